@@ -1,0 +1,3 @@
+#include "interpreter/DomainStatus.h"
+
+std::int16_t DomainStatus = 0;
