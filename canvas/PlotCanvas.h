@@ -1,0 +1,173 @@
+#pragma once
+// PlotCanvas: the drawing surface of every plot area.
+//
+// A QFrame with a 2-pixel sunken border; its inner area (the widget less the border: a
+// 633-px canvas has a 629 x 629 inner area) is the drawing. The canvas keeps two images of
+// the inner area:
+//   - the kept image, what persistent drawing stored;
+//   - the screen image, what is shown. paintEvent only blits it.
+// With persistent drawing on, every drawing goes into both images; off, into the screen
+// image only. When the canvas is shown, or on Repaint(), the screen image is reset from the
+// kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing.
+//
+// Coordinates. Every position is given in the current scale: either a world window
+// (SetWorldWindow, y may point up) or the pixel scale (SetPixelScale: x right, y down, 0 at
+// the top-left corner of the inner area). A world point (x, y) falls on the pixel
+//     column = floor((x - left) * InnerWidth / (right - left))
+//     row    = floor((y - top) * InnerHeight / (bottom - top))
+// (a tolerance of 1e-7 pixel lets a point computed a hair short of a pixel edge land on
+// that pixel). Points outside the inner area are clipped away.
+//
+// Drawing is aliased and pixel-exact: every primitive first finds the set of pixels it
+// covers (each pixel at most once), then combines the pen colour with each of them by the
+// draw mode:
+//   Copy        pixel = pen
+//   NotMergePen pixel = NOT(pen OR pixel)
+//   Invert      pixel = NOT pixel
+// So the same primitive drawn in NotMergePen and then in Invert gives back pen OR pixel:
+// white and every pixel already holding the pen colour come back exactly.
+//
+// Repainting is lazy: drawing only writes pixels and widens a dirty rectangle; the widget
+// is asked to repaint that rectangle once, the next time the event loop runs. A single
+// point costs a few nanoseconds.
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include "canvas/Colour.h"
+
+enum class DrawMode { Copy, NotMergePen, Invert };
+
+// Dotted: one pixel on, two off, the pattern running on along a segment from its first
+// point; a wide dotted segment puts a dot of the pen width on every "on" pixel.
+enum class LineStyle { Solid, Dotted };
+
+class PlotCanvas : public QFrame {
+    Q_OBJECT
+public:
+    explicit PlotCanvas(QWidget* parent = nullptr);
+    ~PlotCanvas() override;
+
+    // --- Scale -------------------------------------------------------------------------
+    void SetWorldWindow(double left, double top, double right, double bottom);
+    void SetPixelScale();
+    bool PixelScale() const { return m_pixelScale; }
+    double WorldLeft() const { return m_left; }
+    double WorldTop() const { return m_top; }
+    double WorldRight() const { return m_right; }
+    double WorldBottom() const { return m_bottom; }
+    int InnerWidth() const;
+    int InnerHeight() const;
+    // The continuous pixel position of a point (before the floor of the mapping above).
+    QPointF ToPixel(double x, double y) const;
+    // The pixel a point falls on (the floor of ToPixel, with the tolerance above).
+    QPoint PixelOf(double x, double y) const;
+    // World units per pixel along each axis (the width of one pixel in the current scale;
+    // negative along an axis that points up).
+    double ScaleX() const;
+    double ScaleY() const;
+
+    // --- State -------------------------------------------------------------------------
+    void SetPersistent(bool on) { m_persistent = on; }
+    bool Persistent() const { return m_persistent; }
+    // Fills the whole inner area (both images) with the colour: the drawing is erased.
+    void SetBackground(Colour colour);
+    Colour Background() const { return m_background; }
+    // Both images to the background colour; the text position back to the top-left corner.
+    void Clear();
+    void SetInk(Colour colour) { m_ink = colour; }
+    Colour Ink() const { return m_ink; }
+    void SetDrawMode(DrawMode mode) { m_mode = mode; }
+    DrawMode Mode() const { return m_mode; }
+    void SetLineStyle(LineStyle style) { m_style = style; }
+    LineStyle Style() const { return m_style; }
+    // Pen width in pixels (1, 2, 5, 7 are the ones used; anything below 1 counts as 1).
+    void SetPenWidth(int width);
+    int PenWidth() const { return m_penWidth; }
+    // Resets the screen image from the kept image and repaints.
+    void Repaint();
+
+    // --- Drawing -----------------------------------------------------------------------
+    // A segment from (x1, y1) to (x2, y2), both end pixels included, in the line style and
+    // pen width; without a colour, in the ink colour.
+    void DrawSegment(double x1, double y1, double x2, double y2);
+    void DrawSegment(double x1, double y1, double x2, double y2, Colour colour);
+    // A single point: one pixel at pen width 1, else a filled dot of diameter PenWidth().
+    void DrawPoint(double x, double y, Colour colour);
+    void DrawPoint(double x, double y) { DrawPoint(x, y, m_ink); }
+    // The outline of a circle; the radius is measured along the abscissa (in world units in
+    // a world window, pixels in the pixel scale).
+    void DrawCircle(double x, double y, double radius, Colour colour);
+    void DrawCircle(double x, double y, double radius) { DrawCircle(x, y, radius, m_ink); }
+
+    // --- Text --------------------------------------------------------------------------
+    // Text is drawn with its top-left corner at the text position, in the ink colour, with a
+    // transparent background, aliased, combined with the pixels by the draw mode like any
+    // other drawing. After drawing, the text position moves to the right end of the text
+    // on the same line.
+    void SetTextPosition(double x, double y);
+    double TextX() const { return m_textX; }
+    double TextY() const { return m_textY; }
+    // Current font; the canvas starts with "MS Sans Serif", 8.25 points, not bold.
+    void SetFont(const QString& face, double points, bool bold);
+    void SetFontFace(const QString& face);
+    void SetFontSize(double points);
+    void SetFontBold(bool bold);
+    const QString& FontFace() const { return m_fontFace; }
+    double FontSize() const { return m_fontPoints; }
+    bool FontBold() const { return m_fontBold; }
+    // Draws the text; in the "symbol" face, through SymbolText (p shows as pi).
+    void DrawText(const QString& text);
+    // Draws FormatNumber(value).
+    void DrawNumber(double value);
+    // FormatNumber(value) followed by the text, as one text operation.
+    void DrawNumberAndText(double value, const QString& text);
+    // A number as printed on a canvas: a blank in place of the plus sign of a non-negative
+    // number and one blank after: 5 -> " 5 ", -5 -> "-5 ", 0.25 -> " 0.25 ". Up to 15
+    // significant digits, no exponent for magnitudes between 1e-5 and 1e15.
+    static QString FormatNumber(double value);
+    // Width and height in pixels that the text would take in the current font.
+    QSize TextSize(const QString& text) const;
+
+    // --- Images (for tests and pictures) ------------------------------------------------
+    QImage ScreenImage() const { return m_screen; }
+    QImage KeptImage() const { return m_kept; }
+    // The screen pixel at a position of the current scale (0x00BBGGRR); -1 cast to Colour
+    // outside the inner area.
+    Colour PixelAt(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ResizeImages();
+    void Touch(const QRect& rect);
+    void FlushUpdate();
+    void ApplyPixel(int px, int py, QRgb pen);
+    void ApplyDot(int px, int py, QRgb pen);
+    void PlotRaster(const QImage& mask, int left, int top, QRgb pen);
+    QFont CurrentQFont() const;
+
+    QImage m_kept;
+    QImage m_screen;
+    bool m_pixelScale = true;
+    double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
+    double m_kx = 1, m_ky = 1; // pixels per world unit, signed
+    bool m_persistent = true;
+    Colour m_background = Palette::ControlFace;
+    Colour m_ink = Palette::Black;
+    DrawMode m_mode = DrawMode::Copy;
+    LineStyle m_style = LineStyle::Solid;
+    int m_penWidth = 1;
+    double m_textX = 0, m_textY = 0;
+    QString m_fontFace = QStringLiteral("MS Sans Serif");
+    double m_fontPoints = 8.25;
+    bool m_fontBold = false;
+    QRect m_dirty;
+    bool m_flushPosted = false;
+};
