@@ -1,0 +1,176 @@
+#pragma once
+// The derivative workbench: the student types y = f(x), draws its graph point by point,
+// constructs the one-sided derivatives at a point by sliding secants towards it, and sweeps
+// the tangent along the whole graph. The relation and examples windows are reached from
+// here (Relacionar, Exemplos).
+//
+// The animations let the event pump run between their steps: the speed bar, the pause and
+// resume buttons, the value labels, the menu and the other windows stay usable. A step
+// returns at once when the window was closed or the program is ending meanwhile.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "canvas/EixosBancada.h"
+#include "shell/kit/Window.h"
+
+class QAction;
+class QMenu;
+class PlotCanvas;
+class CanvasImage;
+class TextBox;
+class Label;
+class Frame;
+class PictureButton;
+class OptionButton;
+class Shape;
+class SpeedBar;
+class ColourDialog;
+class clsEquation;
+
+class Form12 : public Window {
+    Q_OBJECT
+public:
+    Form12();
+    ~Form12() override;
+
+    void Load() override;
+    void Activate() override;
+
+    // --- Menu ------------------------------------------------------------------------
+    QMenu* Ficheiro = nullptr;
+    QAction* FecharPágina = nullptr;
+    QAction* AbandonarPrograma = nullptr;
+    QAction* ConceitoDerivada = nullptr;
+    QAction* Instruções = nullptr;
+    QAction* Comentários = nullptr;
+    QAction* Sintaxe = nullptr;
+    QAction* FunçõesDefinidas = nullptr;
+
+    // --- Title and plot area ---------------------------------------------------------
+    Label* Label4 = nullptr;
+    PlotCanvas* Picture1 = nullptr; // kept canvas
+    PlotCanvas* Picture2 = nullptr; // live canvas, shown while a graph is computed
+    std::array<CanvasImage*, 2> Image1{}; // markers of P (blue) and Q (red)
+    CanvasImage* Image2 = nullptr;        // ^ arrowhead of the ordinate axis
+    CanvasImage* Image3 = nullptr;        // > arrowhead of the abscissa axis
+
+    // --- Expression --------------------------------------------------------------------
+    Frame* Frame2 = nullptr;
+    Label* Label5 = nullptr;
+    TextBox* Função1 = nullptr;
+
+    // --- Graph options -----------------------------------------------------------------
+    Frame* FrameOpções = nullptr;
+    PictureButton* DesenharGráfico = nullptr;
+    PictureButton* ApagarGráfico = nullptr;
+    PictureButton* CorGráfico = nullptr;
+    PictureButton* CorFundo = nullptr;
+    PictureButton* EixosRad = nullptr;
+    PictureButton* Exemplos = nullptr;
+
+    // --- Derivative at a point ---------------------------------------------------------
+    Frame* Frame1 = nullptr;
+    Label* Label1 = nullptr;
+    TextBox* Abcissa = nullptr;
+    OptionButton* DerivadaEsquerda = nullptr;
+    Label* Label2 = nullptr;
+    OptionButton* DerivadaDireita = nullptr;
+    Label* Label3 = nullptr;
+    PictureButton* Parar = nullptr;
+    PictureButton* Continuar = nullptr;
+
+    // --- Derivative at all points ------------------------------------------------------
+    Frame* Frame3 = nullptr;
+    PictureButton* Calcular = nullptr;
+    Label* Label7 = nullptr;
+    Label* Label6 = nullptr;
+    PictureButton* Relacionar = nullptr;
+    PictureButton* Parar1 = nullptr;
+    PictureButton* Continuar1 = nullptr;
+
+    // --- Speed -------------------------------------------------------------------------
+    Frame* Velocidade = nullptr;
+    SpeedBar* HScroll1 = nullptr;
+
+    Shape* Shape1 = nullptr;
+    Shape* Shape2 = nullptr;
+    Shape* Shape3 = nullptr;
+    Shape* Shape4 = nullptr;
+    Shape* Shape5 = nullptr;
+
+    ColourDialog* CommonDialog1 = nullptr; // graph colour
+    ColourDialog* CommonDialog2 = nullptr; // background colour
+
+    // --- Window-level state ------------------------------------------------------------
+    EixosBancada Eixos; // world window, scales, graduation and EixoRad of the plot area
+    // Set by every drawing attempt past the empty-expression check; nothing clears it.
+    bool GraficoDesenhado = false;
+    // Verdict of the last point check.
+    bool PontoValido = true;
+    // Cleared by a pause, set by a resume; both pause pairs share it.
+    bool Retomar = false;
+
+    // --- Event handlers ----------------------------------------------------------------
+    void Função1_Change();
+    void DesenharGráfico_Click();
+    void ApagarGráfico_Click();
+    void CorGráfico_Click();
+    void CorFundo_Click();
+    void EixosRad_Click();
+    void Exemplos_Click();
+    void Relacionar_Click();
+    void Abcissa_Change();
+    void DerivadaEsquerda_Click();
+    void DerivadaDireita_Click();
+    void Label2_Click();
+    void Label3_Click();
+    void Label6_Click();
+    void Parar_Click();
+    void Continuar_Click();
+    void Calcular_Click();
+    void Parar1_Click();
+    void Continuar1_Click();
+
+    void FecharPágina_Click();
+    void AbandonarPrograma_Click();
+    void ConceitoDerivada_Click();
+    void Instruções_Click();
+    void Comentários_Click();
+    void Sintaxe_Click();
+    void FunçõesDefinidas_Click();
+
+private:
+    enum class Lado { Esquerda, Direita };
+
+    void CriarMenu();
+    void CriarControlos();
+    void Ligar();
+
+    void DesenharEixos();
+    void BloquearControlos();
+    void DesbloquearControlos();
+
+    // The construction of a one-sided derivative at the abscissa typed in Abcissa.
+    void DerivadaNumPonto(Lado lado);
+    // The point checks. Each sets PontoValido false when the point cannot be used; after an
+    // interpreter error (or an abscissa that is not a real number) it has already told the
+    // student why, and returns true in `avisado`.
+    void VerificarDominio();
+    void VerificarEsquerda();
+    void VerificarDireita();
+    void VerificarLado(double desvio);
+    void PontoInutilizavel();
+    double AvaliarAbcissa(clsEquation& equacao);
+
+    // Draws the step, waits for the speed bar, lets the event pump run once; false when the
+    // window was closed or the program is ending meanwhile.
+    bool Esperar();
+    void Pausa(PictureButton* parar, PictureButton* continuar);
+    void Retoma(PictureButton* parar, PictureButton* continuar);
+
+    void MoverMarcador(CanvasImage* marcador, double x, double y);
+
+    // Set by a point check that already showed its message.
+    bool VerificacaoAvisada = false;
+};
