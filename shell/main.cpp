@@ -1,14 +1,15 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "shell/Form2.h"
 #include "shell/kit/Aplicacao.h"
+#include "shell/kit/Window.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     PrepararAplicacao(app);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("VARELTA"));
-    w.show();
-    return app.exec();
+    Forms::Show<Form2>();
+    const int result = app.exec();
+    Forms::Shutdown();
+    return result;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The main window: the title page of the program, with its pictures and the menu that opens
+// the lesson, the workbench and the reference windows. It stays open for the whole run.
+#include "shell/kit/Window.h"
+
+class Image;
+class Label;
+class QAction;
+class QMenu;
+
+class Form2 : public Window {
+    Q_OBJECT
+public:
+    Form2();
+
+    Image* Image2 = nullptr;
+    Image* Image1 = nullptr;
+    Label* Label1 = nullptr;
+    Image* Image7 = nullptr;
+    Image* Image8 = nullptr;
+
+    QMenu* Ficheiro = nullptr;
+    QAction* Sair = nullptr;
+    QAction* ConceitoDerivada = nullptr;
+    QAction* Varelta = nullptr;
+    QAction* Instruções = nullptr;
+    QAction* Comentários = nullptr;
+    QAction* Sintaxe = nullptr;
+    QAction* FunçõesDefinidas = nullptr;
+
+private:
+    void Sair_Click();
+    void ConceitoDerivada_Click();
+    void Varelta_Click();
+    void Instruções_Click();
+    void Comentários_Click();
+    void Sintaxe_Click();
+    void FunçõesDefinidas_Click();
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Message boxes and the colour dialog, through one seam: in the program they are modal
+// dialogs; in the tests DialogSeam records the messages and answers the colour dialogs, so
+// no nested event loop blocks a test.
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "canvas/Colour.h"
+
+class QWidget;
+
+enum class MessageIcon { None, Information };
+
+// A message with an OK button, modal over parent. An empty title gives the program's own
+// title "VARELTA". Nothing is shown while the program is ending.
+void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None,
+                 const QString& title = {});
+
+// A colour-choice dialog that remembers one colour (0x00BBGGRR). ShowColor opens it with that
+// colour selected; choosing a colour makes it the remembered one, cancelling keeps the old.
+class ColourDialog {
+public:
+    explicit ColourDialog(Colour initial = Palette::Black) : colour(initial) {}
+
+    Colour Color() const { return colour; }
+    void SetColor(Colour value) { colour = value; }
+
+    // True when a colour was chosen, false on cancel; the cancel is no failure.
+    bool ShowColor(QWidget* parent);
+
+private:
+    Colour colour = Palette::Black;
+};
+
+struct RecordedMessage {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// The test seam. After Record(), messages go to Messages() instead of a modal box, and each
+// colour dialog takes the next answer queued by AnswerColour (nullopt = cancel; no answer
+// queued = cancel) and notes the colour it opened with in ColourRequests().
+class DialogSeam {
+public:
+    static void Record();
+    static bool Recording();
+    static const std::vector<RecordedMessage>& Messages();
+    static void AnswerColour(std::optional<Colour> answer);
+    static const std::vector<Colour>& ColourRequests();
+    // Back to modal dialogs, with the lists and the queued answers emptied.
+    static void Reset();
+};

@@ -1,0 +1,487 @@
+#include "shell/kit/Widgets.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QSvgRenderer>
+
+#include "canvas/Fonts.h"
+#include "shell/kit/Twips.h"
+#include "shell/kit/Window.h"
+
+namespace {
+
+constexpr int PictureButtonTwips = 615;
+
+bool IsActivationKey(const QKeyEvent* event)
+{
+    return !event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+// A picture from the resources at the given size in pixels; SVG is drawn at that size,
+// other formats keep their own pixels (scaled only when a size is asked for).
+QPixmap LoadPicture(const QString& resource, QSize size)
+{
+    if (resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(resource);
+        if (!renderer.isValid())
+            return {};
+        if (size.isEmpty())
+            size = renderer.defaultSize();
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        return pixmap;
+    }
+    QPixmap pixmap(resource);
+    if (!pixmap.isNull() && !size.isEmpty() && pixmap.size() != size)
+        pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return pixmap;
+}
+
+void Place(QWidget* control, const QRect& twips)
+{
+    PlaceTwips(control, twips);
+}
+
+} // namespace
+
+QWidget* ControlParent(QWidget* parent)
+{
+    if (auto* window = qobject_cast<Window*>(parent))
+        return window->Client();
+    return parent;
+}
+
+void SetControlFont(QWidget* control, const QString& face, double points, bool bold)
+{
+    control->setFont(FontFor(face, points, bold));
+}
+
+void SetForeColour(QWidget* control, Colour colour)
+{
+    QPalette palette = control->palette();
+    const QColor c = ToQColor(colour);
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    palette.setColor(QPalette::ButtonText, c);
+    control->setPalette(palette);
+}
+
+void SetBackColour(QWidget* control, Colour colour)
+{
+    QPalette palette = control->palette();
+    const QColor c = ToQColor(colour);
+    palette.setColor(QPalette::Window, c);
+    palette.setColor(QPalette::Base, c);
+    palette.setColor(QPalette::Button, c);
+    control->setPalette(palette);
+}
+
+// PictureButton ------------------------------------------------------------------------
+
+PictureButton::PictureButton(QWidget* parent, QRect twips, const QString& caption, const QString& picture,
+                             const QString& tooltip, double captionPoints)
+    : QToolButton(ControlParent(parent))
+{
+    if (twips.width() <= 0)
+        twips.setWidth(PictureButtonTwips);
+    if (twips.height() <= 0)
+        twips.setHeight(PictureButtonTwips);
+    Place(this, twips);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoRaise(false);
+    setFont(FontFor(QStringLiteral("MS Serif"), captionPoints, false));
+    SetPicture(picture);
+    SetCaption(caption);
+    setToolTip(tooltip);
+    connect(this, &QAbstractButton::clicked, this, &PictureButton::Click);
+}
+
+void PictureButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+}
+
+void PictureButton::SetPicture(const QString& resource)
+{
+    if (resource.isEmpty()) {
+        setIcon({});
+        return;
+    }
+    // The picture keeps its own size; what the button cannot hold is cut by the style.
+    const QPixmap pixmap = LoadPicture(resource, {});
+    setIcon(QIcon(pixmap));
+    setIconSize(pixmap.size());
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (IsActivationKey(event)) {
+        animateClick();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+// CommandButton ------------------------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* parent, QRect twips, const QString& caption, const QString& tooltip)
+    : QPushButton(ControlParent(parent))
+{
+    Place(this, twips);
+    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    SetCaption(caption);
+    setToolTip(tooltip);
+    connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
+}
+
+void CommandButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (IsActivationKey(event)) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// OptionButton -------------------------------------------------------------------------
+
+OptionButton::OptionButton(QWidget* parent, QRect twips, const QString& caption, const QString& tooltip)
+    : QRadioButton(ControlParent(parent))
+{
+    // Exclusion is done here, not by Qt: Qt's exclusive buttons refuse to be unselected.
+    setAutoExclusive(false);
+    Place(this, twips);
+    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFocusPolicy(Qt::StrongFocus);
+    SetCaption(caption);
+    setToolTip(tooltip);
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+}
+
+void OptionButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+}
+
+void OptionButton::SetValue(bool selected)
+{
+    if (selected) {
+        nextCheckState();
+        return;
+    }
+    setChecked(false);
+}
+
+void OptionButton::nextCheckState()
+{
+    // Selecting always selects, and unselects the other options of the same container.
+    if (QWidget* container = parentWidget()) {
+        for (OptionButton* other : container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+            if (other != this)
+                other->setChecked(false);
+        }
+    }
+    setChecked(true);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (IsActivationKey(event)) {
+        click();
+        return;
+    }
+    QRadioButton::keyPressEvent(event);
+}
+
+// CheckBox -----------------------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent, QRect twips, const QString& caption, const QString& tooltip)
+    : QCheckBox(ControlParent(parent))
+{
+    Place(this, twips);
+    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFocusPolicy(Qt::StrongFocus);
+    setText(caption);
+    setAccessibleName(caption.trimmed());
+    setToolTip(tooltip);
+    connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
+}
+
+void CheckBox::SetValue(bool checked)
+{
+    setChecked(checked);
+}
+
+// TextBox ------------------------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent, QRect twips, const QString& text, const QString& tooltip,
+                 const QString& accessibleName)
+    : QLineEdit(ControlParent(parent))
+{
+    Place(this, twips);
+    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(tooltip);
+    setAccessibleName(accessibleName);
+    setText(text);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+}
+
+// Frame --------------------------------------------------------------------------------
+
+Frame::Frame(QWidget* parent, QRect twips, const QString& text, Colour colour, const QString& face,
+             double points, bool bold)
+    : QFrame(ControlParent(parent)), captionColour(colour)
+{
+    Place(this, twips);
+    setFont(FontFor(face, points, bold));
+    SetCaption(text);
+}
+
+void Frame::SetCaption(const QString& text)
+{
+    caption = text;
+    setAccessibleName(text.trimmed());
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int textTop = 0;
+    const int lineY = caption.isEmpty() ? 0 : metrics.height() / 2;
+    // An etched outline: a dark line with a light one beside it.
+    const QRect box = rect().adjusted(0, lineY, -1, -1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    if (caption.isEmpty())
+        return;
+    const int left = Twips(120);
+    const QRect text(left, textTop, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(text, palette().color(QPalette::Window));
+    painter.setPen(ToQColor(captionColour));
+    painter.setFont(font());
+    painter.drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+// Label --------------------------------------------------------------------------------
+
+Label::Label(QWidget* parent, QRect twips, const QString& text, bool autoSizing)
+    : QLabel(ControlParent(parent)), caption(text), autoSize(autoSizing)
+{
+    Place(this, twips);
+    setAutoFillBackground(true);
+    SetBackColour(this, Palette::ControlFace);
+    setWordWrap(!autoSize);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    Refresh();
+}
+
+void Label::SetCaption(const QString& text)
+{
+    caption = text;
+    Refresh();
+}
+
+void Label::SetBorder(bool border)
+{
+    setFrameStyle(border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(1);
+    Refresh();
+}
+
+void Label::SetAlignment(Qt::Alignment alignment)
+{
+    setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+void Label::SetAutoSize(bool value)
+{
+    autoSize = value;
+    setWordWrap(!autoSize);
+    Refresh();
+}
+
+void Label::SetTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+    setAttribute(Qt::WA_TranslucentBackground, transparent);
+    update();
+}
+
+void Label::SetForeColor(Colour colour)
+{
+    SetForeColour(this, colour);
+}
+
+void Label::SetBackColor(Colour colour)
+{
+    SetBackColour(this, colour);
+}
+
+void Label::SetFont(const QString& newFace, double newPoints, bool newBold)
+{
+    face = newFace;
+    points = newPoints;
+    bold = newBold;
+    Refresh();
+}
+
+void Label::SetFontFace(const QString& newFace)
+{
+    SetFont(newFace, points, bold);
+}
+
+void Label::SetFontSize(double newPoints)
+{
+    SetFont(face, newPoints, bold);
+}
+
+void Label::SetFontBold(bool newBold)
+{
+    SetFont(face, points, newBold);
+}
+
+void Label::Refresh()
+{
+    setFont(FontFor(face, points, bold));
+    const QString shown = IsSymbolFace(face) ? SymbolText(caption) : caption;
+    setText(shown);
+    setAccessibleName(shown.trimmed());
+    if (autoSize)
+        resize(sizeHint());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+}
+
+// Image --------------------------------------------------------------------------------
+
+Image::Image(QWidget* parent, QRect twips, const QString& picture, const QString& accessibleName)
+    : QLabel(ControlParent(parent))
+{
+    Place(this, twips);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setAccessibleName(accessibleName);
+    const bool ownSize = twips.width() <= 0 || twips.height() <= 0;
+    resource = picture;
+    const QPixmap pixmap = LoadPicture(picture, ownSize ? QSize() : size());
+    setPixmap(pixmap);
+    if (ownSize)
+        resize(pixmap.size());
+}
+
+void Image::SetPicture(const QString& picture)
+{
+    resource = picture;
+    setPixmap(LoadPicture(picture, size()));
+}
+
+// Shape --------------------------------------------------------------------------------
+
+Shape::Shape(QWidget* parent, QRect twips, Colour colour, int width)
+    : QWidget(ControlParent(parent)), border(colour), borderWidth(width)
+{
+    Place(this, twips);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    lower();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    // The border lies inside the shape's rectangle.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor c = ToQColor(border);
+    const int w = std::max(1, borderWidth);
+    painter.fillRect(0, 0, width(), w, c);
+    painter.fillRect(0, height() - w, width(), w, c);
+    painter.fillRect(0, 0, w, height(), c);
+    painter.fillRect(width() - w, 0, w, height(), c);
+}
+
+// SpeedBar -----------------------------------------------------------------------------
+
+// Qt's scroll bar runs from its minimum at the left end to its maximum at the right end; the
+// value shown to the window is measured from the left end, in the direction of the right end.
+SpeedBar::SpeedBar(QWidget* parent, QRect twips, int left, int right, int value)
+    : QScrollBar(Qt::Horizontal, ControlParent(parent)), leftEnd(left), rightEnd(right)
+{
+    Place(this, twips);
+    setRange(0, std::abs(rightEnd - leftEnd));
+    setSingleStep(1);
+    setPageStep(1);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Velocidade dos movimentos"));
+    SetValue(value);
+    connect(this, &QAbstractSlider::valueChanged, this, &SpeedBar::Change);
+}
+
+int SpeedBar::Value() const
+{
+    return leftEnd <= rightEnd ? leftEnd + value() : leftEnd - value();
+}
+
+void SpeedBar::SetValue(int v)
+{
+    setValue(leftEnd <= rightEnd ? v - leftEnd : leftEnd - v);
+}
+
+// Hourglass ----------------------------------------------------------------------------
+
+void SetHourglass(QWidget* window, bool on)
+{
+    if (!window)
+        return;
+    if (on)
+        window->setCursor(Qt::WaitCursor);
+    else
+        window->unsetCursor();
+}
+
+Hourglass::Hourglass(QWidget* w) : window(w)
+{
+    SetHourglass(window, true);
+}
+
+Hourglass::~Hourglass()
+{
+    SetHourglass(window, false);
+}

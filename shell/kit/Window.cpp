@@ -1,0 +1,246 @@
+#include "shell/kit/Window.h"
+
+#include <map>
+#include <vector>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include "shell/kit/Module1.h"
+#include "shell/kit/Twips.h"
+
+namespace {
+
+// The frame the older screens counted in a window's outer size: a border of 4 pixels each
+// side and a title bar of 19 pixels (menu bar extra, when the window has one).
+constexpr int FrameWidthTwips = 120;
+constexpr int FrameHeightTwips = 405;
+constexpr int MenuHeightTwips = 285;
+
+struct Registry {
+    std::map<std::type_index, QPointer<Window>> windows;
+    QPointer<Window> lastActive;
+    bool ending = false;
+    bool watching = false;
+};
+
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+// The program window that holds a focused top-level QWindow, if it is one of ours.
+Window* ProgramWindowOf(QWindow* focus)
+{
+    if (!focus)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == focus)
+            return qobject_cast<Window*>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Window::Window(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Forms::WatchFocus();
+}
+
+Window::~Window()
+{
+    Forms::Forget(this);
+}
+
+void Window::SetClientSizeTwips(int width, int height)
+{
+    client->setFixedSize(Twips(width), Twips(height));
+}
+
+void Window::SetWindowSizeTwips(int width, int height)
+{
+    const int menu = (menuWidget() && !menuBar()->actions().isEmpty()) ? MenuHeightTwips : 0;
+    SetClientSizeTwips(width - FrameWidthTwips, height - FrameHeightTwips - menu);
+}
+
+void Window::Fechar()
+{
+    if (discarded)
+        return;
+    hide();
+    discarded = true;
+    Forms::Forget(this);
+    deleteLater();
+}
+
+bool Window::Interrompida() const
+{
+    return discarded || Forms::ProgramEnding();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // Only the program's own commands close a window; the window manager's request does not.
+    if (Forms::ProgramEnding())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!placed) {
+        placed = true;
+        // First showing: centred on the screen, the rest of the run where the student puts it.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(available.center());
+            move(frame.topLeft().x() < available.left() ? available.left() : frame.topLeft().x(),
+                 frame.topLeft().y() < available.top() ? available.top() : frame.topLeft().y());
+        }
+    }
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    // A hidden window that is shown again becomes active anew.
+    Registry& registry = TheRegistry();
+    if (registry.lastActive == this)
+        registry.lastActive = nullptr;
+}
+
+void Forms::WatchFocus()
+{
+    Registry& registry = TheRegistry();
+    if (registry.watching || !qApp)
+        return;
+    registry.watching = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
+        // Focus leaving the program (null) or going to a dialog keeps the last program window,
+        // so coming back to it is no activation.
+        if (Window* window = ProgramWindowOf(focus))
+            Forms::Activated(window);
+    });
+}
+
+Window* Forms::Find(std::type_index type)
+{
+    Registry& registry = TheRegistry();
+    auto found = registry.windows.find(type);
+    if (found == registry.windows.end())
+        return nullptr;
+    if (!found->second || found->second->discarded) {
+        registry.windows.erase(found);
+        return nullptr;
+    }
+    return found->second.data();
+}
+
+void Forms::Adopt(std::type_index type, Window* window)
+{
+    TheRegistry().windows[type] = window;
+    window->Load();
+}
+
+void Forms::ShowWindow(Window& window)
+{
+    if (ProgramEnding() || window.discarded)
+        return;
+    window.show();
+    window.raise();
+    window.activateWindow();
+    Activated(&window);
+}
+
+void Forms::Activated(Window* window)
+{
+    Registry& registry = TheRegistry();
+    if (registry.ending || !window || window->discarded || !window->isVisible())
+        return;
+    if (registry.lastActive == window)
+        return;
+    registry.lastActive = window;
+    window->Activate();
+}
+
+void Forms::Forget(Window* window)
+{
+    Registry& registry = TheRegistry();
+    for (auto it = registry.windows.begin(); it != registry.windows.end();) {
+        if (it->second == window || !it->second)
+            it = registry.windows.erase(it);
+        else
+            ++it;
+    }
+    if (registry.lastActive == window)
+        registry.lastActive = nullptr;
+}
+
+Window* Forms::ActiveWindow()
+{
+    return TheRegistry().lastActive.data();
+}
+
+void Forms::EndProgram()
+{
+    Registry& registry = TheRegistry();
+    if (registry.ending)
+        return;
+    registry.ending = true;
+    // Hide everything first, so nothing more is seen whatever the unwinding handlers do.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->hide();
+    // Leave the event loop (and any nested one) when the handlers on the stack have returned.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+bool Forms::ProgramEnding()
+{
+    return TheRegistry().ending;
+}
+
+void Forms::Shutdown()
+{
+    Registry& registry = TheRegistry();
+    std::vector<QPointer<Window>> windows;
+    for (auto& [type, window] : registry.windows)
+        windows.push_back(window);
+    registry.windows.clear();
+    registry.lastActive = nullptr;
+    for (QPointer<Window>& window : windows) {
+        if (window) {
+            window->discarded = true;
+            delete window.data();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Forms::ResetForTests()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->hide();
+    Shutdown();
+    TheRegistry().ending = false;
+    ResetModule1();
+}

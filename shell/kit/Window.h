@@ -1,0 +1,131 @@
+#pragma once
+// The window life cycle shared by every window of the program (Form2 ... Form13).
+//
+// Every window class has at most one instance, owned by the registry Forms. It is created
+// the first time it is shown or touched (Forms::Show / Forms::Get), and its Load handler runs
+// right then. Fechar() hides and discards it: the next Show creates a fresh instance from its
+// design. Windows are top-level and modeless, have no close, minimise or maximise buttons and
+// ignore a close request of the window manager: they close only through their own commands.
+// Forms::EndProgram() ends the program at once from any handler, also while an animation or
+// a pause loop runs inside another handler; such loops check Interrompida() after every
+// DoEvents() and return.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <typeindex>
+#include <typeinfo>
+#include <type_traits>
+
+class QCloseEvent;
+class QHideEvent;
+class QShowEvent;
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // The client area below the menu bar, the parent of every control of the window. The
+    // controls of the kit, given the window itself as parent, place themselves here.
+    QWidget* Client() const { return client; }
+
+    // Fixes the size of the client area below the menu bar; the window follows it.
+    void SetClientSizeTwips(int width, int height);
+
+    // Fixes the outer size of the window as the older screens counted it (borders, title and
+    // menu bar included); the client area gets what is left of it.
+    void SetWindowSizeTwips(int width, int height);
+
+    // The window's caption, as set by setWindowTitle.
+    QString Caption() const { return windowTitle(); }
+
+    // Runs once, right after the instance is created and registered.
+    virtual void Load() {}
+
+    // Runs whenever the window becomes the active window of the program: when it is shown by
+    // Forms::Show and when the student moves to it from another window of the program; not
+    // when the student comes back to it from another application.
+    virtual void Activate() {}
+
+    // Hides the window and discards the instance; the next Forms::Show creates a new one. The
+    // object itself is deleted later, when the event loop regains control, so a handler of
+    // this window on the stack can still return safely. A window with a control named Fechar
+    // calls it as Window::Fechar().
+    void Fechar();
+
+    // True once this instance was discarded or the program is ending: a loop that lets the
+    // event pump run checks it after every DoEvents() and returns at once.
+    bool Interrompida() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    friend class Forms;
+    QWidget* client = nullptr;
+    bool discarded = false;
+    bool placed = false;
+};
+
+// The registry of the program's windows: one instance a class.
+class Forms {
+public:
+    // The instance of T, created (and its Load run) on first touch.
+    template <class T>
+    static T& Get()
+    {
+        static_assert(std::is_base_of_v<Window, T>, "a window of the program derives from Window");
+        if (Window* existing = Find(typeid(T)))
+            return static_cast<T&>(*existing);
+        T* created = new T();
+        Adopt(typeid(T), created);
+        return *created;
+    }
+
+    // Get, then make the window visible, raise it and make it the active window. Showing a
+    // window that is already visible changes nothing in it. While the program is ending
+    // nothing is shown.
+    template <class T>
+    static T& Show()
+    {
+        T& window = Get<T>();
+        ShowWindow(window);
+        return window;
+    }
+
+    // Whether an instance of T exists now (shown or hidden).
+    template <class T>
+    static bool Exists()
+    {
+        return Find(typeid(T)) != nullptr;
+    }
+
+    // Ends the program: every window disappears at once, no window handler runs, loops see
+    // Interrompida() and unwind, and the event loop quits so main returns.
+    static void EndProgram();
+
+    // True from EndProgram on.
+    static bool ProgramEnding();
+
+    // The window the student last worked in (the last one that became active), or null.
+    static Window* ActiveWindow();
+
+    // Deletes every window at once and forgets the ending (used between tests). Also puts
+    // Module1's variables back to their start values.
+    static void ResetForTests();
+
+    // Deletes every window once the event loop has returned (main calls it).
+    static void Shutdown();
+
+private:
+    friend class Window;
+    static Window* Find(std::type_index type);
+    static void Adopt(std::type_index type, Window* window);
+    static void ShowWindow(Window& window);
+    static void Forget(Window* window);
+    static void Activated(Window* window);
+    static void WatchFocus();
+};
