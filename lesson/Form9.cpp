@@ -9,6 +9,7 @@
 #include "shell/Form4.h"
 #include "shell/Form6.h"
 #include "shell/kit/Widgets.h"
+#include "workbench/Form12.h"
 
 Form9::Form9()
 {
@@ -54,7 +55,9 @@ void Form9::AbandonarPrograma_Click()
 
 void Form9::Varelta_Click()
 {
-    // The workbench joins here once it is built; until then the lesson stays open.
+    hide();
+    Fechar();
+    Forms::Show<Form12>();
 }
 
 void Form9::Instruções_Click()

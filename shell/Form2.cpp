@@ -11,6 +11,7 @@
 #include "shell/Form6.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Widgets.h"
+#include "workbench/Form12.h"
 
 Form2::Form2()
 {
@@ -60,7 +61,7 @@ void Form2::ConceitoDerivada_Click()
 
 void Form2::Varelta_Click()
 {
-    // The workbench joins here once it is built.
+    Forms::Show<Form12>();
 }
 
 void Form2::Instruções_Click()
