@@ -1,48 +1,531 @@
 #include "canvas/PlotCanvas.h"
 
-PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent) {}
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "canvas/Fonts.h"
+
+namespace {
+
+// Pixel positions are clamped to this range before any integer arithmetic, so that a
+// world point far outside the window (or an infinite one) cannot overflow; such segments
+// are still rasterised along the same line, only their far ends fall out of the canvas.
+constexpr double kFar = 1 << 28;
+
+// A point computed a hair short of a pixel edge (0.29999999 for 0.3) lands on that pixel.
+constexpr double kEdgeTolerance = 1e-7;
+
+// Repaint requests grow in tiles of this size, so that a graph drawn point by point asks
+// for a repaint a few dozen times rather than once a point.
+constexpr int kTile = 32;
+
+inline int FloorToInt(double v)
+{
+    v = std::floor(v + kEdgeTolerance);
+    return int(std::clamp(v, -kFar, kFar));
+}
+
+inline QRgb Combine(QRgb pixel, QRgb pen, DrawMode mode)
+{
+    switch (mode) {
+    case DrawMode::Copy:
+        return pen;
+    case DrawMode::NotMergePen:
+        return ~(pen | pixel) | 0xFF000000u;
+    case DrawMode::Invert:
+        return ~pixel | 0xFF000000u;
+    }
+    return pen;
+}
+
+inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
+{
+    std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+} // namespace
+
+PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setMidLineWidth(0);
+    setContentsMargins(0, 0, 0, 0);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    EnsureImages();
+}
+
 PlotCanvas::~PlotCanvas() = default;
+
+// --- Scale --------------------------------------------------------------------------------
+
 void PlotCanvas::SetWorldWindow(double left, double top, double right, double bottom)
 {
+    // A window of no width or height would map everything onto one line; keep the previous
+    // scale along such an axis instead of dividing by zero.
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+          std::isfinite(bottom)) ||
+        left == right || top == bottom)
+        return;
     m_pixelScale = false;
-    m_left = left, m_top = top, m_right = right, m_bottom = bottom;
+    m_left = left;
+    m_top = top;
+    m_right = right;
+    m_bottom = bottom;
+    UpdateMapping();
 }
-void PlotCanvas::SetPixelScale() { m_pixelScale = true; }
-int PlotCanvas::InnerWidth() const { return contentsRect().width(); }
-int PlotCanvas::InnerHeight() const { return contentsRect().height(); }
-QPointF PlotCanvas::ToPixel(double, double) const { return {}; }
-QPoint PlotCanvas::PixelOf(double, double) const { return {}; }
-double PlotCanvas::ScaleX() const { return 1; }
-double PlotCanvas::ScaleY() const { return 1; }
-void PlotCanvas::SetBackground(Colour colour) { m_background = colour; }
-void PlotCanvas::Clear() {}
-void PlotCanvas::SetPenWidth(int width) { m_penWidth = width; }
-void PlotCanvas::Repaint() {}
-void PlotCanvas::DrawSegment(double, double, double, double) {}
-void PlotCanvas::DrawSegment(double, double, double, double, Colour) {}
-void PlotCanvas::DrawPoint(double, double, Colour) {}
-void PlotCanvas::DrawCircle(double, double, double, Colour) {}
-void PlotCanvas::SetTextPosition(double x, double y) { m_textX = x, m_textY = y; }
+
+void PlotCanvas::SetPixelScale()
+{
+    m_pixelScale = true;
+    UpdateMapping();
+}
+
+int PlotCanvas::InnerWidth() const { return std::max(0, width() - 2 * kBorder); }
+int PlotCanvas::InnerHeight() const { return std::max(0, height() - 2 * kBorder); }
+
+void PlotCanvas::UpdateMapping()
+{
+    if (m_pixelScale) {
+        m_left = 0;
+        m_top = 0;
+        m_right = InnerWidth();
+        m_bottom = InnerHeight();
+        m_kx = 1;
+        m_ky = 1;
+        return;
+    }
+    m_kx = InnerWidth() / (m_right - m_left);
+    m_ky = InnerHeight() / (m_bottom - m_top);
+}
+
+QPointF PlotCanvas::ToPixel(double x, double y) const
+{
+    if (m_pixelScale)
+        return {x, y};
+    return {(x - m_left) * InnerWidth() / (m_right - m_left),
+            (y - m_top) * InnerHeight() / (m_bottom - m_top)};
+}
+
+QPoint PlotCanvas::PixelOf(double x, double y) const
+{
+    const QPointF p = ToPixel(x, y);
+    return {FloorToInt(p.x()), FloorToInt(p.y())};
+}
+
+double PlotCanvas::ScaleX() const
+{
+    return InnerWidth() > 0 ? (m_pixelScale ? 1.0 : (m_right - m_left) / InnerWidth()) : 0.0;
+}
+
+double PlotCanvas::ScaleY() const
+{
+    return InnerHeight() > 0 ? (m_pixelScale ? 1.0 : (m_bottom - m_top) / InnerHeight()) : 0.0;
+}
+
+// --- Images -------------------------------------------------------------------------------
+
+// The images follow the widget's size lazily: a canvas that was resized while hidden gets
+// no resize event until it is shown, yet may be drawn on before.
+void PlotCanvas::EnsureImages()
+{
+    const int w = InnerWidth(), h = InnerHeight();
+    if (w == m_width && h == m_height && !m_screen.isNull())
+        return;
+    const QRgb fill = ToRgb32(m_background);
+    auto resized = [&](const QImage& old) {
+        QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+        image.fill(fill);
+        if (!old.isNull()) {
+            const int cw = std::min(old.width(), image.width());
+            const int ch = std::min(old.height(), image.height());
+            for (int row = 0; row < ch; ++row)
+                std::memcpy(image.scanLine(row), old.constScanLine(row), size_t(cw) * 4);
+        }
+        return image;
+    };
+    m_kept = resized(m_kept);
+    m_screen = resized(m_screen);
+    m_width = w;
+    m_height = h;
+    m_keptBits = reinterpret_cast<QRgb*>(m_kept.bits());
+    m_screenBits = reinterpret_cast<QRgb*>(m_screen.bits());
+    m_stride = int(m_screen.bytesPerLine() / 4);
+    UpdateMapping();
+    m_reqLeft = m_reqTop = 0;
+    m_reqRight = m_reqBottom = -1;
+}
+
+void PlotCanvas::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    EnsureImages();
+}
+
+void PlotCanvas::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    Repaint();
+}
+
+void PlotCanvas::Repaint()
+{
+    EnsureImages();
+    std::memcpy(m_screenBits, m_kept.constBits(), size_t(m_kept.sizeInBytes()));
+    m_reqLeft = m_reqTop = 0;
+    m_reqRight = m_reqBottom = -1;
+    update();
+}
+
+void PlotCanvas::paintEvent(QPaintEvent* event)
+{
+    m_reqLeft = m_reqTop = 0;
+    m_reqRight = m_reqBottom = -1;
+    QPainter painter(this);
+    const QRect inner(kBorder, kBorder, m_width, m_height);
+    const QRect target = event->rect() & inner;
+    if (!target.isEmpty())
+        painter.drawImage(target, m_screen, target.translated(-kBorder, -kBorder));
+    drawFrame(&painter);
+}
+
+// Asks for a repaint of the pixels (x0..x1, y0..y1), unless a pending request covers them.
+void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, m_width - 1);
+    y1 = std::min(y1, m_height - 1);
+    if (x0 > x1 || y0 > y1)
+        return;
+    if (x0 >= m_reqLeft && x1 <= m_reqRight && y0 >= m_reqTop && y1 <= m_reqBottom)
+        return;
+    x0 = x0 / kTile * kTile;
+    y0 = y0 / kTile * kTile;
+    x1 = std::min(m_width - 1, (x1 / kTile + 1) * kTile - 1);
+    y1 = std::min(m_height - 1, (y1 / kTile + 1) * kTile - 1);
+    if (m_reqLeft <= m_reqRight) {
+        x0 = std::min(x0, m_reqLeft);
+        y0 = std::min(y0, m_reqTop);
+        x1 = std::max(x1, m_reqRight);
+        y1 = std::max(y1, m_reqBottom);
+    }
+    m_reqLeft = x0;
+    m_reqTop = y0;
+    m_reqRight = x1;
+    m_reqBottom = y1;
+    update(QRect(x0 + kBorder, y0 + kBorder, x1 - x0 + 1, y1 - y0 + 1));
+}
+
+// --- State --------------------------------------------------------------------------------
+
+void PlotCanvas::SetBackground(Colour colour)
+{
+    m_background = colour & 0x00FFFFFFu;
+    FillBoth();
+}
+
+void PlotCanvas::Clear()
+{
+    FillBoth();
+    m_textX = m_left;
+    m_textY = m_top;
+}
+
+void PlotCanvas::FillBoth()
+{
+    EnsureImages();
+    m_kept.fill(ToRgb32(m_background));
+    m_screen.fill(ToRgb32(m_background));
+    m_reqLeft = m_reqTop = 0;
+    m_reqRight = m_reqBottom = -1;
+    update();
+}
+
+void PlotCanvas::SetPenWidth(int width) { m_penWidth = std::clamp(width, 1, 255); }
+
+// --- Pixels -------------------------------------------------------------------------------
+
+inline void PlotCanvas::Apply(int px, int py, QRgb pen)
+{
+    if (unsigned(px) >= unsigned(m_width) || unsigned(py) >= unsigned(m_height))
+        return;
+    const std::ptrdiff_t at = std::ptrdiff_t(py) * m_stride + px;
+    m_screenBits[at] = Combine(m_screenBits[at], pen, m_mode);
+    if (m_persistent)
+        m_keptBits[at] = Combine(m_keptBits[at], pen, m_mode);
+}
+
+// The pixels of a dot of diameter n whose centre pixel is (px, py): the n x n block
+// starting n/2 pixels up and left, less the pixels whose centres lie outside the circle of
+// diameter n around the block's centre.
+void PlotCanvas::AddDot(int px, int py)
+{
+    const int n = m_penWidth;
+    const double r = n / 2.0;
+    const int x0 = px - n / 2, y0 = py - n / 2;
+    for (int j = 0; j < n; ++j) {
+        const double dy = j + 0.5 - r;
+        for (int i = 0; i < n; ++i) {
+            const double dx = i + 0.5 - r;
+            if (dx * dx + dy * dy <= r * r + 1e-9)
+                m_pixels.push_back(Pack(x0 + i, y0 + j));
+        }
+    }
+}
+
+void PlotCanvas::ApplyCollected(QRgb pen)
+{
+    std::sort(m_pixels.begin(), m_pixels.end());
+    m_pixels.erase(std::unique(m_pixels.begin(), m_pixels.end()), m_pixels.end());
+    for (std::uint64_t key : m_pixels)
+        Apply(UnpackX(key), UnpackY(key), pen);
+    m_pixels.clear();
+}
+
+// --- Drawing ------------------------------------------------------------------------------
+
+void PlotCanvas::DrawPoint(double x, double y, Colour colour)
+{
+    if (width() - 2 * kBorder != m_width || height() - 2 * kBorder != m_height)
+        EnsureImages();
+    const double fx = (x - m_left) * m_kx, fy = (y - m_top) * m_ky;
+    if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
+        return;
+    const int px = int(std::floor(fx + kEdgeTolerance));
+    const int py = int(std::floor(fy + kEdgeTolerance));
+    const QRgb pen = ToRgb32(colour);
+    if (m_penWidth == 1) {
+        if (unsigned(px) >= unsigned(m_width) || unsigned(py) >= unsigned(m_height))
+            return;
+        Apply(px, py, pen);
+        if (px < m_reqLeft || px > m_reqRight || py < m_reqTop || py > m_reqBottom)
+            Touch(px, py, px, py);
+        return;
+    }
+    AddDot(px, py);
+    ApplyCollected(pen);
+    Touch(px - m_penWidth, py - m_penWidth, px + m_penWidth, py + m_penWidth);
+}
+
+void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2)
+{
+    DrawSegment(x1, y1, x2, y2, m_ink);
+}
+
+// Each pixel of the segment is found from its step along the major axis alone:
+//     minor = m0 + floor((2 * i * dm + D) / (2 * D)),  i = 0 .. D,
+// D being the major extent and dm the signed minor extent. The segment always runs from
+// its left end (its top end for a steep one), so drawing it in either direction covers the
+// same pixels; steps that fall outside the canvas are skipped without changing the others.
+void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour colour)
+{
+    EnsureImages();
+    if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
+        return;
+    const QPoint a = PixelOf(x1, y1), b = PixelOf(x2, y2);
+    std::int64_t ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
+    if (steep) {
+        std::swap(ax, ay);
+        std::swap(bx, by);
+    }
+    if (ax > bx) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
+    const std::int64_t D = bx - ax, dm = by - ay;
+    const int margin = m_penWidth;
+    const std::int64_t majorLimit = steep ? m_height : m_width;
+    const std::int64_t minorLimit = steep ? m_width : m_height;
+    const std::int64_t iFirst = std::max<std::int64_t>(0, -margin - ax);
+    const std::int64_t iLast = std::min<std::int64_t>(D, majorLimit + margin - ax);
+    const QRgb pen = ToRgb32(colour);
+    const bool wide = m_penWidth > 1;
+    const bool dotted = m_style == LineStyle::Dotted;
+
+    for (std::int64_t i = iFirst; i <= iLast; ++i) {
+        // One pixel on, two off, counted from the segment's start.
+        if (dotted && i % 3 != 0)
+            continue;
+        const std::int64_t minor = D == 0 ? ay : ay + FloorDiv(2 * i * dm + D, 2 * D);
+        if (minor < -margin || minor >= minorLimit + margin)
+            continue;
+        const int px = int(steep ? minor : ax + i);
+        const int py = int(steep ? ax + i : minor);
+        if (wide)
+            AddDot(px, py);
+        else
+            Apply(px, py, pen);
+    }
+    if (wide)
+        ApplyCollected(pen);
+    Touch(int(std::min(a.x(), b.x())) - margin, int(std::min(a.y(), b.y())) - margin,
+          int(std::max(a.x(), b.x())) + margin, int(std::max(a.y(), b.y())) + margin);
+}
+
+// The outline by the midpoint method on an integer radius (the radius in pixels, rounded),
+// each pixel taken once even where the eight octants meet.
+void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
+{
+    EnsureImages();
+    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
+        return;
+    const QPoint c = PixelOf(x, y);
+    const double rp = std::abs(radius * (m_pixelScale ? 1.0 : m_kx));
+    if (rp > kFar)
+        return;
+    const int r = int(std::lround(rp));
+    const int cx = c.x(), cy = c.y();
+    // A circle wholly outside the canvas draws nothing.
+    if (cx + r + m_penWidth < 0 || cx - r - m_penWidth >= m_width || cy + r + m_penWidth < 0 ||
+        cy - r - m_penWidth >= m_height)
+        return;
+    auto add = [&](int px, int py) {
+        if (m_penWidth > 1)
+            AddDot(px, py);
+        else
+            m_pixels.push_back(Pack(px, py));
+    };
+    int dx = r, dy = 0, err = 1 - r;
+    while (dx >= dy) {
+        add(cx + dx, cy + dy);
+        add(cx - dx, cy + dy);
+        add(cx + dx, cy - dy);
+        add(cx - dx, cy - dy);
+        add(cx + dy, cy + dx);
+        add(cx - dy, cy + dx);
+        add(cx + dy, cy - dx);
+        add(cx - dy, cy - dx);
+        ++dy;
+        if (err < 0) {
+            err += 2 * dy + 1;
+        } else {
+            --dx;
+            err += 2 * (dy - dx) + 1;
+        }
+    }
+    ApplyCollected(ToRgb32(colour));
+    Touch(cx - r - m_penWidth, cy - r - m_penWidth, cx + r + m_penWidth, cy + r + m_penWidth);
+}
+
+// --- Text ---------------------------------------------------------------------------------
+
+void PlotCanvas::SetTextPosition(double x, double y)
+{
+    m_textX = x;
+    m_textY = y;
+}
+
 void PlotCanvas::SetFont(const QString& face, double points, bool bold)
 {
-    m_fontFace = face, m_fontPoints = points, m_fontBold = bold;
+    m_fontFace = face;
+    m_fontPoints = points;
+    m_fontBold = bold;
 }
+
 void PlotCanvas::SetFontFace(const QString& face) { m_fontFace = face; }
 void PlotCanvas::SetFontSize(double points) { m_fontPoints = points; }
 void PlotCanvas::SetFontBold(bool bold) { m_fontBold = bold; }
-void PlotCanvas::DrawText(const QString&) {}
-void PlotCanvas::DrawNumber(double) {}
-void PlotCanvas::DrawNumberAndText(double, const QString&) {}
-QString PlotCanvas::FormatNumber(double) { return {}; }
-QSize PlotCanvas::TextSize(const QString&) const { return {}; }
-Colour PlotCanvas::PixelAt(double, double) const { return 0; }
-void PlotCanvas::paintEvent(QPaintEvent*) {}
-void PlotCanvas::resizeEvent(QResizeEvent*) {}
-void PlotCanvas::showEvent(QShowEvent*) {}
-void PlotCanvas::ResizeImages() {}
-void PlotCanvas::Touch(const QRect&) {}
-void PlotCanvas::FlushUpdate() {}
-void PlotCanvas::ApplyPixel(int, int, QRgb) {}
-void PlotCanvas::ApplyDot(int, int, QRgb) {}
-void PlotCanvas::PlotRaster(const QImage&, int, int, QRgb) {}
-QFont PlotCanvas::CurrentQFont() const { return {}; }
+
+QFont PlotCanvas::CurrentQFont() const
+{
+    QFont font = FontFor(m_fontFace, m_fontPoints, m_fontBold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QString PlotCanvas::Shown(const QString& text) const
+{
+    return IsSymbolFace(m_fontFace) ? SymbolText(text) : text;
+}
+
+QSize PlotCanvas::TextSize(const QString& text) const
+{
+    const QFontMetrics metrics(CurrentQFont());
+    return {metrics.horizontalAdvance(Shown(text)), metrics.height()};
+}
+
+void PlotCanvas::DrawText(const QString& text)
+{
+    EnsureImages();
+    if (text.isEmpty())
+        return;
+    const QFont font = CurrentQFont();
+    const QFontMetrics metrics(font);
+    const QString shown = Shown(text);
+    const int advance = metrics.horizontalAdvance(shown);
+    if (std::isfinite(m_textX) && std::isfinite(m_textY)) {
+        const QPoint at = PixelOf(m_textX, m_textY);
+        if (at.x() < m_width && at.y() < m_height && at.x() + advance + metrics.height() >= 0 &&
+            at.y() + metrics.height() >= 0) {
+            auto paint = [&](QImage& image) {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::TextAntialiasing, false);
+                painter.setFont(font);
+                painter.setPen(ToQColor(m_ink));
+                painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), shown);
+            };
+            paint(m_screen);
+            if (m_persistent)
+                paint(m_kept);
+            Touch(at.x() - 2, at.y(), at.x() + advance + metrics.height(),
+                  at.y() + metrics.height());
+        }
+    }
+    m_textX += advance * ScaleX();
+}
+
+void PlotCanvas::DrawNumber(double value) { DrawText(FormatNumber(value)); }
+
+void PlotCanvas::DrawNumberAndText(double value, const QString& text)
+{
+    DrawText(FormatNumber(value) + text);
+}
+
+QString PlotCanvas::FormatNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (std::isnan(value))
+        return QStringLiteral(" NaN ");
+    if (value == 0)
+        return QStringLiteral(" 0 ");
+    const double magnitude = std::abs(value);
+    QString digits;
+    if (std::isinf(value))
+        digits = QStringLiteral("Inf");
+    else if (magnitude >= 1e-5 && magnitude < 1e15)
+        digits = locale.toString(magnitude, 'f', std::max(0, 14 - int(std::floor(std::log10(magnitude)))));
+    else
+        digits = locale.toString(magnitude, 'g', 15);
+    // Fixed notation with 15 significant digits leaves trailing zeros to trim.
+    if (digits.contains(locale.decimalPoint()) && !digits.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.endsWith(locale.decimalPoint()))
+            digits.chop(locale.decimalPoint().size());
+    }
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+// --- Reading ------------------------------------------------------------------------------
+
+QImage PlotCanvas::ScreenImage() const { return m_screen.copy(); }
+QImage PlotCanvas::KeptImage() const { return m_kept.copy(); }
+
+Colour PlotCanvas::PixelAt(double x, double y) const
+{
+    const QPoint p = PixelOf(x, y);
+    if (p.x() < 0 || p.y() < 0 || p.x() >= m_width || p.y() >= m_height)
+        return Colour(-1);
+    return FromRgb32(m_screen.pixel(p));
+}

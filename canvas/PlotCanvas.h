@@ -27,9 +27,18 @@
 // So the same primitive drawn in NotMergePen and then in Invert gives back pen OR pixel:
 // white and every pixel already holding the pen colour come back exactly.
 //
-// Repainting is lazy: drawing only writes pixels and widens a dirty rectangle; the widget
-// is asked to repaint that rectangle once, the next time the event loop runs. A single
-// point costs a few nanoseconds.
+// Text is the exception: it is always drawn in copy mode, in the ink colour.
+//
+// Persistent drawing starts off, as on a canvas that keeps nothing; a kept canvas switches
+// it on. The background starts as the control colour (Palette::ControlFace).
+//
+// Repainting is cheap: drawing writes pixels straight into the images and asks for a
+// repaint of the changed rectangle only when it leaves the rectangle already requested,
+// so a single point costs a few nanoseconds and the screen catches up the next time the
+// event loop runs.
+#include <cstdint>
+#include <vector>
+
 #include <QFont>
 #include <QFrame>
 #include <QImage>
@@ -41,8 +50,9 @@
 
 enum class DrawMode { Copy, NotMergePen, Invert };
 
-// Dotted: one pixel on, two off, the pattern running on along a segment from its first
-// point; a wide dotted segment puts a dot of the pen width on every "on" pixel.
+// Dotted: one pixel on, two off, counted from the segment's left end (its top end when it
+// is steeper than 45 degrees), so both directions give the same pixels; a wide dotted
+// segment puts a dot of the pen width on every "on" pixel.
 enum class LineStyle { Solid, Dotted };
 
 class PlotCanvas : public QFrame {
@@ -105,9 +115,8 @@ public:
 
     // --- Text --------------------------------------------------------------------------
     // Text is drawn with its top-left corner at the text position, in the ink colour, with a
-    // transparent background, aliased, combined with the pixels by the draw mode like any
-    // other drawing. After drawing, the text position moves to the right end of the text
-    // on the same line.
+    // transparent background, aliased, in copy mode whatever the draw mode. After drawing,
+    // the text position moves to the right end of the text on the same line.
     void SetTextPosition(double x, double y);
     double TextX() const { return m_textX; }
     double TextY() const { return m_textY; }
@@ -133,8 +142,9 @@ public:
     QSize TextSize(const QString& text) const;
 
     // --- Images (for tests and pictures) ------------------------------------------------
-    QImage ScreenImage() const { return m_screen; }
-    QImage KeptImage() const { return m_kept; }
+    // Copies of the images (Format_RGB32, InnerWidth x InnerHeight).
+    QImage ScreenImage() const;
+    QImage KeptImage() const;
     // The screen pixel at a position of the current scale (0x00BBGGRR); -1 cast to Colour
     // outside the inner area.
     Colour PixelAt(double x, double y) const;
@@ -145,20 +155,35 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ResizeImages();
-    void Touch(const QRect& rect);
-    void FlushUpdate();
-    void ApplyPixel(int px, int py, QRgb pen);
-    void ApplyDot(int px, int py, QRgb pen);
-    void PlotRaster(const QImage& mask, int left, int top, QRgb pen);
+    static constexpr int kBorder = 2;
+    static std::uint64_t Pack(int x, int y)
+    {
+        return (std::uint64_t(std::uint32_t(y) ^ 0x80000000u) << 32) |
+               (std::uint32_t(x) ^ 0x80000000u);
+    }
+    static int UnpackX(std::uint64_t key) { return int(std::uint32_t(key) ^ 0x80000000u); }
+    static int UnpackY(std::uint64_t key) { return int(std::uint32_t(key >> 32) ^ 0x80000000u); }
+
+    void EnsureImages();
+    void UpdateMapping();
+    void FillBoth();
+    void Touch(int x0, int y0, int x1, int y1);
+    void Apply(int px, int py, QRgb pen);
+    void AddDot(int px, int py);
+    void ApplyCollected(QRgb pen);
     QFont CurrentQFont() const;
+    QString Shown(const QString& text) const;
 
     QImage m_kept;
     QImage m_screen;
+    int m_width = -1, m_height = -1;
+    QRgb* m_keptBits = nullptr;
+    QRgb* m_screenBits = nullptr;
+    int m_stride = 0;
     bool m_pixelScale = true;
     double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
     double m_kx = 1, m_ky = 1; // pixels per world unit, signed
-    bool m_persistent = true;
+    bool m_persistent = false;
     Colour m_background = Palette::ControlFace;
     Colour m_ink = Palette::Black;
     DrawMode m_mode = DrawMode::Copy;
@@ -168,6 +193,8 @@ private:
     QString m_fontFace = QStringLiteral("MS Sans Serif");
     double m_fontPoints = 8.25;
     bool m_fontBold = false;
-    QRect m_dirty;
-    bool m_flushPosted = false;
+    // The pixels a pending repaint request covers (empty when right < left).
+    int m_reqLeft = 0, m_reqTop = 0, m_reqRight = -1, m_reqBottom = -1;
+    // Pixels of a wide or round primitive, gathered so that each is combined only once.
+    std::vector<std::uint64_t> m_pixels;
 };
