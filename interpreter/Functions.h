@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace equation {
+
+// Index of a function token's text (such as "sen(") in the function table, or -1.
+int FindFunction(std::string_view tokenText);
+
+// Number of names in the table and the name at an index, without its "(".
+int FunctionCount();
+std::string_view FunctionName(int index);
+
+// Applies the function at `index` of the table to its first argument a and its last
+// argument b: runs its domain tests in order, writes its failure or success code to
+// DomainStatus, and returns Ok (value in out), DomainFailure, or an error number.
+int ApplyFunction(int index, double a, double b, double& out);
+
+// The interpreter's pseudo-random generator: uniform on [0, 1) in float precision.
+float NextRandom();
+// Restarts the generator from the time of day.
+void ReseedRandom();
+
+}  // namespace equation

@@ -1,0 +1,441 @@
+#include "interpreter/Reduction.h"
+
+#include "interpreter/Arithmetic.h"
+#include "interpreter/DomainStatus.h"
+#include "interpreter/Functions.h"
+
+namespace equation {
+namespace {
+
+constexpr double PiValue = 3.14159265358979;
+constexpr double EValue = 2.718281828;
+
+// A step that the compiler emits and after which the walk can never go on: compiling
+// stops there.
+constexpr int Stop = -2;
+
+struct Operand {
+    int Status = Ok;  // Ok, or the error that reading the slot raises
+    double Value = 0;
+    std::int32_t Register = 0;
+};
+
+// The reduction walk, shared by the evaluation (Machine = Reducer) and by the compiler
+// (Machine = Compiler). The Machine decides what an operation does with its operands.
+template <class Machine>
+Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Workspace& w,
+             Machine& m) {
+    const int n = static_cast<int>(tokens.size());
+    if (n == 0) return m.Raise(ErrInvalid, -1);
+
+    w.Slots.resize(n + 2);
+    w.Next.resize(n + 2);
+    w.Previous.resize(n + 2);
+    int last = 0;
+    for (int i = 1; i <= n; ++i) {
+        Slot& s = w.Slots[i];
+        s.Kind = tokens[i - 1].Kind == TokenKind::Empty ? SlotKind::Empty : SlotKind::Text;
+        s.Token = i - 1;
+        if (s.Kind == SlotKind::Empty) continue;
+        w.Previous[i] = last;
+        w.Next[last] = i;
+        last = i;
+    }
+    w.Next[last] = n + 1;
+    w.Previous[n + 1] = last;
+
+    // Position 0 stands for "no slot"; every query starts from a non-empty slot.
+    auto next = [&](int p) {
+        const int q = w.Next[p];
+        return q > n ? 0 : q;
+    };
+    auto previous = [&](int p) { return w.Previous[p]; };
+    auto clear = [&](int p) {
+        if (p < 1 || p > n || w.Slots[p].Kind == SlotKind::Empty) return;
+        w.Slots[p].Kind = SlotKind::Empty;
+        w.Next[w.Previous[p]] = w.Next[p];
+        w.Previous[w.Next[p]] = w.Previous[p];
+    };
+    auto read = [&](int p) {
+        Operand o;
+        o.Status = ErrInvalid;
+        if (p == 0) return o;
+        const Slot& s = w.Slots[p];
+        if (s.Kind == SlotKind::Number) {
+            o.Status = Ok;
+            o.Value = s.Value;
+            o.Register = s.Register;
+        } else if (s.Kind == SlotKind::Text && tokens[s.Token].Kind == TokenKind::Number) {
+            const Token& t = tokens[s.Token];
+            if (t.Reading == NumberReading::Readable) {
+                o.Status = Ok;
+                o.Value = t.Value;
+                o.Register = m.ConstantFor(s.Token);
+            } else if (t.Reading == NumberReading::Overflow) {
+                o.Status = ErrOverflow;
+            }
+        }
+        return o;
+    };
+    auto stop = [&](int status, int token) {
+        Outcome o;
+        o.Status = status;
+        o.Token = token;
+        return o;
+    };
+
+    const int entries = static_cast<int>(order.size());
+    for (int k = 0; k < entries; ++k) {
+        const int p = order[k];
+        Slot& here = w.Slots[p];
+        if (here.Kind != SlotKind::Text) continue;
+        const int ti = here.Token;
+        const Token& t = tokens[ti];
+        int status = Ok;
+
+        switch (t.Kind) {
+        case TokenKind::Negate: {
+            const int q = next(p);
+            const Operand a = read(q);
+            if (a.Status != Ok) return m.Raise(a.Status, ti);
+            status = m.Negate(a, here);
+            clear(q);
+            break;
+        }
+        case TokenKind::Add:
+        case TokenKind::Subtract:
+        case TokenKind::Multiply:
+        case TokenKind::Power: {
+            const int l = previous(p), r = next(p);
+            const Operand a = read(l);
+            if (a.Status != Ok) return m.Raise(a.Status, ti);
+            const Operand b = read(r);
+            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            status = m.Binary(t.Kind, a, b, w.Slots[l]);
+            clear(r);
+            clear(p);
+            break;
+        }
+        case TokenKind::Divide: {
+            const int l = previous(p), r = next(p);
+            const Operand b = read(r);
+            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            if (l == 0) {
+                status = m.DivideNoLeft(b);
+                break;
+            }
+            status = m.Divide(read(l), b, w.Slots[l]);
+            clear(r);
+            clear(p);
+            break;
+        }
+        case TokenKind::IntegerDivide:
+        case TokenKind::Remainder: {
+            const int l = previous(p), r = next(p);
+            if (l == 0 || r == 0) {
+                status = m.Fail();
+                break;
+            }
+            const Operand b = read(r);
+            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            status = m.Integer(t.Kind == TokenKind::Remainder, read(l), b, w.Slots[l]);
+            clear(r);
+            clear(p);
+            break;
+        }
+        case TokenKind::Open: {
+            // The entry after a "(" is its own ")"; it is consumed here.
+            if (k + 1 >= entries) return m.Raise(ErrInvalid, ti);
+            const int c = order[++k];
+            const int q = next(p);
+            if (q != 0 && q < c) {
+                here = w.Slots[q];
+                clear(q);
+            } else {
+                status = m.Zero(here);
+            }
+            clear(c);
+            break;
+        }
+        case TokenKind::Function: {
+            if (k + 1 >= entries) return m.Raise(ErrInvalid, ti);
+            const int c = order[++k];
+            const int fa = next(p);
+            if (fa == 0 || fa >= c) return m.Raise(ErrNoArgument, ti);
+            const int fb = previous(c);
+            if (fb <= p) return m.Raise(ErrNoArgument, ti);
+            const Operand a = read(fa);
+            if (a.Status != Ok) return m.Raise(a.Status, ti);
+            const Operand b = read(fb);
+            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            // The function's own slot stays linked: it receives the value at once, and
+            // after a failure the slots no longer matter.
+            clear(fb);
+            clear(fa);
+            clear(c);
+            if (t.Function < 0) return m.Raise(ErrUnknownFunction, ti);
+            status = m.Function(t.Function, a, b, here);
+            break;
+        }
+        case TokenKind::Name:
+            status = m.Name(t, ti, here);
+            break;
+        case TokenKind::Close:
+            // A ")" applied on its own would be looked up as a name; a balanced text never
+            // gets here, since every applied ")" follows its "(" in the order.
+            return m.Raise(ErrUndefinedVariable, ti);
+        default:
+            break;
+        }
+        if (status == Stop) return stop(Stop, ti);
+        if (status != Ok) return stop(status, ti);
+    }
+
+    const Operand result = read(next(0));
+    if (result.Status != Ok) return m.Raise(result.Status, -1);
+    return m.Finish(result);
+}
+
+// Evaluates as it walks.
+struct Reducer {
+    const std::vector<VariableEntry>& Variables;
+
+    static std::int32_t ConstantFor(int) { return 0; }
+    static void Put(Slot& s, double v) {
+        s.Kind = SlotKind::Number;
+        s.Value = v;
+    }
+    static Outcome Raise(int status, int token) {
+        Outcome o;
+        o.Status = status;
+        o.Token = token;
+        return o;
+    }
+    static Outcome Finish(const Operand& a) {
+        Outcome o;
+        o.Value = a.Value;
+        return o;
+    }
+    static int Negate(const Operand& a, Slot& dst) {
+        Put(dst, -a.Value);
+        return Ok;
+    }
+    static int Binary(TokenKind op, const Operand& a, const Operand& b, Slot& dst) {
+        double v = 0;
+        int s = Ok;
+        switch (op) {
+        case TokenKind::Add: s = Add(a.Value, b.Value, v); break;
+        case TokenKind::Subtract: s = Subtract(a.Value, b.Value, v); break;
+        case TokenKind::Multiply: s = Multiply(a.Value, b.Value, v); break;
+        default: s = Power(a.Value, b.Value, v); break;
+        }
+        if (s == Ok) Put(dst, v);
+        return s;
+    }
+    static int DivideNoLeft(const Operand& b) {
+        DomainStatus = (b.Value == 0) ? StatusDivisionByZero : StatusDivision;
+        return DomainFailure;
+    }
+    static int Divide(const Operand& a, const Operand& b, Slot& dst) {
+        double v = 0;
+        const int s = DivideOperator(a.Status, a.Value, b.Value, v);
+        if (s == Ok) Put(dst, v);
+        return s;
+    }
+    static int Integer(bool remainder, const Operand& a, const Operand& b, Slot& dst) {
+        double v = 0;
+        const int s = IntegerOperator(remainder, a.Status, a.Value, b.Value, v);
+        if (s == Ok) Put(dst, v);
+        return s;
+    }
+    static int Fail() { return DomainFailure; }
+    static int Zero(Slot& dst) {
+        Put(dst, 0);
+        return Ok;
+    }
+    int Name(const Token& t, int, Slot& dst) const {
+        switch (t.Name) {
+        case NameKind::Pi: Put(dst, PiValue); return Ok;
+        case NameKind::E: Put(dst, EValue); return Ok;
+        case NameKind::Random: Put(dst, NextRandom()); return Ok;
+        case NameKind::Variable: break;
+        }
+        const VariableEntry& v = Variables[t.Variable];
+        if (!v.Defined) return ErrUndefinedVariable;
+        Put(dst, v.Value);
+        return Ok;
+    }
+    static int Function(int fn, const Operand& a, const Operand& b, Slot& dst) {
+        double v = 0;
+        const int s = ApplyFunction(fn, a.Value, b.Value, v);
+        if (s == Ok) Put(dst, v);
+        return s;
+    }
+};
+
+// Records the walk as steps instead of carrying it out.
+struct Compiler {
+    const std::vector<Token>& Tokens;
+    Plan& Target;
+    std::vector<std::int32_t>& TokenRegister;
+
+    std::int32_t Constant(double v) {
+        Target.Registers.push_back(v);
+        return static_cast<std::int32_t>(Target.Registers.size() - 1);
+    }
+    std::int32_t ConstantFor(int token) {
+        if (TokenRegister[token] < 0) TokenRegister[token] = Constant(Tokens[token].Value);
+        return TokenRegister[token];
+    }
+    std::int32_t Emit(Op code, std::int32_t a, std::int32_t b, std::int32_t aux, Slot* dst,
+                      int token = -1) {
+        Step s;
+        s.Code = code;
+        s.A = a;
+        s.B = b;
+        s.Aux = aux;
+        s.Token = token;
+        s.Dst = Constant(0);
+        Target.Steps.push_back(s);
+        if (dst != nullptr) {
+            dst->Kind = SlotKind::Number;
+            dst->Register = s.Dst;
+        }
+        return s.Dst;
+    }
+    static std::int32_t Left(const Operand& a) { return a.Status != Ok ? -a.Status : a.Register; }
+
+    Outcome Raise(int status, int token) {
+        Emit(Op::Raise, 0, 0, status, nullptr, token);
+        Outcome o;
+        o.Status = Stop;
+        return o;
+    }
+    Outcome Finish(const Operand& a) {
+        Emit(Op::Result, a.Register, 0, 0, nullptr);
+        return Outcome{};
+    }
+    int Negate(const Operand& a, Slot& dst) {
+        Emit(Op::Negate, a.Register, 0, 0, &dst);
+        return Ok;
+    }
+    int Binary(TokenKind op, const Operand& a, const Operand& b, Slot& dst) {
+        const Op code = op == TokenKind::Add        ? Op::Add
+                        : op == TokenKind::Subtract ? Op::Subtract
+                        : op == TokenKind::Multiply ? Op::Multiply
+                                                    : Op::Power;
+        Emit(code, a.Register, b.Register, 0, &dst);
+        return Ok;
+    }
+    int DivideNoLeft(const Operand& b) {
+        Emit(Op::DivideNoLeft, 0, b.Register, 0, nullptr);
+        return Stop;
+    }
+    int Divide(const Operand& a, const Operand& b, Slot& dst) {
+        Emit(Op::Divide, Left(a), b.Register, 0, &dst);
+        return a.Status != Ok ? Stop : Ok;
+    }
+    int Integer(bool remainder, const Operand& a, const Operand& b, Slot& dst) {
+        Emit(remainder ? Op::Remainder : Op::IntegerDivide, Left(a), b.Register, 0, &dst);
+        return a.Status != Ok ? Stop : Ok;
+    }
+    int Fail() {
+        Emit(Op::DomainFail, 0, 0, 0, nullptr);
+        return Stop;
+    }
+    int Zero(Slot& dst) {
+        dst.Kind = SlotKind::Number;
+        dst.Register = Constant(0);
+        return Ok;
+    }
+    int Name(const Token& t, int token, Slot& dst) {
+        switch (t.Name) {
+        case NameKind::Pi:
+            dst.Kind = SlotKind::Number;
+            dst.Register = Constant(PiValue);
+            return Ok;
+        case NameKind::E:
+            dst.Kind = SlotKind::Number;
+            dst.Register = Constant(EValue);
+            return Ok;
+        case NameKind::Random: Emit(Op::LoadRandom, 0, 0, 0, &dst); return Ok;
+        case NameKind::Variable: break;
+        }
+        Emit(Op::LoadVariable, 0, 0, t.Variable, &dst, token);
+        return Ok;
+    }
+    int Function(int fn, const Operand& a, const Operand& b, Slot& dst) {
+        Emit(Op::Function, a.Register, b.Register, fn, &dst);
+        return Ok;
+    }
+};
+
+}  // namespace
+
+Outcome Reduce(const std::vector<Token>& tokens, const std::vector<int>& order,
+               const std::vector<VariableEntry>& variables, Workspace& work) {
+    Reducer m{variables};
+    return Walk(tokens, order, work, m);
+}
+
+void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan,
+             Workspace& work) {
+    plan.Steps.clear();
+    plan.Registers.clear();
+    work.TokenRegister.assign(tokens.size(), -1);
+    Compiler m{tokens, plan, work.TokenRegister};
+    Walk(tokens, order, work, m);
+}
+
+Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables) {
+    double* const r = plan.Registers.data();
+    const VariableEntry* const vars = variables.data();
+    Outcome o;
+    for (const Step& s : plan.Steps) {
+        int status = Ok;
+        switch (s.Code) {
+        case Op::LoadVariable: {
+            const VariableEntry& v = vars[s.Aux];
+            if (!v.Defined) status = ErrUndefinedVariable;
+            r[s.Dst] = v.Value;
+            break;
+        }
+        case Op::LoadRandom: r[s.Dst] = NextRandom(); break;
+        case Op::Negate: r[s.Dst] = -r[s.A]; break;
+        case Op::Add: status = Add(r[s.A], r[s.B], r[s.Dst]); break;
+        case Op::Subtract: status = Subtract(r[s.A], r[s.B], r[s.Dst]); break;
+        case Op::Multiply: status = Multiply(r[s.A], r[s.B], r[s.Dst]); break;
+        case Op::Power: status = Power(r[s.A], r[s.B], r[s.Dst]); break;
+        case Op::Divide:
+            status = DivideOperator(s.A < 0 ? -s.A : Ok, s.A < 0 ? 0 : r[s.A], r[s.B], r[s.Dst]);
+            break;
+        case Op::DivideNoLeft:
+            DomainStatus = (r[s.B] == 0) ? StatusDivisionByZero : StatusDivision;
+            status = DomainFailure;
+            break;
+        case Op::IntegerDivide:
+        case Op::Remainder:
+            status = IntegerOperator(s.Code == Op::Remainder, s.A < 0 ? -s.A : Ok,
+                                     s.A < 0 ? 0 : r[s.A], r[s.B], r[s.Dst]);
+            break;
+        case Op::DomainFail: status = DomainFailure; break;
+        case Op::Function: status = ApplyFunction(s.Aux, r[s.A], r[s.B], r[s.Dst]); break;
+        case Op::Raise:
+            o.Status = s.Aux;
+            o.Token = s.Token;
+            return o;
+        case Op::Result:
+            o.Value = r[s.A];
+            return o;
+        }
+        if (status != Ok) {
+            o.Status = status;
+            o.Token = s.Token;
+            return o;
+        }
+    }
+    o.Status = ErrInvalid;
+    return o;
+}
+
+}  // namespace equation

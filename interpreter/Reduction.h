@@ -1,0 +1,85 @@
+#pragma once
+
+// Evaluation of a scanned expression. The slot reduction applies the tokens in their
+// evaluation order, each operator taking the nearest non-empty slots beside it. Which
+// slots an operator reads, which it empties, and where a structural error (an operand
+// that can't be read, a call without arguments, an unknown function) arises depend only
+// on the scanned form, never on the values; so the same walk, run once over symbolic
+// slots, yields a flat plan of steps with fixed operands, and running the plan gives the
+// results, codes and errors of the reduction in the same order.
+
+#include <cstdint>
+#include <vector>
+
+#include "interpreter/Token.h"
+
+namespace equation {
+
+enum class Op : std::uint8_t {
+    LoadVariable,  // Aux: variable index; raises 1102 when it has no value
+    LoadRandom,
+    Negate,
+    Add,
+    Subtract,
+    Multiply,
+    Power,
+    Divide,        // A < 0: the left operand can't be read, -A is its error
+    DivideNoLeft,  // sets DomainStatus from B, then a domain failure
+    IntegerDivide, // A < 0 as for Divide
+    Remainder,
+    DomainFail,    // a domain failure without code
+    Function,      // Aux: function table index
+    Raise,         // Aux: error number
+    Result,        // A: the value of the expression
+};
+
+struct Step {
+    Op Code = Op::Raise;
+    std::int32_t Dst = 0;
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+    std::int32_t Aux = 0;
+    std::int32_t Token = -1;  // the token an error message names
+};
+
+// A plan writes every result into a register of its own, so the constants stored in the
+// registers when it is compiled stay valid for every later run.
+struct Plan {
+    std::vector<Step> Steps;
+    std::vector<double> Registers;
+};
+
+enum class SlotKind : std::uint8_t { Empty, Text, Number };
+
+struct Slot {
+    SlotKind Kind = SlotKind::Empty;
+    std::int32_t Token = 0;     // Text: the token whose text the slot holds
+    double Value = 0;           // Number, in the reduction
+    std::int32_t Register = 0;  // Number, while compiling
+};
+
+// Scratch space kept by an instance, so that an evaluation allocates nothing.
+struct Workspace {
+    std::vector<Slot> Slots;
+    std::vector<std::int32_t> Next;      // the non-empty slots as a linked list
+    std::vector<std::int32_t> Previous;
+    std::vector<std::int32_t> TokenRegister;
+};
+
+struct Outcome {
+    int Status = 0;   // Ok, DomainFailure or an error number
+    double Value = 0; // the value of the expression when Ok
+    int Token = -1;   // the token an error message names
+};
+
+// The reduction itself, slot by slot.
+Outcome Reduce(const std::vector<Token>& tokens, const std::vector<int>& order,
+               const std::vector<VariableEntry>& variables, Workspace& work);
+
+// Derives the plan from the reduction run over symbolic slots.
+void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan,
+             Workspace& work);
+
+Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables);
+
+}  // namespace equation

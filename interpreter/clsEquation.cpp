@@ -1,0 +1,328 @@
+#include "interpreter/clsEquation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "interpreter/Arithmetic.h"
+#include "interpreter/Functions.h"
+
+using namespace equation;
+
+namespace {
+
+// Lower case for the letters a teacher can type: ASCII and the Latin-1 capitals in UTF-8.
+std::string Lower(const std::string& text) {
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            const unsigned char d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A number token is digits with at most one "," as the decimal mark.
+void ReadNumber(Token& t) {
+    std::string text;
+    int marks = 0, digits = 0;
+    bool significantWhole = false;
+    for (char c : t.Text) {
+        if (c == ',') {
+            ++marks;
+            text += '.';
+        } else {
+            ++digits;
+            if (marks == 0 && c != '0') significantWhole = true;
+            text += c;
+        }
+    }
+    if (marks > 1 || digits == 0) {
+        t.Reading = NumberReading::Unreadable;
+        return;
+    }
+    if (text.front() == '.') text.insert(text.begin(), '0');
+    if (text.back() == '.') text += '0';
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large is an overflow when the number is read; too small is merely 0.
+        t.Reading = significantWhole ? NumberReading::Overflow : NumberReading::Readable;
+        t.Value = 0;
+        return;
+    }
+    t.Reading = ec == std::errc() ? NumberReading::Readable : NumberReading::Unreadable;
+    t.Value = v;
+}
+
+constexpr int Int16Max = 32767;
+constexpr int Int16Min = -32768;
+constexpr std::size_t MaxTokens = 32767;
+
+std::string ErrorText(int number) {
+    switch (number) {
+    case ErrInvalidCall: return "Chamada de procedimento ou argumento inválido";
+    case ErrOverflow: return "Capacidade excedida";
+    case ErrDivisionByZero: return "Divisão por zero";
+    case ErrParentheses: return "Número de parênteses incorrecto.";
+    case ErrUnknownFunction: return "Função não definida: ";
+    case ErrUndefinedVariable: return "Variável não definida: ";
+    case ErrNoArgument: return "Argumento inválido na expressão: ";
+    default: return "Expressão inválida";
+    }
+}
+
+}  // namespace
+
+void clsEquation::Equation(const std::string& text) {
+    equation_ = Lower(text);
+    isParsed_ = false;
+    needsSolve_ = true;
+}
+
+VariableEntry* clsEquation::Find(const std::string& lowerName) {
+    const int n = static_cast<int>(variables_.size());
+    // The same name is usually written point after point.
+    if (lastVariable_ >= 0 && lastVariable_ < n && variables_[lastVariable_].Name == lowerName)
+        return &variables_[lastVariable_];
+    for (int i = 0; i < n; ++i)
+        if (variables_[i].Name == lowerName) {
+            lastVariable_ = i;
+            return &variables_[i];
+        }
+    return nullptr;
+}
+
+const VariableEntry* clsEquation::Find(const std::string& lowerName) const {
+    for (const VariableEntry& v : variables_)
+        if (v.Name == lowerName) return &v;
+    return nullptr;
+}
+
+int clsEquation::Register(const std::string& lowerName) {
+    for (std::size_t i = 0; i < variables_.size(); ++i)
+        if (variables_[i].Name == lowerName) return static_cast<int>(i);
+    variables_.push_back(VariableEntry{lowerName, 0, false});
+    return static_cast<int>(variables_.size() - 1);
+}
+
+void clsEquation::Var(const std::string& name, double value) {
+    needsSolve_ = true;
+    const std::string key = Lower(name);
+    if (VariableEntry* v = Find(key)) {
+        v->Value = value;
+        v->Defined = true;
+        return;
+    }
+    variables_.push_back(VariableEntry{key, value, true});
+}
+
+double clsEquation::Var(const std::string& name) const {
+    const VariableEntry* v = Find(Lower(name));
+    return (v != nullptr && v->Defined) ? v->Value : 0;
+}
+
+void clsEquation::VarRemove(const std::string& name) {
+    needsSolve_ = true;
+    if (VariableEntry* v = Find(Lower(name))) {
+        v->Defined = false;
+        v->Value = 0;
+    }
+}
+
+void clsEquation::VarClear() {
+    needsSolve_ = true;
+    for (VariableEntry& v : variables_) {
+        v.Defined = false;
+        v.Value = 0;
+    }
+}
+
+void clsEquation::Graus(bool value) {
+    if (value != graus_) needsSolve_ = true;
+    graus_ = value;
+}
+
+int clsEquation::Tokenize() {
+    tokens_.clear();
+    std::size_t characters = 0;
+    for (char c : equation_)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    // The character position is a 16-bit counter.
+    if (characters >= static_cast<std::size_t>(Int16Max)) return ErrOverflow;
+
+    // Names no longer used by any scanned form are dropped; the others keep their values.
+    std::erase_if(variables_, [](const VariableEntry& v) { return !v.Defined; });
+    lastVariable_ = -1;
+
+    int depth = 0;
+    std::string pending;
+    int mode = 0;  // 0 nothing pending, 1 a name, 2 a number
+    bool operandEnded = false;
+    bool overflow = false;
+
+    auto emit = [&](TokenKind kind, std::string text, int priority) {
+        if (priority > Int16Max || priority < Int16Min || tokens_.size() >= MaxTokens) {
+            overflow = true;
+            return;
+        }
+        Token t;
+        t.Kind = kind;
+        t.Text = std::move(text);
+        t.Priority = static_cast<std::int16_t>(priority);
+        switch (kind) {
+        case TokenKind::Number: ReadNumber(t); break;
+        case TokenKind::Name:
+            if (t.Text == "pi") t.Name = NameKind::Pi;
+            else if (t.Text == "e") t.Name = NameKind::E;
+            else if (t.Text == "rnd") t.Name = NameKind::Random;
+            else t.Variable = Register(t.Text);
+            break;
+        case TokenKind::Function: t.Function = FindFunction(t.Text); break;
+        default: break;
+        }
+        tokens_.push_back(std::move(t));
+    };
+    auto emitNumber = [&] { emit(TokenKind::Number, pending, 0); };
+    auto flush = [&] {
+        if (mode == 1) emit(TokenKind::Name, pending, depth + 6);
+        else if (mode == 2) emitNumber();
+        pending.clear();
+    };
+    auto emitOperator = [&](TokenKind kind, char text, int priority) {
+        flush();
+        emit(kind, std::string(1, text), priority);
+        mode = 0;
+        operandEnded = false;
+    };
+
+    for (char ch : equation_) {
+        const char c = ch;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+            if (mode == 0) {
+                pending.assign(1, c);
+            } else if (mode == 2) {
+                // A number directly followed by a name multiplies it.
+                emitNumber();
+                emit(TokenKind::Multiply, "*", depth + 3);
+                pending.assign(1, c);
+            } else {
+                pending += c;
+            }
+            mode = 1;
+            operandEnded = true;
+        } else if ((c >= '0' && c <= '9') || c == '.') {
+            const char stored = c == '.' ? ',' : c;
+            if (mode == 0) {
+                pending.assign(1, stored);
+                mode = 2;
+            } else {
+                pending += stored;
+            }
+            operandEnded = true;
+        } else if (c == '(') {
+            if (mode == 1) {
+                emit(TokenKind::Function, pending + "(", depth + 7);
+            } else {
+                if (mode == 2) {
+                    emitNumber();
+                    emit(TokenKind::Multiply, "*", depth + 3);
+                }
+                emit(TokenKind::Open, "(", depth + 7);
+            }
+            depth += 7;
+            if (depth > Int16Max) overflow = true;
+            pending.clear();
+            mode = 0;
+            operandEnded = false;
+        } else if (c == '*') {
+            emitOperator(TokenKind::Multiply, c, depth + 3);
+        } else if (c == '/') {
+            emitOperator(TokenKind::Divide, c, depth + 3);
+        } else if (c == '\\') {
+            emitOperator(TokenKind::IntegerDivide, c, depth + 3);
+        } else if (c == '+') {
+            emitOperator(TokenKind::Add, c, depth + 1);
+        } else if (c == '-') {
+            if (operandEnded) emitOperator(TokenKind::Subtract, '-', depth + 1);
+            else emitOperator(TokenKind::Negate, '~', depth + 4);
+        } else if (c == '^') {
+            emitOperator(TokenKind::Power, c, depth + 5);
+        } else if (c == '%') {
+            emitOperator(TokenKind::Remainder, c, depth + 2);
+        } else if (c == ',') {
+            flush();
+            emit(TokenKind::Empty, std::string(), 0);
+            mode = 0;
+            operandEnded = false;
+        } else if (c == ')') {
+            flush();
+            emit(TokenKind::Close, ")", depth);
+            depth -= 7;
+            if (depth < Int16Min) overflow = true;
+            operandEnded = true;
+            mode = 0;
+        }
+        // Any other character is skipped where it stands: the name or number goes on.
+        if (overflow) return ErrOverflow;
+    }
+    flush();
+    if (overflow) return ErrOverflow;
+    if (depth != 0) return ErrParentheses;
+
+    std::vector<int> order;
+    for (std::size_t i = 0; i < tokens_.size(); ++i)
+        if (tokens_[i].Priority >= 1) order.push_back(static_cast<int>(i + 1));
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return tokens_[a - 1].Priority > tokens_[b - 1].Priority;
+    });
+    evalOrder_ = std::move(order);
+    isParsed_ = true;
+    Compile(tokens_, evalOrder_, plan_, work_);
+    return Ok;
+}
+
+void clsEquation::Raise(int number, int token) {
+    needsSolve_ = true;
+    std::string text = ErrorText(number);
+    if (token >= 0 && token < static_cast<int>(tokens_.size())) {
+        if (number == ErrUndefinedVariable) text += tokens_[token].Text;
+        else if (number == ErrUnknownFunction || number == ErrNoArgument)
+            text += tokens_[token].Text + ")";
+    }
+    throw InterpreterError(number, std::move(text));
+}
+
+void clsEquation::Evaluate(bool byReduction) {
+    if (!isParsed_) {
+        if (const int status = Tokenize(); status != Ok) Raise(status, -1);
+    }
+    if (tokens_.empty()) Raise(ErrInvalid, -1);
+    hasError_ = false;
+    resultValue_ = 1000;
+    const Outcome o = byReduction ? Reduce(tokens_, evalOrder_, variables_, work_)
+                                  : RunPlan(plan_, variables_);
+    if (o.Status > 0) Raise(o.Status, o.Token);
+    if (o.Status == DomainFailure) {
+        hasError_ = true;
+        resultValue_ = DomainStatus;
+    } else {
+        resultValue_ = o.Value;
+    }
+    needsSolve_ = false;
+}
+
+void clsEquation::Solve() { Evaluate(false); }
+
+void clsEquation::SolveByReduction() { Evaluate(true); }
+
+double clsEquation::Solution() {
+    if (needsSolve_) Solve();
+    return hasError_ ? 1000 : resultValue_;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interpreter/DomainStatus.h"
+#include "interpreter/InterpreterError.h"
+#include "interpreter/Reduction.h"
+#include "interpreter/Token.h"
+
+// The expression interpreter: holds one expression and its variables, and evaluates it.
+// The scanned form is kept between evaluations; only the first evaluation after the text
+// changes scans it. Usual calling order: Equation(text), then for each point Var("x", v),
+// Solve(), Solution().
+//
+// Outcomes: Solve raises InterpreterError when the text can't be evaluated or an
+// arithmetic routine fails; a domain failure is not raised: HasError() is true and
+// Solution() gives exactly 1000, and DomainStatus holds the failure's code, if any.
+class clsEquation {
+public:
+    // Stores the text lower-cased; the next evaluation scans it again.
+    void Equation(const std::string& text);
+    const std::string& Equation() const { return equation_; }
+
+    // Variable names compare without regard to letter case.
+    void Var(const std::string& name, double value);
+    double Var(const std::string& name) const;  // 0 when nothing is stored
+    void VarRemove(const std::string& name);
+    void VarClear();
+
+    // Stored and reported only: angles are always radians.
+    void Graus(bool value);
+    bool Graus() const { return graus_; }
+
+    void Solve();
+    // Evaluates first when the stored result is stale; 1000 after a domain failure.
+    double Solution();
+
+    bool HasError() const { return hasError_; }
+    bool NeedsSolve() const { return needsSolve_; }
+    bool IsParsed() const { return isParsed_; }
+
+    // The scanned form: the tokens in text order (positions 1 to n are indices 0 to n-1)
+    // and the positions of the applied tokens in the order they are applied.
+    const std::vector<equation::Token>& Tokens() const { return tokens_; }
+    const std::vector<int>& EvalOrder() const { return evalOrder_; }
+
+    // The same evaluation as Solve, by the slot-by-slot reduction rather than by the
+    // compiled plan; kept as the reference the plan is checked against.
+    void SolveByReduction();
+
+private:
+    int Tokenize();
+    void Evaluate(bool byReduction);
+    [[noreturn]] void Raise(int number, int token);
+    equation::VariableEntry* Find(const std::string& lowerName);
+    const equation::VariableEntry* Find(const std::string& lowerName) const;
+    int Register(const std::string& lowerName);
+
+    std::string equation_;
+    std::vector<equation::VariableEntry> variables_;
+    bool graus_ = false;
+    bool needsSolve_ = false;
+    bool isParsed_ = true;
+    bool hasError_ = false;
+    double resultValue_ = 0;
+    std::vector<equation::Token> tokens_;
+    std::vector<int> evalOrder_;
+    equation::Plan plan_;
+    equation::Workspace work_;
+    int lastVariable_ = -1;  // where the last Var write found its name
+};

@@ -1,0 +1,65 @@
+// Evaluates expressions from standard input, one per line: EXPRESSION<TAB>X.
+// Prints "ok<TAB>SOLUTION<TAB>DOMAINSTATUS", "err<TAB>NUMBER<TAB>DOMAINSTATUS", or
+// "bad-input" for a line that can't be split. --reset sets DomainStatus to 0 before
+// each line; otherwise it carries over from line to line, as in the program.
+
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "interpreter/clsEquation.h"
+
+namespace {
+
+bool ReadAbscissa(const std::string& text, double& x) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (*first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, last, x);
+    return ec == std::errc() && end == last;
+}
+
+std::string Shortest(double v) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool reset = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--reset") == 0) {
+            reset = true;
+        } else {
+            std::cerr << "uso: varelta-eval [--reset] < linhas EXPRESSAO<TAB>X\n";
+            return 2;
+        }
+    }
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t tab = line.rfind('\t');
+        double x = 0;
+        if (tab == std::string::npos || !ReadAbscissa(line.substr(tab + 1), x)) {
+            std::cout << "bad-input\n";
+            continue;
+        }
+        if (reset) DomainStatus = 0;
+        clsEquation equation;
+        try {
+            equation.Equation(line.substr(0, tab));
+            equation.Var("x", x);
+            equation.Solve();
+            const double solution = equation.Solution();
+            std::cout << "ok\t" << Shortest(solution) << '\t' << DomainStatus << '\n';
+        } catch (const InterpreterError& e) {
+            std::cout << "err\t" << e.Number() << '\t' << DomainStatus << '\n';
+        }
+    }
+    return 0;
+}
