@@ -191,6 +191,12 @@ void OptionButton::SetValue(bool selected)
     setChecked(false);
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    // The whole control answers the mouse, not only its circle and caption.
+    return rect().contains(pos);
+}
+
 void OptionButton::nextCheckState()
 {
     // Selecting always selects, and unselects the other options of the same container.
@@ -462,6 +468,29 @@ int SpeedBar::Value() const
 void SpeedBar::SetValue(int v)
 {
     setValue(leftEnd <= rightEnd ? v - leftEnd : leftEnd - v);
+}
+
+void SpeedBar::keyPressEvent(QKeyEvent* event)
+{
+    // The arrow keys move the thumb the way they point, Home and End go to the ends.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Home:
+        triggerAction(SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        triggerAction(SliderToMaximum);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 // Hourglass ----------------------------------------------------------------------------

@@ -85,6 +85,7 @@ signals:
     void Click();
 
 protected:
+    bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
 };
@@ -219,6 +220,9 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int leftEnd = 10;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -23,9 +24,15 @@ constexpr int FrameWidthTwips = 120;
 constexpr int FrameHeightTwips = 405;
 constexpr int MenuHeightTwips = 285;
 
+// Focus changes the window system reports a little after a request, for windows the program
+// showed before the last one, are stale: they must not activate those windows again.
+constexpr qint64 StaleFocusMs = 300;
+
 struct Registry {
     std::map<std::type_index, QPointer<Window>> windows;
     QPointer<Window> lastActive;
+    QPointer<Window> requested;
+    QElapsedTimer sinceRequest;
     bool ending = false;
     bool watching = false;
 };
@@ -137,8 +144,18 @@ void Forms::WatchFocus()
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
         // Focus leaving the program (null) or going to a dialog keeps the last program window,
         // so coming back to it is no activation.
-        if (Window* window = ProgramWindowOf(focus))
-            Forms::Activated(window);
+        Window* window = ProgramWindowOf(focus);
+        if (!window)
+            return;
+        Registry& registry = TheRegistry();
+        if (registry.requested) {
+            const bool stale = window != registry.requested && registry.sinceRequest.elapsed() < StaleFocusMs;
+            if (window == registry.requested || !stale)
+                registry.requested = nullptr;
+            if (stale)
+                return;
+        }
+        Forms::Activated(window);
     });
 }
 
@@ -168,6 +185,9 @@ void Forms::ShowWindow(Window& window)
     window.show();
     window.raise();
     window.activateWindow();
+    Registry& registry = TheRegistry();
+    registry.requested = &window;
+    registry.sinceRequest.start();
     Activated(&window);
 }
 

@@ -1,0 +1,180 @@
+// The controls of the kit that carry behaviour: option buttons, the speed bar, text boxes,
+// labels in the symbol face, buttons on the keyboard, and the twips layout.
+#include <QSignalSpy>
+
+#include "shell/kit/Twips.h"
+#include "shell/kit/Widgets.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+class Painel : public Window {
+public:
+    Painel() { SetClientSizeTwips(6000, 4000); }
+};
+
+using Widgets = WindowTest;
+
+TEST(Twips, RoundsToTheNearestPixel)
+{
+    struct Case {
+        int twips;
+        int pixels;
+    };
+    for (const Case& c : {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{15, 1}, Case{615, 41}, Case{9500, 633},
+                          Case{15240, 1016}, Case{10650, 710}})
+        EXPECT_EQ(Twips(c.twips), c.pixels) << c.twips;
+}
+
+TEST_F(Widgets, ControlsGivenTheWindowLieOnItsClientArea)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* button = new CommandButton(&window, QRect(300, 600, 1275, 315), QStringLiteral("Fechar"));
+    EXPECT_EQ(button->parentWidget(), window.Client());
+    EXPECT_EQ(button->geometry(), QRect(20, 40, 85, 21));
+    EXPECT_EQ(window.Client()->size(), QSize(400, 267));
+}
+
+TEST_F(Widgets, OptionButtonsSelectOnClickAndUnselectFromCode)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* left = new OptionButton(&window, QRect(120, 120, 2000, 300), QStringLiteral("Esquerda"));
+    auto* right = new OptionButton(&window, QRect(120, 600, 2000, 300), QStringLiteral("Direita"));
+    left->show();
+    right->show();
+    QSignalSpy leftClicks(left, &OptionButton::Click);
+    QSignalSpy rightClicks(right, &OptionButton::Click);
+
+    Click(left);
+    EXPECT_TRUE(left->Value());
+    EXPECT_EQ(leftClicks.count(), 1);
+
+    Click(left); // already selected: stays selected and raises Click again
+    EXPECT_TRUE(left->Value());
+    EXPECT_EQ(leftClicks.count(), 2);
+
+    Click(right);
+    EXPECT_TRUE(right->Value());
+    EXPECT_FALSE(left->Value());
+    EXPECT_EQ(rightClicks.count(), 1);
+
+    right->SetValue(false);
+    EXPECT_FALSE(right->Value());
+    EXPECT_FALSE(left->Value());
+    left->SetValue(true);
+    EXPECT_TRUE(left->Value());
+    EXPECT_EQ(leftClicks.count(), 2) << "code raises no Click";
+    EXPECT_EQ(rightClicks.count(), 1);
+}
+
+TEST_F(Widgets, SpeedBarRunsFromTenAtTheLeftToZeroAtTheRight)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* bar = new SpeedBar(&window, QRect(1020, 360, 3315, 255), 10, 0, 5);
+    bar->show();
+    QSignalSpy changes(bar, &SpeedBar::Change);
+    EXPECT_EQ(bar->Value(), 5);
+
+    struct Case {
+        QAbstractSlider::SliderAction action;
+        int value;
+    };
+    for (const Case& c : {Case{QAbstractSlider::SliderToMinimum, 10}, Case{QAbstractSlider::SliderSingleStepAdd, 9},
+                          Case{QAbstractSlider::SliderToMaximum, 0}, Case{QAbstractSlider::SliderPageStepSub, 1}}) {
+        bar->triggerAction(c.action);
+        EXPECT_EQ(bar->Value(), c.value) << c.action;
+    }
+    EXPECT_EQ(changes.count(), 4);
+
+    // The thumb at the left end of the track is the largest value.
+    bar->SetValue(10);
+    EXPECT_EQ(bar->sliderPosition(), bar->minimum());
+    EXPECT_FALSE(bar->invertedAppearance());
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->Value(), 9) << "the right arrow moves towards the right end";
+}
+
+TEST_F(Widgets, TextBoxRaisesChangeOnTypingAndFromCode)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* box = new TextBox(&window, QRect(660, 360, 4635, 285), QStringLiteral("x"), QStringLiteral("Escreva aqui."),
+                            QStringLiteral("Expressão analítica da função"));
+    box->show();
+    EXPECT_EQ(box->accessibleName(), QStringLiteral("Expressão analítica da função"));
+    QSignalSpy changes(box, &TextBox::Change);
+    box->SetText(QStringLiteral("sen(x)"));
+    EXPECT_EQ(changes.count(), 1);
+    Type(box, QStringLiteral("x^2"));
+    EXPECT_EQ(box->Text(), QStringLiteral("x^2"));
+    EXPECT_EQ(changes.count(), 1 + 1 + 3) << "one change to empty it, one a key";
+}
+
+TEST_F(Widgets, LabelInTheSymbolFaceShowsPiAndInfinity)
+{
+    Painel& window = Forms::Show<Painel>();
+    struct Case {
+        QString face;
+        QString caption;
+        QString shown;
+    };
+    for (const Case& c : {Case{QStringLiteral("Symbol"), QStringLiteral("p/2"), QStringLiteral("π/2")},
+                          Case{QStringLiteral("symbol"), QStringLiteral("+¥"), QStringLiteral("+∞")},
+                          Case{QStringLiteral("Symbol"), QStringLiteral("-3p"), QStringLiteral("-3π")},
+                          Case{QStringLiteral("MS Sans Serif"), QStringLiteral("p/2"), QStringLiteral("p/2")}}) {
+        Label label(window.Client(), QRect(0, 0, 600, 300), c.caption, true);
+        label.SetFontFace(c.face);
+        EXPECT_EQ(label.text(), c.shown) << c.face.toStdString() << " " << c.caption.toStdString();
+        EXPECT_EQ(label.Caption(), c.caption);
+        EXPECT_EQ(label.accessibleName(), c.shown);
+    }
+}
+
+TEST_F(Widgets, AutoSizedLabelFollowsItsTextFromItsCorner)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* label = new Label(&window, QRect(300, 300, 0, 0), QStringLiteral("1"), true);
+    const int narrow = label->width();
+    label->SetCaption(QStringLiteral("-0.3333333333"));
+    EXPECT_GT(label->width(), narrow);
+    EXPECT_EQ(label->pos(), QPoint(20, 20));
+}
+
+TEST_F(Widgets, FocusedButtonsActOnEnterAndSpace)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* picture = new PictureButton(&window, QRect(240, 540, 0, 0), QStringLiteral("Desenhar"), QString(),
+                                      QStringLiteral("Desenhar o gráfico"));
+    auto* plain = new CommandButton(&window, QRect(1200, 540, 1275, 315), QStringLiteral("Fechar"));
+    EXPECT_EQ(picture->size(), QSize(41, 41));
+    EXPECT_EQ(picture->accessibleName(), QStringLiteral("Desenhar"));
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("Desenhar o gráfico"));
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(picture), static_cast<QAbstractButton*>(plain)}) {
+        button->show();
+        QSignalSpy clicks(button, SIGNAL(Click()));
+        button->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QTest::keyClick(button, key);
+            QTest::qWait(200); // a keyboard click shows the button pressed for a moment
+        }
+        EXPECT_EQ(clicks.count(), 3) << button->text().toStdString();
+    }
+}
+
+TEST_F(Widgets, TabFollowsTheOrderOfCreation)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* first = new TextBox(&window, QRect(120, 120, 2000, 285), {}, {}, QStringLiteral("Abcissa"));
+    auto* second = new OptionButton(&window, QRect(120, 600, 2000, 300), QStringLiteral("Esquerda"));
+    auto* third = new CommandButton(&window, QRect(120, 1200, 1275, 315), QStringLiteral("Fechar"));
+    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(third)})
+        w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), third);
+}
+
+} // namespace

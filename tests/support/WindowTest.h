@@ -1,0 +1,60 @@
+#pragma once
+// Shared helpers of the window tests: a fixture that starts every test with no window, the
+// program not ending, Module1 at its start values and the dialogs recorded; and the student's
+// gestures (type into a text box, click a button, choose a menu command).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "shell/kit/Dialogs.h"
+#include "shell/kit/Window.h"
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Forms::ResetForTests();
+        DialogSeam::Reset();
+        DialogSeam::Record();
+    }
+
+    void TearDown() override
+    {
+        Forms::ResetForTests();
+        DialogSeam::Reset();
+    }
+};
+
+// Lets pending events run, deferred deletions included, as when a handler has returned to
+// the event loop.
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Replaces the text of a text box by typing, key by key, as the student does.
+inline void Type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// A left click in the middle of a button.
+inline void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// A menu command, as chosen with the mouse.
+inline void Choose(QAction* action)
+{
+    action->trigger();
+}
