@@ -58,7 +58,6 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     setMidLineWidth(0);
-    setContentsMargins(0, 0, 0, 0);
     setAttribute(Qt::WA_OpaquePaintEvent);
     EnsureImages();
 }
@@ -519,11 +518,23 @@ QString PlotCanvas::FormatNumber(double value)
 
 // --- Reading ------------------------------------------------------------------------------
 
-QImage PlotCanvas::ScreenImage() const { return m_screen.copy(); }
-QImage PlotCanvas::KeptImage() const { return m_kept.copy(); }
+// A canvas resized while hidden has not seen its resize event yet; the copies follow the
+// size it has now.
+QImage PlotCanvas::ScreenImage() const
+{
+    const_cast<PlotCanvas*>(this)->EnsureImages();
+    return m_screen.copy();
+}
+
+QImage PlotCanvas::KeptImage() const
+{
+    const_cast<PlotCanvas*>(this)->EnsureImages();
+    return m_kept.copy();
+}
 
 Colour PlotCanvas::PixelAt(double x, double y) const
 {
+    const_cast<PlotCanvas*>(this)->EnsureImages();
     const QPoint p = PixelOf(x, y);
     if (p.x() < 0 || p.y() < 0 || p.x() >= m_width || p.y() >= m_height)
         return Colour(-1);

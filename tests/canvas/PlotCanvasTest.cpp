@@ -1,0 +1,490 @@
+// The drawing surface on the pixels of offscreen canvases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <QImage>
+
+#include "canvas/Colour.h"
+#include "canvas/Fonts.h"
+#include "canvas/PlotCanvas.h"
+
+namespace {
+
+constexpr QRgb kWhite = ToRgb32(Palette::White);
+
+// A canvas whose inner area is w x h pixels, white, in the pixel scale.
+struct Tela {
+    PlotCanvas canvas;
+    explicit Tela(int w = 100, int h = 100)
+    {
+        canvas.resize(w + 4, h + 4);
+        canvas.SetBackground(Palette::White);
+        canvas.SetPixelScale();
+    }
+};
+
+std::vector<QPoint> Changed(const QImage& before, const QImage& after)
+{
+    std::vector<QPoint> out;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                out.push_back({x, y});
+    return out;
+}
+
+QRect Bounds(const std::vector<QPoint>& points)
+{
+    QRect r;
+    for (const QPoint& p : points)
+        r |= QRect(p, QSize(1, 1));
+    return r;
+}
+
+} // namespace
+
+TEST(PlotCanvas, InnerAreaIsTheWidgetLessATwoPixelBorder)
+{
+    struct Caso {
+        int widget, inner;
+    };
+    for (const Caso c : {Caso{633, 629}, Caso{533, 529}, Caso{333, 329}, Caso{631, 627}}) {
+        PlotCanvas canvas;
+        canvas.resize(c.widget, c.widget);
+        EXPECT_EQ(canvas.InnerWidth(), c.inner) << c.widget;
+        EXPECT_EQ(canvas.InnerHeight(), c.inner) << c.widget;
+        EXPECT_EQ(canvas.ScreenImage().size(), QSize(c.inner, c.inner)) << c.widget;
+        EXPECT_EQ(canvas.contentsRect(), QRect(2, 2, c.inner, c.inner)) << c.widget;
+    }
+}
+
+TEST(PlotCanvas, WorldPointsFallOnTheFloorOfTheirPixelPosition)
+{
+    struct Caso {
+        double left, top, right, bottom;
+        int inner;
+        double x, y;
+        QPoint pixel;
+    };
+    const Caso casos[] = {
+        // The relation window's window on 529 pixels: the origin lies at 264.5.
+        {-10, 10, 10, -10, 529, 0, 0, {264, 264}},
+        {-10, 10, 10, -10, 529, -10, 10, {0, 0}},
+        {-10, 10, 10, -10, 529, 9.1, 0, {505, 264}},
+        {-10, 10, 10, -10, 529, 0, 9, {264, 26}},
+        {-10, 10, 10, -10, 529, 9.99, -9.99, {528, 528}},
+        // The workbench's window on 629 pixels: the origin lies at 314.5.
+        {-12.96, 12.96, 12.96, -12.96, 629, 0, 0, {314, 314}},
+        {-12.96, 12.96, 12.96, -12.96, 629, 12.48, 0, {617, 314}},
+        {-12.96, 12.96, 12.96, -12.96, 629, 0, 12.48, {314, 11}},
+        // 0.3 * 10 is a hair below 3 in floating point and still lands on pixel 3.
+        {0, 0, 10, 10, 100, 0.3, 0.7, {3, 7}},
+        // y down, as in the pixel scale.
+        {0, 0, 100, 100, 100, 42.5, 99.9, {42, 99}},
+        // Outside the window.
+        {-10, 10, 10, -10, 529, -10.01, 10.01, {-1, -1}},
+    };
+    for (const Caso& c : casos) {
+        PlotCanvas canvas;
+        canvas.resize(c.inner + 4, c.inner + 4);
+        canvas.SetWorldWindow(c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(canvas.PixelOf(c.x, c.y), c.pixel) << c.x << ", " << c.y;
+    }
+}
+
+TEST(PlotCanvas, PixelScaleAndScaleFactors)
+{
+    Tela t(629, 629);
+    EXPECT_EQ(t.canvas.PixelOf(17.9, 3.2), QPoint(17, 3));
+    EXPECT_DOUBLE_EQ(t.canvas.ScaleX(), 1);
+    t.canvas.SetWorldWindow(-12.96, 12.96, 12.96, -12.96);
+    EXPECT_DOUBLE_EQ(t.canvas.ScaleX(), 25.92 / 629);
+    EXPECT_DOUBLE_EQ(t.canvas.ScaleY(), -25.92 / 629);
+    // A degenerate window is refused and the scale stays as it was.
+    t.canvas.SetWorldWindow(1, 1, 1, 0);
+    EXPECT_DOUBLE_EQ(t.canvas.ScaleX(), 25.92 / 629);
+    t.canvas.SetPixelScale();
+    EXPECT_TRUE(t.canvas.PixelScale());
+    EXPECT_EQ(t.canvas.PixelOf(0, 0), QPoint(0, 0));
+}
+
+TEST(PlotCanvas, DrawModesCombineThePenWithThePixel)
+{
+    struct Caso {
+        DrawMode mode;
+        Colour pixel, pen, expected;
+    };
+    const Caso casos[] = {
+        {DrawMode::Copy, Palette::White, Palette::LightRed, Palette::LightRed},
+        {DrawMode::Copy, Palette::LightBlue, Palette::Black, Palette::Black},
+        {DrawMode::NotMergePen, Palette::White, Palette::Black, Palette::Black},
+        {DrawMode::NotMergePen, Palette::White, Palette::LightBlue, Palette::Black},
+        {DrawMode::NotMergePen, Palette::Black, Palette::Black, Palette::White},
+        {DrawMode::NotMergePen, Palette::LightRed, Palette::LightBlue, Palette::LightGreen},
+        {DrawMode::NotMergePen, 0x00123456, 0x00000000, 0x00EDCBA9},
+        {DrawMode::Invert, Palette::White, Palette::LightRed, Palette::Black},
+        {DrawMode::Invert, Palette::LightRed, Palette::Black, Palette::LightCyan},
+        {DrawMode::Invert, 0x00123456, Palette::White, 0x00EDCBA9},
+    };
+    for (const Caso& c : casos) {
+        Tela t(10, 10);
+        t.canvas.SetPersistent(true);
+        t.canvas.DrawPoint(4, 4, c.pixel);
+        t.canvas.SetDrawMode(c.mode);
+        t.canvas.DrawPoint(4, 4, c.pen);
+        EXPECT_EQ(t.canvas.PixelAt(4, 4), c.expected) << int(c.mode) << " " << std::hex << c.pixel;
+        EXPECT_EQ(FromRgb32(t.canvas.KeptImage().pixel(4, 4)), c.expected);
+    }
+}
+
+// The animation step: a line drawn in not-merge-pen and drawn again in invert gives back
+// pen OR pixel, so white and pixels already holding the pen colour come back exactly.
+TEST(PlotCanvas, NotMergePenThenInvertRestoresWhiteAndPenColouredPixels)
+{
+    struct Traco {
+        LineStyle style;
+        int width;
+    };
+    const Traco tracos[] = {{LineStyle::Solid, 1}, {LineStyle::Dotted, 1}, {LineStyle::Solid, 2},
+                            {LineStyle::Dotted, 2}, {LineStyle::Solid, 5}, {LineStyle::Solid, 7}};
+    const Colour pens[] = {Palette::Black, Palette::LightBlue, Palette::LightRed};
+    for (const Traco& traco : tracos) {
+        for (Colour pen : pens) {
+            Tela t(120, 90);
+            PlotCanvas& c = t.canvas;
+            c.SetPersistent(true);
+            c.SetWorldWindow(-6, 4.5, 6, -4.5);
+            // A drawing under the moving lines: black axes, a light blue and a light red
+            // graph, a circle in the pen colour.
+            c.DrawSegment(-6, 0, 6, 0);
+            c.DrawSegment(0, -4.5, 0, 4.5);
+            for (double x = -6; x <= 6; x += 0.01) {
+                c.DrawPoint(x, std::sin(x) * 3, Palette::LightBlue);
+                c.DrawPoint(x, x * x / 8 - 2, Palette::LightRed);
+            }
+            c.DrawCircle(1, 1, 2, pen);
+            const QImage before = c.ScreenImage();
+
+            c.SetLineStyle(traco.style);
+            c.SetPenWidth(traco.width);
+            // One moving primitive a step, as the workbench's secant: where two moving
+            // lines of one step cross, their pixel is combined twice in each pass.
+            auto moving = [&](int step, double s) {
+                switch (step % 5) {
+                case 0: c.DrawSegment(-5, -4 + s, 5.5, 4 - s, pen); break;
+                case 1: c.DrawSegment(-5.3, s / 3, 5.7, -s / 5, pen); break;
+                case 2: c.DrawSegment(s - 2, -4.4, s - 1.5, 4.4, pen); break;
+                case 3: c.DrawCircle(s / 2, 0, 1.7, pen); break;
+                default: c.DrawPoint(s, s / 2, pen); break;
+                }
+            };
+            int step = 0;
+            for (double s = 0; s < 4; s += 0.21, ++step) {
+                c.SetDrawMode(DrawMode::NotMergePen);
+                moving(step, s);
+                c.SetDrawMode(DrawMode::Invert);
+                moving(step, s);
+            }
+            const QImage after = c.ScreenImage();
+            bool traced = false;
+            for (int y = 0; y < after.height(); ++y) {
+                for (int x = 0; x < after.width(); ++x) {
+                    const QRgb was = before.pixel(x, y), is = after.pixel(x, y);
+                    const QRgb penRgb = ToRgb32(pen);
+                    if (was == kWhite || was == penRgb) {
+                        ASSERT_EQ(is, was) << x << "," << y << " width " << traco.width;
+                    } else {
+                        ASSERT_TRUE(is == was || is == (was | penRgb)) << x << "," << y;
+                    }
+                    traced = traced || is != was;
+                }
+            }
+            // The black axes keep a trace of a coloured pen (black OR pen is the pen).
+            if (pen != Palette::Black)
+                EXPECT_TRUE(traced);
+            // The line on white really showed between the two passes.
+            c.SetDrawMode(DrawMode::NotMergePen);
+            c.DrawSegment(-5, 4.2, 5, 4.2, pen);
+            EXPECT_EQ(c.PixelAt(-5, 4.2), Palette::Black) << traco.width;
+        }
+    }
+}
+
+TEST(PlotCanvas, SegmentsCoverTheSamePixelsInBothDirectionsBothEndsIncluded)
+{
+    struct Caso {
+        QPointF a, b;
+        int pixels; // with a solid pen of width 1
+    };
+    const Caso casos[] = {
+        {{10, 10}, {20, 10}, 11}, {{10, 10}, {10, 30}, 21}, {{5, 5}, {25, 15}, 21},
+        {{3, 40}, {9, 2}, 39},    {{7, 7}, {7, 7}, 1},      {{0.5, 0.5}, {60.2, 33.7}, 61},
+    };
+    for (const Caso& c : casos) {
+        Tela forward, backward;
+        const QImage blank = forward.canvas.ScreenImage();
+        forward.canvas.DrawSegment(c.a.x(), c.a.y(), c.b.x(), c.b.y());
+        backward.canvas.DrawSegment(c.b.x(), c.b.y(), c.a.x(), c.a.y());
+        const auto f = Changed(blank, forward.canvas.ScreenImage());
+        EXPECT_EQ(int(f.size()), c.pixels) << c.a.x() << "," << c.a.y();
+        EXPECT_EQ(f, Changed(blank, backward.canvas.ScreenImage()));
+        EXPECT_EQ(forward.canvas.PixelAt(c.a.x(), c.a.y()), Palette::Black);
+        EXPECT_EQ(forward.canvas.PixelAt(c.b.x(), c.b.y()), Palette::Black);
+    }
+}
+
+TEST(PlotCanvas, DottedLinesPutOnePixelOnAndTwoOff)
+{
+    Tela t;
+    t.canvas.SetLineStyle(LineStyle::Dotted);
+    t.canvas.DrawSegment(10, 50, 40, 50, Palette::LightRed);
+    for (int x = 10; x <= 40; ++x)
+        EXPECT_EQ(t.canvas.PixelAt(x, 50), (x - 10) % 3 == 0 ? Palette::LightRed : Palette::White)
+            << x;
+    // A steep dotted line counts along y.
+    t.canvas.DrawSegment(70, 10, 72, 40);
+    int on = 0;
+    for (int y = 10; y <= 40; ++y)
+        on += t.canvas.PixelAt(70, y) == Palette::Black || t.canvas.PixelAt(71, y) == Palette::Black ||
+              t.canvas.PixelAt(72, y) == Palette::Black;
+    EXPECT_EQ(on, 11);
+}
+
+TEST(PlotCanvas, APointOfWidthNIsAFilledDotOfDiameterN)
+{
+    struct Caso {
+        int width, pixels;
+        std::vector<int> rows; // pixels in each row, top to bottom
+    };
+    const Caso casos[] = {
+        {1, 1, {1}},
+        {2, 4, {2, 2}},
+        {5, 21, {3, 5, 5, 5, 3}},
+        {7, 37, {3, 5, 7, 7, 7, 5, 3}},
+    };
+    for (const Caso& c : casos) {
+        Tela t;
+        const QImage blank = t.canvas.ScreenImage();
+        t.canvas.SetPenWidth(c.width);
+        t.canvas.DrawPoint(50, 50, Palette::LightGreen);
+        const auto changed = Changed(blank, t.canvas.ScreenImage());
+        EXPECT_EQ(int(changed.size()), c.pixels) << c.width;
+        const QRect box = Bounds(changed);
+        EXPECT_EQ(box.size(), QSize(c.width, c.width)) << c.width;
+        EXPECT_TRUE(box.contains(50, 50));
+        for (int r = 0; r < int(c.rows.size()); ++r) {
+            int n = 0;
+            for (const QPoint& p : changed)
+                n += p.y() == box.top() + r;
+            EXPECT_EQ(n, c.rows[r]) << "width " << c.width << " row " << r;
+        }
+        // A dot in not-merge-pen changes each of its pixels once: invert gives white back.
+        t.canvas.SetDrawMode(DrawMode::NotMergePen);
+        t.canvas.DrawPoint(20, 20, Palette::LightBlue);
+        t.canvas.SetDrawMode(DrawMode::Invert);
+        t.canvas.DrawPoint(20, 20, Palette::LightBlue);
+        EXPECT_EQ(t.canvas.PixelAt(20, 20), Palette::White);
+    }
+}
+
+TEST(PlotCanvas, WideSegmentsAndCircles)
+{
+    struct Caso {
+        int width;
+        int thickness; // pixels across a horizontal segment
+    };
+    for (const Caso c : {Caso{1, 1}, Caso{2, 2}, Caso{5, 5}, Caso{7, 7}}) {
+        Tela t;
+        t.canvas.SetPenWidth(c.width);
+        t.canvas.DrawSegment(20, 50, 80, 50);
+        int across = 0;
+        for (int y = 40; y < 60; ++y)
+            across += t.canvas.PixelAt(50, y) == Palette::Black;
+        EXPECT_EQ(across, c.thickness) << c.width;
+    }
+    // A circle of radius 20 pixels passes through the four points at that distance and
+    // leaves its centre alone.
+    Tela t;
+    t.canvas.DrawCircle(50, 50, 20, Palette::LightRed);
+    for (QPoint p : {QPoint(70, 50), QPoint(30, 50), QPoint(50, 70), QPoint(50, 30)})
+        EXPECT_EQ(t.canvas.PixelAt(p.x(), p.y()), Palette::LightRed) << p.x() << "," << p.y();
+    EXPECT_EQ(t.canvas.PixelAt(50, 50), Palette::White);
+    EXPECT_EQ(t.canvas.PixelAt(64, 64), Palette::LightRed); // 20 / sqrt(2) = 14.1
+    // In a world window the radius is measured along the abscissa.
+    Tela w(200, 100);
+    w.canvas.SetWorldWindow(-10, 10, 10, -10);
+    w.canvas.DrawCircle(0, 0, 4);
+    EXPECT_EQ(w.canvas.PixelAt(4, 0), Palette::Black);
+    EXPECT_EQ(Bounds(Changed(Tela(200, 100).canvas.ScreenImage(), w.canvas.ScreenImage())).size(),
+              QSize(81, 81));
+}
+
+TEST(PlotCanvas, DrawingFarOutsideOrNotANumberStaysClipped)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Tela t;
+    const QImage blank = t.canvas.ScreenImage();
+    t.canvas.SetWorldWindow(-10, 10, 10, -10);
+    t.canvas.DrawPoint(1e300, 5, Palette::Black);
+    t.canvas.DrawPoint(nan, 0, Palette::Black);
+    t.canvas.DrawSegment(nan, 0, 1, 1);
+    t.canvas.DrawSegment(-inf, 0, 1, 1);
+    t.canvas.DrawSegment(20, 20, 30, 30);
+    t.canvas.DrawCircle(0, 0, 1e300, Palette::Black);
+    t.canvas.DrawCircle(50, 50, 3, Palette::Black);
+    t.canvas.SetTextPosition(nan, 0);
+    t.canvas.DrawText(QStringLiteral("x"));
+    EXPECT_TRUE(Changed(blank, t.canvas.ScreenImage()).empty());
+    // A segment from far away still crosses the canvas along its line.
+    t.canvas.DrawSegment(-1e12, 0, 1e12, 0);
+    EXPECT_EQ(Changed(blank, t.canvas.ScreenImage()).size(), 100u);
+}
+
+TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
+{
+    Tela t;
+    PlotCanvas& c = t.canvas;
+    c.SetPersistent(true);
+    c.DrawSegment(10, 10, 90, 10);
+    c.SetPersistent(false);
+    c.DrawSegment(10, 20, 90, 20);
+    EXPECT_EQ(c.PixelAt(50, 10), Palette::Black);
+    EXPECT_EQ(c.PixelAt(50, 20), Palette::Black);
+    EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 10)), Palette::Black);
+    EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 20)), Palette::White);
+
+    c.Repaint();
+    EXPECT_EQ(c.PixelAt(50, 10), Palette::Black);
+    EXPECT_EQ(c.PixelAt(50, 20), Palette::White);
+
+    // Showing the canvas repaints it from the kept image too.
+    c.DrawSegment(10, 30, 90, 30);
+    c.show();
+    EXPECT_EQ(c.PixelAt(50, 30), Palette::White);
+    EXPECT_EQ(c.PixelAt(50, 10), Palette::Black);
+
+    // Screen-only drawing on top of kept drawing combines with what the screen shows.
+    c.SetDrawMode(DrawMode::NotMergePen);
+    c.DrawSegment(50, 0, 50, 99);
+    EXPECT_EQ(c.PixelAt(50, 10), Palette::White);
+    EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 10)), Palette::Black);
+}
+
+TEST(PlotCanvas, BackgroundAndClearingEraseBothImages)
+{
+    Tela t;
+    PlotCanvas& c = t.canvas;
+    c.SetPersistent(true);
+    c.SetWorldWindow(-10, 10, 10, -10);
+    c.DrawSegment(-5, 0, 5, 0);
+    c.SetTextPosition(3, 3);
+    c.SetBackground(Palette::LightCyan);
+    EXPECT_EQ(c.PixelAt(0, 0), Palette::LightCyan);
+    EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 50)), Palette::LightCyan);
+    EXPECT_DOUBLE_EQ(c.TextX(), 3);
+
+    c.DrawSegment(-5, 0, 5, 0);
+    c.Clear();
+    EXPECT_EQ(c.PixelAt(0, 0), Palette::LightCyan);
+    EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 50)), Palette::LightCyan);
+    EXPECT_DOUBLE_EQ(c.TextX(), -10);
+    EXPECT_DOUBLE_EQ(c.TextY(), 10);
+
+    // A canvas resized later keeps its drawing and fills the new area with the background.
+    c.DrawPoint(0, 0, Palette::Black);
+    const QPoint origin = c.PixelOf(0, 0);
+    c.resize(204, 154);
+    EXPECT_EQ(FromRgb32(c.ScreenImage().pixel(origin)), Palette::Black);
+    EXPECT_EQ(FromRgb32(c.ScreenImage().pixel(150, 120)), Palette::LightCyan);
+    EXPECT_EQ(c.PixelOf(0, 0), QPoint(100, 75));
+}
+
+TEST(PlotCanvas, NumbersPrintWithABlankForThePlusSignAndOneAfter)
+{
+    struct Caso {
+        double value;
+        const char* text;
+    };
+    const Caso casos[] = {
+        {5, " 5 "},        {-5, "-5 "},    {0, " 0 "},         {-0.0, " 0 "},
+        {12, " 12 "},      {-12, "-12 "},  {1000, " 1000 "},   {123456789, " 123456789 "},
+        {-7, "-7 "},       {3, " 3 "},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(PlotCanvas::FormatNumber(c.value), QString::fromUtf8(c.text)) << c.value;
+    // Fractions keep up to 15 significant digits and no trailing zeros.
+    const QString third = PlotCanvas::FormatNumber(1.0 / 3);
+    EXPECT_TRUE(third.startsWith(QStringLiteral(" 0")));
+    EXPECT_TRUE(third.endsWith(QStringLiteral("333333333333333 "))) << third.toStdString();
+    EXPECT_EQ(PlotCanvas::FormatNumber(-2.5).size(), 5); // "-2.5 " or "-2,5 "
+    EXPECT_EQ(PlotCanvas::FormatNumber(0.1 + 0.2).size(), 5);
+}
+
+TEST(PlotCanvas, TextIsDrawnBelowAndRightOfTheTextPositionInInk)
+{
+    Tela t(200, 60);
+    PlotCanvas& c = t.canvas;
+    const QImage blank = c.ScreenImage();
+    c.SetInk(Palette::LightRed);
+    c.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    c.SetTextPosition(20, 10);
+    c.DrawText(QStringLiteral("Hx"));
+    const auto changed = Changed(blank, c.ScreenImage());
+    ASSERT_FALSE(changed.empty());
+    const QRect box = Bounds(changed);
+    EXPECT_GE(box.left(), 20);
+    EXPECT_GE(box.top(), 10);
+    EXPECT_LE(box.bottom(), 10 + PixelSizeFor(8.25) + 2);
+    for (const QPoint& p : changed)
+        ASSERT_EQ(FromRgb32(c.ScreenImage().pixel(p)), Palette::LightRed); // aliased
+    // The text position moves on to the end of the text.
+    EXPECT_DOUBLE_EQ(c.TextX(), 20 + c.TextSize(QStringLiteral("Hx")).width());
+
+    // Text ignores the draw mode.
+    Tela inv(200, 60);
+    inv.canvas.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    inv.canvas.SetInk(Palette::LightRed);
+    inv.canvas.SetDrawMode(DrawMode::Invert);
+    inv.canvas.SetTextPosition(20, 10);
+    inv.canvas.DrawText(QStringLiteral("Hx"));
+    EXPECT_EQ(inv.canvas.ScreenImage(), c.ScreenImage());
+}
+
+TEST(PlotCanvas, NumberAndTextIsOneTextAndTheSymbolFaceShowsPi)
+{
+    Tela a(200, 40), b(200, 40), d(200, 40);
+    for (Tela* t : {&a, &b, &d}) {
+        t->canvas.SetFont(QStringLiteral("symbol"), 8, false);
+        t->canvas.SetTextPosition(5, 5);
+    }
+    a.canvas.DrawNumberAndText(3, QStringLiteral("p/2"));
+    b.canvas.DrawText(QString::fromUtf8(" 3 p/2"));
+    EXPECT_EQ(a.canvas.ScreenImage(), b.canvas.ScreenImage());
+    // In the symbol face p is pi: the same picture as the Greek letter drawn in plain serif.
+    d.canvas.SetFontFace(QStringLiteral("MS Serif"));
+    d.canvas.DrawText(QString::fromUtf8(" 3 π/2"));
+    EXPECT_EQ(a.canvas.ScreenImage(), d.canvas.ScreenImage());
+    Tela latin(200, 40);
+    latin.canvas.SetFont(QStringLiteral("MS Serif"), 8, false);
+    latin.canvas.SetTextPosition(5, 5);
+    latin.canvas.DrawText(QStringLiteral(" 3 p/2"));
+    EXPECT_NE(a.canvas.ScreenImage(), latin.canvas.ScreenImage());
+}
+
+TEST(PlotCanvas, PaintingBlitsTheScreenImage)
+{
+    PlotCanvas c;
+    c.resize(104, 104);
+    c.SetBackground(Palette::White);
+    c.SetPixelScale();
+    c.show();
+    c.DrawSegment(0, 50, 99, 50, Palette::LightBlue);
+    const QImage shot = c.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(104, 104));
+    EXPECT_EQ(FromRgb32(shot.pixel(2 + 40, 2 + 50)), Palette::LightBlue);
+    EXPECT_EQ(FromRgb32(shot.pixel(2 + 40, 2 + 40)), Palette::White);
+}
