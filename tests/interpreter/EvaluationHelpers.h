@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "interpreter/clsEquation.h"
+
+// What one evaluation gave: a raised error, or a solution with HasError and the
+// DomainStatus it left (DomainStatus starts at StatusSentinel, so an evaluation that
+// writes nothing leaves the sentinel).
+struct Evaluated {
+    bool Raised = false;
+    int Number = 0;
+    std::string Description;
+    double Solution = 0;
+    bool HasError = false;
+    std::int16_t Status = 0;
+};
+
+constexpr std::int16_t StatusSentinel = 99;
+constexpr double NoX = -12345.678;  // x is left undefined
+
+// Evaluates `text` on a fresh instance, by the compiled plan or by the reduction.
+inline Evaluated Evaluate(const std::string& text, double x = NoX, bool byReduction = false) {
+    Evaluated r;
+    DomainStatus = StatusSentinel;
+    clsEquation eq;
+    eq.Equation(text);
+    if (x != NoX) eq.Var("x", x);
+    try {
+        if (byReduction) eq.SolveByReduction();
+        else eq.Solve();
+        r.Solution = eq.Solution();
+        r.HasError = eq.HasError();
+    } catch (const InterpreterError& e) {
+        r.Raised = true;
+        r.Number = e.Number();
+        r.Description = e.Description();
+    }
+    r.Status = DomainStatus;
+    return r;
+}
+
+inline bool SameOutcome(const Evaluated& a, const Evaluated& b) {
+    const bool sameValue = a.Solution == b.Solution || (std::isnan(a.Solution) && std::isnan(b.Solution));
+    return a.Raised == b.Raised && a.Number == b.Number && a.Description == b.Description &&
+           sameValue && a.HasError == b.HasError && a.Status == b.Status;
+}

@@ -1,0 +1,192 @@
+// The life of one instance: when it scans, when it evaluates, what survives an error,
+// the variables, the angle flag, and the error object.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interpreter/clsEquation.h"
+
+namespace {
+
+int RaisedNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const InterpreterError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(Instance, StartsSolvedWithNothingToEvaluate) {
+    clsEquation eq;
+    EXPECT_FALSE(eq.NeedsSolve());
+    EXPECT_TRUE(eq.IsParsed());
+    EXPECT_FALSE(eq.HasError());
+    EXPECT_EQ(eq.Solution(), 0);
+    EXPECT_EQ(eq.Equation(), "");
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1103);
+    EXPECT_TRUE(eq.NeedsSolve());
+    EXPECT_EQ(RaisedNumber([&] { eq.Solution(); }), 1103);
+}
+
+// Each action, taken on a solved instance of "x+1", leaves these flags.
+struct FlagCase {
+    std::string Name;
+    std::function<void(clsEquation&)> Action;
+    bool NeedsSolve;
+    bool IsParsed;
+};
+
+TEST(Instance, FlagsAfterEachOperation) {
+    const std::vector<FlagCase> cases = {
+        {"Equation", [](clsEquation& e) { e.Equation("x+2"); }, true, false},
+        {"the same Equation again", [](clsEquation& e) { e.Equation("x+1"); }, true, false},
+        {"Var", [](clsEquation& e) { e.Var("x", 5); }, true, true},
+        {"Var of another name", [](clsEquation& e) { e.Var("y", 5); }, true, true},
+        {"VarRemove of an absent name", [](clsEquation& e) { e.VarRemove("zz"); }, true, true},
+        {"VarClear", [](clsEquation& e) { e.VarClear(); }, true, true},
+        {"Graus changed", [](clsEquation& e) { e.Graus(true); }, true, true},
+        {"Graus unchanged", [](clsEquation& e) { e.Graus(false); }, false, true},
+        {"Var read", [](clsEquation& e) { (void)e.Var("x"); }, false, true},
+        {"Solution", [](clsEquation& e) { (void)e.Solution(); }, false, true},
+    };
+    for (const FlagCase& c : cases) {
+        clsEquation eq;
+        eq.Equation("x+1");
+        eq.Var("x", 1);
+        eq.Solve();
+        c.Action(eq);
+        EXPECT_EQ(eq.NeedsSolve(), c.NeedsSolve) << c.Name;
+        EXPECT_EQ(eq.IsParsed(), c.IsParsed) << c.Name;
+    }
+}
+
+TEST(Instance, EquationIsStoredLowerCased) {
+    clsEquation eq;
+    eq.Equation("SEN(X)+\xC3\x89");
+    EXPECT_EQ(eq.Equation(), "sen(x)+\xC3\xA9");
+}
+
+TEST(Instance, SolutionEvaluatesOnlyWhenStale) {
+    clsEquation eq;
+    eq.Equation("4/x");
+    eq.Var("x", 2);
+    DomainStatus = 0;
+    EXPECT_EQ(eq.Solution(), 2);
+    EXPECT_EQ(DomainStatus, 66);
+    DomainStatus = 0;  // a second evaluation would write 66 again
+    EXPECT_EQ(eq.Solution(), 2);
+    EXPECT_EQ(DomainStatus, 0);
+    eq.Var("x", 8);
+    EXPECT_EQ(eq.Solution(), 0.5);  // no Solve in between
+    EXPECT_FALSE(eq.NeedsSolve());
+}
+
+TEST(Instance, ARaisedErrorStaysUntilSomethingChanges) {
+    clsEquation eq;
+    eq.Equation("x+y");
+    eq.Var("x", 1);
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1102);
+    EXPECT_TRUE(eq.NeedsSolve());
+    EXPECT_TRUE(eq.IsParsed());
+    EXPECT_EQ(RaisedNumber([&] { eq.Solution(); }), 1102);
+    // A variable given after the scan is found by the kept scanned form.
+    eq.Var("y", 2);
+    EXPECT_EQ(eq.Solution(), 3);
+    EXPECT_TRUE(eq.IsParsed());
+}
+
+TEST(Instance, ParenthesisErrorScansAgainNextTime) {
+    clsEquation eq;
+    eq.Equation("((1)");
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1100);
+    EXPECT_FALSE(eq.IsParsed());
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1100);
+    eq.Equation("(1)");
+    EXPECT_EQ(eq.Solution(), 1);
+}
+
+TEST(Instance, DomainFailureIsNotRaised) {
+    clsEquation eq;
+    eq.Equation("sqr(x)");
+    eq.Var("x", -1);
+    eq.Solve();
+    EXPECT_TRUE(eq.HasError());
+    EXPECT_FALSE(eq.NeedsSolve());
+    EXPECT_EQ(eq.Solution(), 1000);
+    eq.Var("x", 9);
+    EXPECT_EQ(eq.Solution(), 3);
+    EXPECT_FALSE(eq.HasError());
+}
+
+TEST(Instance, VariablesIgnoreLetterCase) {
+    clsEquation eq;
+    eq.Var("X", 2);
+    EXPECT_EQ(eq.Var("x"), 2);
+    eq.Var("x", 3);
+    EXPECT_EQ(eq.Var("X"), 3);
+    EXPECT_EQ(eq.Var("y"), 0);
+    eq.Var("\xC3\x81rea", 4);  // "Área"
+    EXPECT_EQ(eq.Var("\xC3\xA1rea"), 4);
+    eq.Equation("X*2");
+    EXPECT_EQ(eq.Solution(), 6);
+    eq.VarRemove("X");
+    EXPECT_EQ(eq.Var("x"), 0);
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1102);
+    eq.Var("x", 1);
+    eq.VarClear();
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1102);
+}
+
+TEST(Instance, ConstantsWinOverVariablesOfTheSameName) {
+    clsEquation eq;
+    eq.Var("pi", 1);
+    eq.Var("e", 1);
+    eq.Equation("pi+e");
+    EXPECT_DOUBLE_EQ(eq.Solution(), 3.14159265358979 + 2.718281828);
+}
+
+TEST(Instance, GrausChangesNoResult) {
+    clsEquation eq;
+    eq.Equation("sen(90)");
+    const double radians = eq.Solution();
+    eq.Graus(true);
+    EXPECT_TRUE(eq.Graus());
+    EXPECT_EQ(eq.Solution(), radians);
+    EXPECT_EQ(radians, std::sin(90.0));
+}
+
+TEST(Instance, AnotherTextThenTheFunctionAgain) {
+    // As a window evaluates a typed abscissa such as pi/2 between points.
+    clsEquation eq;
+    eq.Equation("x^2");
+    eq.Var("x", 3);
+    EXPECT_EQ(eq.Solution(), 9);
+    eq.Equation("pi/2");
+    EXPECT_DOUBLE_EQ(eq.Solution(), 3.14159265358979 / 2);
+    eq.Equation("x^2");
+    eq.Var("x", 4);
+    EXPECT_EQ(eq.Solution(), 16);
+}
+
+TEST(InterpreterErrorObject, CarriesNumberDescriptionAndSource) {
+    clsEquation eq;
+    eq.Equation("foo(1)");
+    try {
+        eq.Solve();
+        FAIL() << "foo(1) was accepted";
+    } catch (const std::exception& base) {
+        const auto* e = dynamic_cast<const InterpreterError*>(&base);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Number(), 1101);
+        EXPECT_EQ(e->Description(), "Função não definida: foo()");
+        EXPECT_EQ(e->Source(), "Interpretador");
+        EXPECT_STREQ(base.what(), "Função não definida: foo()");
+    }
+}
+
+}  // namespace
