@@ -1,0 +1,183 @@
+// Thousands of generated texts, well-formed and malformed, long and deeply nested: an
+// evaluation never crashes or hangs, and the compiled plan agrees with the plain
+// reduction on every outcome (value, domain failure, DomainStatus, error and its text).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EvaluationHelpers.h"
+#include "interpreter/Functions.h"
+
+namespace {
+
+// Joins by appending; operator+ on temporaries trips a false -Wrestrict in this compiler.
+std::string Cat(std::initializer_list<std::string> parts) {
+    std::string s;
+    for (const std::string& p : parts) s.append(p);
+    return s;
+}
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : rng_(seed) {
+        for (int i = 0; i < equation::FunctionCount(); ++i) {
+            const std::string name(equation::FunctionName(i));
+            // The random functions differ from run to run by design.
+            if (name != "rnd" && name != "random" && name != "rand") functions_.push_back(name);
+        }
+        functions_.push_back("foo");
+    }
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool Chance(int percent) { return Below(100) < percent; }
+
+    std::string Number() {
+        static const char* const numbers[] = {"0", "1", "2", "3", "0.5", ".25", "10", "0.000001",
+                                              "0.0000005", "7.5", "1.2.3", "1000", "2147483648",
+                                              "99999999999", "."};
+        return numbers[Below(sizeof numbers / sizeof numbers[0])];
+    }
+
+    std::string Term(int depth) {
+        const int pick = depth <= 0 ? Below(3) : Below(9);
+        switch (pick) {
+        case 0: return Number();
+        case 1: return Chance(70) ? "x" : (Chance(50) ? "y" : "pi");
+        case 2: return Cat({Number(), "x"});
+        case 3: return Cat({"(", Expression(depth - 1), ")"});
+        case 4:
+        case 5: {
+            std::string call = Cat({functions_[Below(static_cast<int>(functions_.size()))], "("});
+            const int args = Below(4);
+            for (int i = 0; i < args; ++i) call.append(i ? "," : "").append(Expression(depth - 1));
+            return call.append(")");
+        }
+        case 6: return Cat({"-", Term(depth - 1)});
+        case 7: return Cat({Number(), "(", Expression(depth - 1), ")"});
+        default: return Cat({Term(depth - 1), "^", Term(depth - 1)});
+        }
+    }
+
+    std::string Expression(int depth) {
+        static const char* const operators[] = {"+", "-", "*", "/", "\\", "%", "^"};
+        std::string s = Term(depth);
+        const int more = Below(4);
+        for (int i = 0; i < more; ++i) s.append(operators[Below(7)]).append(Term(depth));
+        return s;
+    }
+
+    // Random characters from the scanner's classes and a few it skips.
+    std::string Soup() {
+        static const std::string alphabet = "x y2.0(),+-*/\\^%e pi sen( ~a_";
+        std::string s;
+        const int length = 1 + Below(30);
+        for (int i = 0; i < length; ++i) s += alphabet[Below(static_cast<int>(alphabet.size()))];
+        return s;
+    }
+
+    // Deletes, duplicates or inserts a few characters.
+    std::string Mutate(std::string s) {
+        static const std::string inserts = "()+-,^/x.";
+        const int edits = 1 + Below(3);
+        for (int i = 0; i < edits && !s.empty(); ++i) {
+            const int at = Below(static_cast<int>(s.size()));
+            switch (Below(3)) {
+            case 0: s.erase(at, 1); break;
+            case 1: s.insert(s.begin() + at, s[at]); break;
+            default: s.insert(s.begin() + at, inserts[Below(static_cast<int>(inserts.size()))]);
+            }
+        }
+        return s;
+    }
+
+    std::string Long() {
+        std::string s = Expression(2);
+        const int pieces = 100 + Below(400);
+        for (int i = 0; i < pieces; ++i) s.append(Chance(50) ? "+" : "*").append(Term(1));
+        return s;
+    }
+
+    std::string Nested() {
+        const int levels = Chance(50) ? 4670 + Below(20) : 1 + Below(3000);
+        std::string s;
+        for (int i = 0; i < levels; ++i) s.append(Chance(80) ? "(" : "sen(");
+        s.append(Expression(1));
+        for (int i = 0; i < levels; ++i) s.append(")");
+        return s;
+    }
+
+    double Abscissa() {
+        static const double special[] = {0, 1, -1, 0.000001, -0.0000005, 3, 1e-12, 2147483647.5};
+        if (Chance(30)) return special[Below(sizeof special / sizeof special[0])];
+        return std::uniform_real_distribution<double>(-12, 12)(rng_);
+    }
+
+private:
+    std::mt19937 rng_;
+    std::vector<std::string> functions_;
+};
+
+Evaluated EvaluateNow(clsEquation& eq, bool byReduction) {
+    Evaluated r;
+    DomainStatus = StatusSentinel;
+    try {
+        if (byReduction) eq.SolveByReduction();
+        else eq.Solve();
+        r.Solution = eq.Solution();
+        r.HasError = eq.HasError();
+    } catch (const InterpreterError& e) {
+        r.Raised = true;
+        r.Number = e.Number();
+        r.Description = e.Description();
+    }
+    r.Status = DomainStatus;
+    return r;
+}
+
+TEST(Stress, PlanAgreesWithReductionOnGeneratedTexts) {
+    Generator g(20261218);
+    int disagreements = 0, values = 0, raised = 0, failures = 0;
+    for (int i = 0; i < 6000; ++i) {
+        std::string text;
+        const int kind = g.Below(100);
+        if (kind < 45) text = g.Expression(3);
+        else if (kind < 75) text = g.Mutate(g.Expression(3));
+        else if (kind < 95) text = g.Soup();
+        else if (kind < 98) text = g.Long();
+        else text = g.Nested();
+
+        clsEquation eq;
+        eq.Equation(text);
+        const bool withY = g.Chance(50);
+        if (withY) eq.Var("y", g.Abscissa());
+        for (int round = 0; round < 3; ++round) {
+            eq.Var("x", g.Abscissa());
+            // A variable given after the first scan must be found by the kept plan.
+            if (!withY && round == 2) eq.Var("Y", 2);
+            const Evaluated plan = EvaluateNow(eq, false);
+            const Evaluated reduction = EvaluateNow(eq, true);
+            if (!SameOutcome(plan, reduction)) {
+                if (++disagreements <= 10)
+                    ADD_FAILURE() << "text: " << text << "\nplan: " << plan.Raised << " "
+                                  << plan.Number << " " << plan.Solution << " " << plan.Status
+                                  << "\nreduction: " << reduction.Raised << " " << reduction.Number
+                                  << " " << reduction.Solution << " " << reduction.Status;
+            }
+            if (plan.Raised) ++raised;
+            else if (plan.HasError) ++failures;
+            else ++values;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    // The corpus must exercise every outcome, not only errors.
+    EXPECT_GT(values, 1000);
+    EXPECT_GT(raised, 2000);
+    EXPECT_GT(failures, 500);
+}
+
+}  // namespace
