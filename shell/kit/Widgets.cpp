@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QSvgRenderer>
 
 #include "canvas/Fonts.h"
@@ -43,6 +46,16 @@ QPixmap LoadPicture(const QString& resource, QSize size)
     if (!pixmap.isNull() && !size.isEmpty() && pixmap.size() != size)
         pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return pixmap;
+}
+
+// The picture's own size, for the proportions of a picture drawn at another size.
+QSize NaturalSize(const QString& resource)
+{
+    if (resource.isEmpty())
+        return {};
+    if (resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return QSvgRenderer(resource).defaultSize();
+    return QImageReader(resource).size();
 }
 
 void Place(QWidget* control, const QRect& twips)
@@ -95,9 +108,7 @@ PictureButton::PictureButton(QWidget* parent, QRect twips, const QString& captio
     if (twips.height() <= 0)
         twips.setHeight(PictureButtonTwips);
     Place(this, twips);
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
-    setAutoRaise(false);
     setFont(FontFor(QStringLiteral("MS Serif"), captionPoints, false));
     SetPicture(picture);
     SetCaption(caption);
@@ -113,14 +124,59 @@ void PictureButton::SetCaption(const QString& caption)
 
 void PictureButton::SetPicture(const QString& resource)
 {
-    if (resource.isEmpty()) {
-        setIcon({});
-        return;
+    picture = resource;
+    cached = QPixmap();
+    update();
+}
+
+QPixmap PictureButton::PictureAt(QSize size)
+{
+    if (picture.isEmpty() || size.isEmpty())
+        return {};
+    if (cached.isNull() || cached.size() != size)
+        cached = LoadPicture(picture, size);
+    return cached;
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.features = QStyleOptionButton::None;
+    option.state |= (isDown() || isChecked()) ? QStyle::State_Sunken : QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // The caption sits at the foot of the button; the picture takes the square left above it,
+    // keeping its proportions.
+    QRect content = rect().adjusted(3, 2, -3, -2);
+    if (isDown())
+        content.translate(1, 1);
+    const QFontMetrics metrics(font());
+    const int captionHeight = text().isEmpty() ? 0 : metrics.height();
+    const QRect captionRect(content.left() - 2, content.bottom() - captionHeight + 1, content.width() + 4,
+                            captionHeight);
+    const QRect pictureArea(content.left(), content.top(), content.width(), content.height() - captionHeight);
+    QSize natural = NaturalSize(picture);
+    if (!natural.isEmpty()) {
+        natural.scale(pictureArea.size(), Qt::KeepAspectRatio);
+        const qreal ratio = devicePixelRatioF();
+        QPixmap pixmap = PictureAt(natural * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        if (!isEnabled())
+            pixmap = style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        QRect target(QPoint(), natural);
+        target.moveCenter(pictureArea.center());
+        painter.drawPixmap(target.topLeft(), pixmap);
     }
-    // The picture keeps its own size; what the button cannot hold is cut by the style.
-    const QPixmap pixmap = LoadPicture(resource, {});
-    setIcon(QIcon(pixmap));
-    setIconSize(pixmap.size());
+    painter.drawItemText(captionRect, Qt::AlignHCenter | Qt::AlignBottom, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
@@ -334,7 +390,6 @@ void Label::SetAutoSize(bool value)
 void Label::SetTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);
-    setAttribute(Qt::WA_TranslucentBackground, transparent);
     update();
 }
 
@@ -401,7 +456,6 @@ Image::Image(QWidget* parent, QRect twips, const QString& picture, const QString
     : QLabel(ControlParent(parent))
 {
     Place(this, twips);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setAccessibleName(accessibleName);
     const bool ownSize = twips.width() <= 0 || twips.height() <= 0;
@@ -425,7 +479,6 @@ Shape::Shape(QWidget* parent, QRect twips, Colour colour, int width)
 {
     Place(this, twips);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     lower();
 }

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -43,6 +44,7 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
     void SetPicture(const QString& resource);
+    QString Picture() const { return picture; }
     void SetToolTip(const QString& tooltip) { setToolTip(tooltip); }
 
 signals:
@@ -50,6 +52,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The picture is drawn anew at the size the button leaves it, so it stays sharp.
+    QPixmap PictureAt(QSize size);
+    QString picture;
+    QPixmap cached;
 };
 
 // A plain text button.

@@ -15,6 +15,7 @@
 
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
+#include "shell/kit/Widgets.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ Window::Window(QWidget* parent) : QMainWindow(parent)
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     client->setAutoFillBackground(true);
+    SetBackColour(client, Palette::ControlFace);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Forms::WatchFocus();
