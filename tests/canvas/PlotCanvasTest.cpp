@@ -5,7 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "canvas/Colour.h"
 #include "canvas/Fonts.h"
@@ -203,8 +206,9 @@ TEST(PlotCanvas, NotMergePenThenInvertRestoresWhiteAndPenColouredPixels)
                 }
             }
             // The black axes keep a trace of a coloured pen (black OR pen is the pen).
-            if (pen != Palette::Black)
+            if (pen != Palette::Black) {
                 EXPECT_TRUE(traced);
+            }
             // The line on white really showed between the two passes.
             c.SetDrawMode(DrawMode::NotMergePen);
             c.DrawSegment(-5, 4.2, 5, 4.2, pen);
@@ -487,4 +491,49 @@ TEST(PlotCanvas, PaintingBlitsTheScreenImage)
     EXPECT_EQ(shot.size(), QSize(104, 104));
     EXPECT_EQ(FromRgb32(shot.pixel(2 + 40, 2 + 50)), Palette::LightBlue);
     EXPECT_EQ(FromRgb32(shot.pixel(2 + 40, 2 + 40)), Palette::White);
+}
+
+namespace {
+// Counts the repaints the canvas receives and the area they cover.
+class Contador : public PlotCanvas {
+public:
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        painted += event->region();
+        PlotCanvas::paintEvent(event);
+    }
+};
+} // namespace
+
+TEST(PlotCanvas, DrawingAsksForOneRepaintOfWhatChangedAtTheNextEventPump)
+{
+    Contador c;
+    c.resize(204, 204);
+    c.SetBackground(Palette::White);
+    c.SetPixelScale();
+    c.show();
+    QCoreApplication::processEvents();
+    c.paints = 0;
+    c.painted = QRegion();
+    for (int i = 0; i < 1000; ++i)
+        c.DrawPoint(10 + i % 20, 10 + i % 7, Palette::LightBlue);
+    EXPECT_EQ(c.paints, 0); // nothing is painted while the drawing runs
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.paints, 1);
+    EXPECT_TRUE(c.painted.contains(QRect(12, 12, 20, 7))); // widget coordinates, past the border
+    EXPECT_FALSE(c.painted.contains(QPoint(150, 150)));
+
+    // A segment drawn and erased between two pumps is seen at the pump after the drawing.
+    c.paints = 0;
+    c.painted = QRegion();
+    c.SetDrawMode(DrawMode::NotMergePen);
+    c.DrawSegment(100, 100, 190, 180);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.paints, 1);
+    EXPECT_TRUE(c.painted.contains(QPoint(2 + 150, 2 + 144)));
 }
