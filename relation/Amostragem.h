@@ -1,0 +1,100 @@
+#pragma once
+// The sampling walks of the quotient operations.
+//
+// The abscissa starts at the start value and grows by repeated addition of the step while
+// it is not above the end value, so the rounding accumulates: from -8 with step 0.001 the
+// value that should be 8 lands a hair above it and the last sample is one step short of 8.
+//
+// Skip-and-flag. Each step of a sample runs guarded: a step that fails (a raised
+// evaluation, a reading of Solution after it, arithmetic beyond the doubles, an index
+// outside the table) leaves its variable as it was and clears the plot-permission flag;
+// the sample then goes on, is not drawn, and the flag is 1 again for the next sample. The
+// flag starts at 0, so the first sample of a walk is never drawn.
+#include <cstdint>
+
+#include "relation/Avaliacao.h"
+
+namespace relacao {
+
+constexpr double Passo = 0.001;
+
+// Which samples may be drawn: the flag is 1 and no value the sample is built on stands for
+// a point outside the domain.
+inline bool PodeDesenhar(std::int16_t permissao, const Valor& v)
+{
+    return permissao == 1 && !v.indefinido;
+}
+
+// The walk of the first quotient, q = (f(x) - f(x - 0.001)) / (x - (x - 0.001)), the
+// backward quotient drawn at the right end of its interval, its denominator as computed.
+// F[0] = f(inicio - 0.001); then for every x: y0 = F[k - 1], y1 = f(x) into F[k] (and, with
+// Q, the quotient into Q[k]); then passo(x, k, q, permissao) decides what to draw. With
+// `libertar` the flag is set to 1 at the end of every sample; without it the walk only
+// fills the tables and leaves the flag as the failures left it.
+template <class PassoAmostra>
+void PassagemPrimeira(Avaliacao& eq, double inicio, double fim, Tabela& F, Tabela* Q,
+                      std::int16_t& permissao, bool libertar, PassoAmostra passo)
+{
+    Valor y0, y1 = AindaSemValor, q = AindaSemValor;
+    int k = 0;
+    Valor primeiro = AindaSemValor;
+    if (!(eq.Resolver(inicio - Passo) && eq.Ler(primeiro)))
+        permissao = 0;
+    if (!Guardar(F, k, primeiro))
+        permissao = 0;
+    k = 1;
+    for (double x = inicio; x <= fim; x += Passo) {
+        const double x0 = x - Passo;
+        if (!Entrada(F, k - 1, y0))
+            permissao = 0;
+        if (!eq.Resolver(x))
+            permissao = 0;
+        const double x1 = x;
+        if (!eq.Ler(y1))
+            permissao = 0;
+        if (!Guardar(F, k, y1))
+            permissao = 0;
+        if (!Quociente(y1, y0, x1 - x0, q)) {
+            permissao = 0;
+            if (Q && k < static_cast<int>(Q->size()))
+                (*Q)[k].indefinido = true;
+        } else if (Q && !Guardar(*Q, k, q)) {
+            permissao = 0;
+        }
+        passo(x, k, q, permissao);
+        ++k;
+        if (libertar)
+            permissao = 1;
+    }
+}
+
+// The walk of the second quotient over the first quotients of PassagemPrimeira,
+// s = (Q[k] - Q[k - 1]) / (x - (x - 0.001)), that is (f(x) - 2 f(x - h) + f(x - 2h)) / h^2
+// up to rounding. With an interpreter, f is evaluated again at x (the value is not used: a
+// failure there clears the flag). desenhar(x, s) is called for every sample that may be
+// drawn.
+template <class Desenhar>
+void PassagemSegunda(Avaliacao* eq, double inicio, double fim, const Tabela& Q,
+                     std::int16_t& permissao, Desenhar desenhar)
+{
+    Valor y0, y1, s;
+    int k = 1;
+    for (double x = inicio; x <= fim; x += Passo) {
+        const double x0 = x - Passo;
+        if (eq && !eq->Resolver(x))
+            permissao = 0;
+        if (!Entrada(Q, k - 1, y0))
+            permissao = 0;
+        const double x1 = x;
+        if (!Entrada(Q, k, y1))
+            permissao = 0;
+        if (!Quociente(y1, y0, x1 - x0, s))
+            permissao = 0;
+        if (PodeDesenhar(permissao, s))
+            desenhar(x, s.v);
+        ++k;
+        permissao = 1;
+    }
+}
+
+} // namespace relacao

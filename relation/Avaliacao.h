@@ -1,0 +1,86 @@
+#pragma once
+// The interpreter as the relation operations use it: one instance for one operation, the
+// expression set once, then for every abscissa Var("x"), Solve and Solution.
+//
+// Every step can be guarded: Resolver and Ler report a raised failure by returning false
+// and leave the caller's variable as it was, which is what the skip-and-flag and ignore
+// operations need. Avaliar raises, for the operations that stop at the first failure.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+class clsEquation;
+
+namespace relacao {
+
+// A sample of f or of a quotient. An entry of a table never written is 0 and defined.
+// `indefinido` marks a value that is no value of f: the interpreter's 1000 for a point
+// outside the domain, the start value of a variable that no evaluation has reached yet
+// (so a text that never evaluates marks nothing), or a quotient built on either. It travels
+// with the number so that such a value is never drawn as if it were a point or a slope.
+struct Valor {
+    double v = 0.0;
+    bool indefinido = false;
+};
+
+// The value of a variable before any evaluation reached it.
+inline constexpr Valor AindaSemValor{0.0, true};
+
+// One entry a sample; 16 501 entries cover every sampling range of the window (the widest,
+// -8.1 to 8.1 with step 0.001, needs about 16 200).
+constexpr int EntradasTabela = 16501;
+using Tabela = std::vector<Valor>;
+inline Tabela NovaTabela() { return Tabela(EntradasTabela); }
+
+// Reads t[i]; false (and `out` untouched) when i lies outside the table.
+inline bool Entrada(const Tabela& t, int i, Valor& out)
+{
+    if (i < 0 || i >= static_cast<int>(t.size()))
+        return false;
+    out = t[i];
+    return true;
+}
+
+// Writes t[i]; false when i lies outside the table.
+inline bool Guardar(Tabela& t, int i, const Valor& v)
+{
+    if (i < 0 || i >= static_cast<int>(t.size()))
+        return false;
+    t[i] = v;
+    return true;
+}
+
+// (a - b) / d, the difference quotient. False, with `out` untouched, when the arithmetic
+// leaves the range of doubles; a quotient built on an undefined value is undefined.
+bool Quociente(const Valor& a, const Valor& b, double d, Valor& out);
+
+class Avaliacao {
+public:
+    explicit Avaliacao(const QString& texto);
+    ~Avaliacao();
+    Avaliacao(const Avaliacao&) = delete;
+    Avaliacao& operator=(const Avaliacao&) = delete;
+
+    // Var("x") = x, then Solve; false when the evaluation raised.
+    bool Resolver(double x);
+    // Reads Solution; false when it raised (a reading after a raised Solve raises again, as
+    // nothing changed in between), and `out` keeps its value.
+    bool Ler(Valor& out);
+
+    // Var("x") = x, Solve and Solution; raises the interpreter's failure.
+    Valor Avaliar(double x);
+
+    // The description of a failure caught by the abort operations, in the interpreter's
+    // words when it is the interpreter's failure.
+    static QString Descricao(const std::exception& failure);
+    // The words of an arithmetic overflow, as the interpreter reports its own.
+    static QString DescricaoExcesso();
+
+private:
+    std::unique_ptr<clsEquation> equacao;
+    bool falhou = false;
+};
+
+} // namespace relacao
