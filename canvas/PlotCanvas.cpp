@@ -296,20 +296,29 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
     if (width() - 2 * kBorder != m_width || height() - 2 * kBorder != m_height)
         EnsureImages();
-    const double fx = (x - m_left) * m_kx, fy = (y - m_top) * m_ky;
-    if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
-        return;
-    const int px = int(std::floor(fx + kEdgeTolerance));
-    const int py = int(std::floor(fy + kEdgeTolerance));
+    const double fx = (x - m_left) * m_kx + kEdgeTolerance;
+    const double fy = (y - m_top) * m_ky + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
     if (m_penWidth == 1) {
-        if (unsigned(px) >= unsigned(m_width) || unsigned(py) >= unsigned(m_height))
+        // The comparisons also turn away NaN; inside, truncation is the floor.
+        if (!(fx >= 0 && fy >= 0 && fx < m_width && fy < m_height))
             return;
-        Apply(px, py, pen);
+        const int px = int(fx), py = int(fy);
+        const std::ptrdiff_t at = std::ptrdiff_t(py) * m_stride + px;
+        if (m_mode == DrawMode::Copy) {
+            m_screenBits[at] = pen;
+            if (m_persistent)
+                m_keptBits[at] = pen;
+        } else {
+            Apply(px, py, pen);
+        }
         if (px < m_reqLeft || px > m_reqRight || py < m_reqTop || py > m_reqBottom)
             Touch(px, py, px, py);
         return;
     }
+    if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
+        return;
+    const int px = int(std::floor(fx)), py = int(std::floor(fy));
     AddDot(px, py);
     ApplyCollected(pen);
     Touch(px - m_penWidth, py - m_penWidth, px + m_penWidth, py + m_penWidth);

@@ -1,0 +1,104 @@
+// The drawing surface under the loads of the windows: the workbench's graph (96 000 single
+// pixels on the kept and the live canvas), one animation step (a secant drawn in
+// not-merge-pen and erased in invert), and a full redraw of the workbench's axes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include <QApplication>
+
+#include "canvas/CanvasImage.h"
+#include "canvas/EixosBancada.h"
+#include "canvas/PlotCanvas.h"
+
+namespace {
+
+struct Bancada {
+    PlotCanvas picture1, picture2;
+    CanvasImage image3{&picture1, QStringLiteral(":/assets/canvas/seta_x.xpm")};
+    CanvasImage image2{&picture1, QStringLiteral(":/assets/canvas/seta_y.xpm")};
+    EixosBancada eixos;
+    Bancada()
+    {
+        picture1.resize(633, 633);
+        picture2.resize(633, 633);
+        picture1.SetBackground(Palette::White);
+        DesenharEixos(picture1, picture2, image3, image2, eixos);
+    }
+};
+
+void BM_GraphPoints(benchmark::State& state)
+{
+    Bancada b;
+    for (auto _ : state) {
+        // 48 000 samples, each drawn on both canvases, as the workbench's graph.
+        for (double x = -12; x <= 12; x += 0.0005) {
+            const double y = x * (1 - std::cos(x)) / 2;
+            if (y > -12 && y < 12) {
+                b.picture1.DrawPoint(x, y, Palette::LightBlue);
+                b.picture2.DrawPoint(x, y, Palette::LightBlue);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 96000);
+}
+BENCHMARK(BM_GraphPoints)->Unit(benchmark::kMillisecond);
+
+void BM_SinglePoint(benchmark::State& state)
+{
+    Bancada b;
+    double x = -10;
+    for (auto _ : state) {
+        b.picture1.DrawPoint(x, 0.5, Palette::LightRed);
+        x = x > 10 ? -10 : x + 0.001;
+    }
+}
+BENCHMARK(BM_SinglePoint)->Unit(benchmark::kNanosecond);
+
+void BM_SecantStep(benchmark::State& state)
+{
+    Bancada b;
+    double s = 0;
+    for (auto _ : state) {
+        const double a = 2, fa = 1.4, ex = a + 10 * std::cos(s), ey = fa + 10 * std::sin(s);
+        b.picture1.SetDrawMode(DrawMode::NotMergePen);
+        b.picture1.DrawSegment(a, fa, ex, ey);
+        b.picture1.SetDrawMode(DrawMode::Invert);
+        b.picture1.DrawSegment(a, fa, ex, ey);
+        s += 0.01;
+    }
+}
+BENCHMARK(BM_SecantStep)->Unit(benchmark::kMicrosecond);
+
+void BM_DesenharEixos(benchmark::State& state)
+{
+    Bancada b;
+    for (auto _ : state)
+        DesenharEixos(b.picture1, b.picture2, b.image3, b.image2, b.eixos);
+}
+BENCHMARK(BM_DesenharEixos)->Unit(benchmark::kMillisecond);
+
+void BM_WideMarks(benchmark::State& state)
+{
+    Bancada b;
+    b.picture1.SetPenWidth(7);
+    double x = -10;
+    for (auto _ : state) {
+        b.picture1.DrawPoint(x, 0.5, Palette::LightRed);
+        x = x > 10 ? -10 : x + 0.01;
+    }
+}
+BENCHMARK(BM_WideMarks)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
