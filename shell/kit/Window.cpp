@@ -1,5 +1,6 @@
 #include "shell/kit/Window.h"
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include "shell/kit/Module1.h"
@@ -36,7 +38,12 @@ struct Registry {
     QElapsedTimer sinceRequest;
     bool ending = false;
     bool watching = false;
+    // Armed by the end of the program: a loop that lets the event pump run but never looks at
+    // Interrompida() would keep an invisible program alive; after a grace period it ends anyway.
+    QTimer* lastResort = nullptr;
 };
+
+constexpr int LastResortMs = 3000;
 
 Registry& TheRegistry()
 {
@@ -232,8 +239,15 @@ void Forms::EndProgram()
     for (QWidget* widget : QApplication::topLevelWidgets())
         widget->hide();
     // Leave the event loop (and any nested one) when the handlers on the stack have returned.
-    if (QThread::currentThread()->loopLevel() > 0)
+    if (QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(0);
+        if (!registry.lastResort) {
+            registry.lastResort = new QTimer(qApp);
+            registry.lastResort->setSingleShot(true);
+            QObject::connect(registry.lastResort, &QTimer::timeout, [] { std::_Exit(0); });
+        }
+        registry.lastResort->start(LastResortMs);
+    }
 }
 
 bool Forms::ProgramEnding()
@@ -244,6 +258,8 @@ bool Forms::ProgramEnding()
 void Forms::Shutdown()
 {
     Registry& registry = TheRegistry();
+    if (registry.lastResort)
+        registry.lastResort->stop();
     std::vector<QPointer<Window>> windows;
     for (auto& [type, window] : registry.windows)
         windows.push_back(window);

@@ -205,6 +205,22 @@ TEST_F(WindowLifeCycle, EndProgramFromAHandlerWhileAnotherHandlerWaits)
     EXPECT_FALSE(a.EmEspera);
 }
 
+TEST_F(WindowLifeCycle, EndProgramLeavesTheEventLoopWhileAHandlerWaits)
+{
+    Sonda& a = Forms::Show<Sonda>();
+    a.AoClicar = [&a] { a.Esperar(); };
+    QTimer::singleShot(0, &a, [&a] { Click(a.Botão); });
+    QTimer::singleShot(30, [] { Forms::EndProgram(); });
+    QTimer guard; // a failure ends the loop with another code instead of hanging
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(Forms::ProgramEnding());
+    EXPECT_FALSE(a.EmEspera);
+    EXPECT_GT(a.Voltas, 0);
+}
+
 TEST_F(WindowLifeCycle, ClosingAWindowInterruptsItsOwnLoop)
 {
     Sonda& a = Forms::Show<Sonda>();
