@@ -1,0 +1,71 @@
+// The drawing, marking and colouring operations of the relation window, each run offscreen
+// on the window itself, as a click runs it. None lets the event pump run, so each must be
+// instant: well under 40 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QtGlobal>
+
+#include "relation/Form13.h"
+#include "shell/kit/Aplicacao.h"
+#include "shell/kit/Dialogs.h"
+#include "shell/kit/Widgets.h"
+#include "shell/kit/Window.h"
+
+namespace {
+
+using Handler = void (Form13::*)();
+
+const char* const Expressoes[] = {"x*(1-cos(x))", "x^2/(x^2+x-12)"};
+
+void Operacao(benchmark::State& state, Handler handler)
+{
+    Form13& janela = Forms::Show<Form13>();
+    janela.Função1->SetText(QString::fromUtf8(Expressoes[state.range(0)]));
+    for (auto _ : state) {
+        (janela.*handler)();
+        state.PauseTiming();
+        // Each run starts on a clean area, as after Apagar.
+        janela.ApagarGráfico1_Click();
+        janela.ApagarPrimeira_Click();
+        janela.ApagarSegunda_Click();
+        state.ResumeTiming();
+    }
+    state.SetLabel(Expressoes[state.range(0)]);
+}
+
+#define OPERACAO(nome)                                                                        \
+    void nome(benchmark::State& state) { Operacao(state, &Form13::nome##_Click); }            \
+    BENCHMARK(nome)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)
+
+OPERACAO(DesenharGráfico);
+OPERACAO(DesenharPrimeira);
+OPERACAO(DesenharSegunda);
+OPERACAO(ZerosPrimeira);
+OPERACAO(ZerosSegunda);
+OPERACAO(ExtremosFunção);
+OPERACAO(InflexõesFunção);
+OPERACAO(ColocarCoresFunção);
+OPERACAO(ColocarCoresFunção2);
+OPERACAO(ColocarCoresPrimeira1);
+OPERACAO(ColocarCoresPrimeira2);
+OPERACAO(ColocarCoresSegunda);
+// The two redraws of a whole area: erasing (unit axes) and switching its graduation.
+OPERACAO(ApagarGráfico1);
+OPERACAO(EixosRad);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepararAplicacao(app);
+    DialogSeam::Record();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Forms::ResetForTests();
+    return 0;
+}
