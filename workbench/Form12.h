@@ -9,9 +9,9 @@
 // returns at once when the window was closed or the program is ending meanwhile.
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "canvas/EixosBancada.h"
+#include "shell/kit/Dialogs.h"
 #include "shell/kit/Window.h"
 
 class QAction;
@@ -25,7 +25,6 @@ class PictureButton;
 class OptionButton;
 class Shape;
 class SpeedBar;
-class ColourDialog;
 class clsEquation;
 
 class Form12 : public Window {
@@ -99,8 +98,8 @@ public:
     Shape* Shape4 = nullptr;
     Shape* Shape5 = nullptr;
 
-    ColourDialog* CommonDialog1 = nullptr; // graph colour
-    ColourDialog* CommonDialog2 = nullptr; // background colour
+    ColourDialog CommonDialog1; // graph colour
+    ColourDialog CommonDialog2; // background colour
 
     // --- Window-level state ------------------------------------------------------------
     EixosBancada Eixos; // world window, scales, graduation and EixoRad of the plot area
@@ -150,25 +149,28 @@ private:
     void DesenharEixos();
     void BloquearControlos();
     void DesbloquearControlos();
+    // Picture1 back in front of the live canvas, as after a drawing.
+    void MostrarTelaGuardada();
 
     // The construction of a one-sided derivative at the abscissa typed in Abcissa.
     void DerivadaNumPonto(Lado lado);
-    // The point checks. Each sets PontoValido false when the point cannot be used; after an
-    // interpreter error (or an abscissa that is not a real number) it has already told the
-    // student why, and returns true in `avisado`.
+
+    // The point checks: each sets PontoValido false when the point cannot be used.
     void VerificarDominio();
     void VerificarEsquerda();
     void VerificarDireita();
     void VerificarLado(double desvio);
+    // The reaction of a check to an abscissa or expression that cannot be evaluated: the
+    // plot area is restored and the student is told once; the caller then says nothing more.
     void PontoInutilizavel();
-    double AvaliarAbcissa(clsEquation& equacao);
 
-    // Draws the step, waits for the speed bar, lets the event pump run once; false when the
-    // window was closed or the program is ending meanwhile.
+    // Waits for the speed bar and lets the event pump run once; false when the window was
+    // closed or the program is ending meanwhile, and the animation must return at once.
     bool Esperar();
     void Pausa(PictureButton* parar, PictureButton* continuar);
     void Retoma(PictureButton* parar, PictureButton* continuar);
 
+    // Puts a marker's disc on the point (x, y) of the plot area.
     void MoverMarcador(CanvasImage* marcador, double x, double y);
 
     // Set by a point check that already showed its message.

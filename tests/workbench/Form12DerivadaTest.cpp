@@ -1,0 +1,368 @@
+// The constructions of the workbench: the one-sided derivatives at a point, the sweep over
+// all points, their refusals, the pause and the safety of closing during an animation.
+#include "BancadaFixture.h"
+
+#include <QPointer>
+
+#include "canvas/CanvasImage.h"
+#include "lesson/Form9.h"
+#include "shell/kit/Module1.h"
+
+namespace {
+
+const char* const ForaDoDominio = "Esse ponto não pertence ao domínio da função.";
+
+enum class Lado { Esquerda, Direita };
+
+} // namespace
+
+class Construcao : public Bancada {
+protected:
+    void Construir(Lado lado)
+    {
+        OptionButton* opcao = lado == Lado::Esquerda ? f->DerivadaEsquerda : f->DerivadaDireita;
+        QTest::mouseClick(opcao, Qt::LeftButton);
+    }
+
+    void Preparar(const char* expressao, const char* abcissa, bool desenhar = true)
+    {
+        Escrever(f->Função1, QString::fromUtf8(expressao));
+        if (desenhar)
+            f->DesenharGráfico->click();
+        Escrever(f->Abcissa, QString::fromUtf8(abcissa));
+        DialogSeam::Reset();
+        DialogSeam::Record();
+    }
+};
+
+TEST_F(Construcao, FinalValuesOfTheOneSidedDerivatives)
+{
+    struct Caso {
+        const char* expressao;
+        const char* abcissa;
+        Lado lado;
+        QString valor;
+        bool infinito;
+    };
+    const Caso casos[] = {
+        {"x*(1-cos(x))/2", "2", Lado::Esquerda, Numero("1.62"), false},
+        {"x*(1-cos(x))/2", "2", Lado::Direita, Numero("1.62"), false},
+        {"sqr(x)", "0", Lado::Direita, "+ ¥", true},
+        {"-sqr(x)", "0", Lado::Direita, "- ¥", true},
+        {"sqr(-x)", "0", Lado::Esquerda, "- ¥", true},
+        {"abs(x)", "0", Lado::Esquerda, "-1", false},
+        {"abs(x)", "0", Lado::Direita, "1", false},
+        {"x^2", "pi/2", Lado::Direita, Numero("3.14"), false},
+        // An abscissa typed as 1000 is a number like any other.
+        {"x/1000", "1000", Lado::Esquerda, Numero("0"), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.expressao) + " at " + caso.abcissa);
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar(caso.expressao, caso.abcissa);
+        Construir(caso.lado);
+        EXPECT_TRUE(Mensagens().empty());
+        Label* rotulo = caso.lado == Lado::Esquerda ? f->Label2 : f->Label3;
+        EXPECT_EQ(rotulo->Caption(), caso.valor);
+        EXPECT_EQ(rotulo->FontFace() == "Symbol", caso.infinito);
+        // Back to idle: controls enabled, options unselected, P marked, Q gone.
+        EXPECT_TRUE(f->Função1->isEnabled());
+        EXPECT_TRUE(f->Calcular->isEnabled());
+        EXPECT_FALSE(f->DerivadaEsquerda->Value());
+        EXPECT_FALSE(f->DerivadaDireita->Value());
+        EXPECT_TRUE(f->Image1[0]->isVisibleTo(f->Picture1));
+        EXPECT_FALSE(f->Image1[1]->isVisibleTo(f->Picture1));
+    }
+}
+
+TEST_F(Construcao, ControlsAreBlockedWhileTheSecantsSlide)
+{
+    Preparar("x*(1-cos(x))/2", "2");
+    std::vector<bool> durante;
+    NoProximoPasso([&] {
+        for (QWidget* c : std::initializer_list<QWidget*>{f->Função1, f->DesenharGráfico, f->ApagarGráfico,
+                                                          f->CorGráfico, f->CorFundo, f->EixosRad, f->Abcissa,
+                                                          f->DerivadaEsquerda, f->DerivadaDireita, f->Calcular,
+                                                          f->Relacionar, f->Exemplos})
+            durante.push_back(c->isEnabled());
+        durante.push_back(f->HScroll1->isEnabled() && f->Parar->isEnabled() && f->Parar1->isEnabled());
+        durante.push_back(f->Image1[1]->isVisibleTo(f->Picture1));
+    });
+    Construir(Lado::Esquerda);
+    EXPECT_EQ(durante, (std::vector<bool>{false, false, false, false, false, false, false, false, false, false,
+                                         false, false, true, true}));
+}
+
+TEST_F(Construcao, HalfTangentInLightRedAndNoSecantLeft)
+{
+    Preparar("x*(1-cos(x))/2", "2");
+    const double a = 2;
+    const double fa = a * (1 - std::cos(a)) / 2;
+    const double m = (1 - std::cos(a)) / 2 + a * std::sin(a) / 2;
+    Construir(Lado::Esquerda);
+    const QImage tela = f->Picture1->ScreenImage();
+    const double passo = 10 / std::sqrt(1 + m * m);
+    for (double t : {0.3, 0.6, 0.9})
+        EXPECT_TRUE(CorPerto(*f->Picture1, tela, a - t * passo, fa - t * passo * m, Palette::LightRed)) << t;
+    // Nothing on the right of P: the half-tangent is one-sided.
+    EXPECT_FALSE(CorPerto(*f->Picture1, tela, a + 0.5 * passo, fa + 0.5 * passo * m, Palette::LightRed));
+    // The secants were all erased: the steepest early secant's place holds no dark pixel.
+    const double x0 = a - 3;
+    const double y0 = x0 * (1 - std::cos(x0)) / 2;
+    const double d = std::hypot(x0 - a, y0 - fa);
+    const double ex = a + 10 * (x0 - a) / d * 0.8;
+    const double ey = fa + 10 * (y0 - fa) / d * 0.8;
+    EXPECT_FALSE(CorPerto(*f->Picture1, tela, ex, ey, Palette::Black));
+    // The left construction drew on the screen only.
+    EXPECT_FALSE(CorPerto(*f->Picture1, f->Picture1->KeptImage(), a - 0.6 * passo, fa - 0.6 * passo * m,
+                          Palette::LightRed));
+}
+
+TEST_F(Construcao, RightConstructionOnAPersistentCanvasKeepsItsDrawing)
+{
+    Preparar("x*(1-cos(x))/2", "2");
+    Construir(Lado::Direita);
+    const double a = 2;
+    const double fa = a * (1 - std::cos(a)) / 2;
+    const double m = (1 - std::cos(a)) / 2 + a * std::sin(a) / 2;
+    const double passo = 10 / std::sqrt(1 + m * m);
+    EXPECT_TRUE(CorPerto(*f->Picture1, f->Picture1->KeptImage(), a + 0.5 * passo, fa + 0.5 * passo * m,
+                         Palette::LightRed));
+}
+
+// The refusals, in their order, each with one message only.
+TEST_F(Construcao, RefusalsAndTheirMessages)
+{
+    struct Caso {
+        const char* expressao;
+        const char* abcissa;
+        bool desenhar;
+        Lado lado;
+        const char* texto;
+        const char* titulo;
+        MessageIcon icone;
+        bool ficaSelecionada;
+    };
+    const char* semDerivadaEsq = "Esta função não tem derivada à esquerda desse ponto.";
+    const char* semDerivadaDir = "Esta função não tem derivada à direita desse ponto.";
+    const Caso casos[] = {
+        {"", "2", false, Lado::Esquerda, "Não existe função.", "VARELTA", MessageIcon::None, false},
+        {"   ", "2", true, Lado::Esquerda, "Não existe função.", "VARELTA", MessageIcon::None, false},
+        {"", "2", false, Lado::Direita, "Não existe função.", "VARELTA", MessageIcon::None, false},
+        {"x^2", "2", false, Lado::Esquerda, "Deve desenhar primeiro o gráfico da função.", "Limites",
+         MessageIcon::Information, false},
+        {"x^2", "", true, Lado::Direita, "Tem de indicar a abcissa do ponto.", "Limites", MessageIcon::Information,
+         false},
+        {"tg(x)", "1.57", true, Lado::Esquerda, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        {"1/x", "0", true, Lado::Direita, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        {"sqr(x)", "-1", true, Lado::Direita, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        {"sqr(x)", "0", true, Lado::Esquerda, semDerivadaEsq, "Limites", MessageIcon::Information, true},
+        {"sqr(-x)", "0", true, Lado::Direita, semDerivadaDir, "Limites", MessageIcon::Information, true},
+        // Abscissae that are not real numbers, or cannot be read at all.
+        {"x^2", "sqr(-1)", true, Lado::Esquerda, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        {"x^2", "log(0)", true, Lado::Direita, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        {"x^2", "2+*", true, Lado::Esquerda, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        {"x^2", "   ", true, Lado::Direita, ForaDoDominio, "Limites", MessageIcon::Information, true},
+        // Blanks pass the right side's emptiness test and fail when evaluated.
+        {"   ", "2", true, Lado::Direita, ForaDoDominio, "Limites", MessageIcon::Information, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string("'") + caso.expressao + "' at '" + caso.abcissa + "'");
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar(caso.expressao, caso.abcissa, caso.desenhar);
+        Construir(caso.lado);
+        ASSERT_EQ(Mensagens().size(), 1u);
+        EXPECT_EQ(Mensagens()[0].text, QString::fromUtf8(caso.texto));
+        EXPECT_EQ(Mensagens()[0].title, QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(Mensagens()[0].icon, caso.icone);
+        OptionButton* opcao = caso.lado == Lado::Esquerda ? f->DerivadaEsquerda : f->DerivadaDireita;
+        EXPECT_EQ(opcao->Value(), caso.ficaSelecionada);
+        EXPECT_TRUE(f->PontoValido);
+        EXPECT_TRUE(f->Função1->isEnabled());
+        EXPECT_TRUE(f->Picture1->isVisible());
+        EXPECT_EQ(f->Label2->Caption(), "");
+        EXPECT_EQ(f->Label3->Caption(), "");
+    }
+}
+
+TEST_F(Construcao, EachCheckJudgesThePointByItsOwnEvaluation)
+{
+    // sqr(-x) fails on its last samples; x^2 has no guarded operation of its own.
+    Desenhar("sqr(-x)");
+    Preparar("x^2", "2", false);
+    Construir(Lado::Esquerda);
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_EQ(f->Label2->Caption(), "4");
+    Construir(Lado::Direita);
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_EQ(f->Label3->Caption(), "4");
+}
+
+TEST_F(Construcao, EditingTheAbscissaOrTheExpressionClearsTheValues)
+{
+    Preparar("sqr(x)", "0");
+    Construir(Lado::Esquerda);
+    ASSERT_TRUE(f->DerivadaEsquerda->Value());
+    Escrever(f->Abcissa, "1");
+    EXPECT_FALSE(f->DerivadaEsquerda->Value());
+
+    Construir(Lado::Direita);
+    ASSERT_EQ(f->Label3->Caption(), Numero("0.5"));
+    QTest::mouseClick(f->Label3, Qt::LeftButton);
+    EXPECT_EQ(f->Label3->Caption(), "");
+
+    Construir(Lado::Direita);
+    f->DerivadaDireita->SetValue(true);
+    Escrever(f->Função1, "x");
+    EXPECT_EQ(f->Label3->Caption(), "");
+    EXPECT_FALSE(f->DerivadaDireita->Value());
+}
+
+TEST_F(Construcao, PauseAndResumeAcrossBothPairs)
+{
+    Preparar("x*(1-cos(x))/2", "2");
+    bool pausada = false;
+    NoProximoPasso([&] {
+        NoProximoPasso([&] {
+            pausada = f->Continuar->isVisible() && !f->Parar->isVisible();
+            f->Continuar1->click();
+        }, 30);
+        f->Parar->click();
+    });
+    Construir(Lado::Esquerda);
+    EXPECT_TRUE(pausada);
+    EXPECT_EQ(f->Label2->Caption(), Numero("1.62"));
+    // Each pair shows what its own last click left.
+    EXPECT_TRUE(f->Continuar->isVisible());
+    EXPECT_FALSE(f->Parar->isVisible());
+    EXPECT_TRUE(f->Parar1->isVisible());
+    EXPECT_FALSE(f->Continuar1->isVisible());
+}
+
+TEST_F(Construcao, PauseWhenNothingRunsWaitsForResume)
+{
+    NoProximoPasso([&] { f->Continuar->click(); }, 20);
+    f->Parar->click();
+    EXPECT_TRUE(f->Parar->isVisible());
+    EXPECT_FALSE(f->Continuar->isVisible());
+    EXPECT_TRUE(f->Retomar);
+}
+
+TEST_F(Construcao, SweepRefusedBeforeAnyDrawing)
+{
+    f->Calcular->click();
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0].text, "Deve desenhar primeiro o gráfico da função.");
+    EXPECT_EQ(Mensagens()[0].title, "Limites");
+    EXPECT_EQ(Mensagens()[0].icon, MessageIcon::Information);
+}
+
+TEST_F(Construcao, SweepShowsTheSlopeAndLeavesNothingBehind)
+{
+    Preparar("abs(x)", "0");
+    const QImage antes = f->Picture1->ScreenImage();
+    // The values shown along the sweep, and where the marker stood when 0 was shown.
+    QStringList valores;
+    QPoint marcadorEmZero(-1, -1);
+    QTimer espiao;
+    QObject::connect(&espiao, &QTimer::timeout, [&] {
+        const QString v = f->Label6->Caption();
+        if (v.isEmpty() || (!valores.isEmpty() && valores.back() == v))
+            return;
+        valores << v;
+        if (v == "0")
+            marcadorEmZero = f->Image1[1]->PixelPosition();
+    });
+    espiao.start(0);
+    f->Calcular->click();
+    espiao.stop();
+    EXPECT_EQ(valores, (QStringList{"-1", "0", "1"}));
+    EXPECT_EQ(marcadorEmZero, f->Picture1->PixelOf(-0.6 * 0.48, 0.6 * 0.48));
+    EXPECT_EQ(f->Label6->Caption(), "");
+    EXPECT_FALSE(f->Image1[1]->isVisibleTo(f->Picture1));
+    EXPECT_EQ(f->Picture1->Mode(), DrawMode::Copy);
+    EXPECT_FALSE(f->Picture1->Persistent());
+    EXPECT_TRUE(f->Calcular->isEnabled());
+    EXPECT_EQ(f->Picture1->ScreenImage(), antes);
+}
+
+TEST_F(Construcao, SweepOfTheSquareEndsNearTwentyFour)
+{
+    Preparar("x^2", "0");
+    QString ultimo;
+    QTimer espiao;
+    QObject::connect(&espiao, &QTimer::timeout, [&] {
+        if (!f->Label6->Caption().isEmpty())
+            ultimo = f->Label6->Caption();
+    });
+    espiao.start(0);
+    f->Calcular->click();
+    espiao.stop();
+    EXPECT_EQ(ultimo, Numero("24"));
+}
+
+// Closing the workbench, moving to the lesson or ending the program while an animation runs
+// or is paused stops the animation at once.
+TEST_F(Construcao, LeavingDuringAnAnimationOrAPause)
+{
+    enum class Animacao { Esquerda, Direita, Varrimento };
+    enum class Saida { Fechar, Conceito, Abandonar };
+    struct Caso {
+        Animacao animacao;
+        Saida saida;
+        bool emPausa;
+    };
+    const Caso casos[] = {
+        {Animacao::Esquerda, Saida::Fechar, false},  {Animacao::Direita, Saida::Abandonar, false},
+        {Animacao::Varrimento, Saida::Conceito, false}, {Animacao::Varrimento, Saida::Abandonar, false},
+        {Animacao::Esquerda, Saida::Fechar, true},   {Animacao::Direita, Saida::Conceito, true},
+        {Animacao::Varrimento, Saida::Abandonar, true}, {Animacao::Varrimento, Saida::Fechar, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(static_cast<int>(&caso - casos));
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar("x*(1-cos(x))/2", "2");
+        QPointer<Form12> janela(f);
+        auto sair = [janela, saida = caso.saida] {
+            if (!janela)
+                return;
+            switch (saida) {
+            case Saida::Fechar: janela->FecharPágina->trigger(); break;
+            case Saida::Conceito: janela->ConceitoDerivada->trigger(); break;
+            case Saida::Abandonar: janela->AbandonarPrograma->trigger(); break;
+            }
+        };
+        if (caso.emPausa) {
+            NoProximoPasso([janela, sair] {
+                NoProximoPasso(sair, 20);
+                if (janela)
+                    janela->Parar1->click();
+            });
+        } else {
+            NoProximoPasso(sair);
+        }
+        switch (caso.animacao) {
+        case Animacao::Esquerda: f->DerivadaEsquerda->click(); break;
+        case Animacao::Direita: f->DerivadaDireita->click(); break;
+        case Animacao::Varrimento: f->Calcular->click(); break;
+        }
+        // The handler returned at once, without finishing: the controls are still blocked and
+        // nothing more was drawn after the exit.
+        ASSERT_FALSE(janela.isNull());
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_FALSE(janela->Calcular->isEnabled());
+        EXPECT_EQ(caso.saida == Saida::Abandonar, Forms::ProgramEnding());
+        if (caso.saida != Saida::Abandonar) {
+            EXPECT_FALSE(Forms::Exists<Form12>());
+        }
+        EXPECT_EQ(caso.saida == Saida::Conceito, Forms::Exists<Form9>());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
