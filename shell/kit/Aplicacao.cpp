@@ -3,8 +3,26 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QProxyStyle>
 
 #include "canvas/Fonts.h"
+
+namespace {
+
+// The platform's look, with the menu bar reachable from the keyboard: Alt selects
+// its first item, the arrows move along it, Enter or Space chooses.
+class ProgramStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 void PrepararAplicacao(QApplication& app)
 {
@@ -15,6 +33,7 @@ void PrepararAplicacao(QApplication& app)
     app.setQuitOnLastWindowClosed(false);
     // Numbers are typed and shown with a decimal point whatever the desktop's language.
     QLocale::setDefault(QLocale::c());
+    app.setStyle(new ProgramStyle);
     InstallFonts();
     app.setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
 }

@@ -101,6 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Command{"FuncoesDefinidas", [](Form2& w) { return w.FunçõesDefinidas; }, &Shown<Form4>}),
     [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindow, MenuCommandsFromTheKeyboard)
+{
+    // Alt selects the menu bar, the arrows move along it, Enter chooses.
+    Form2& window = Forms::Show<Form2>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Alt);
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(window.menuBar(), Qt::Key_Return);
+    EXPECT_TRUE(Shown<Form9>());
+}
+
 TEST_F(MainWindow, InstructionsStartOnPageOne)
 {
     Form2& window = Forms::Show<Form2>();
