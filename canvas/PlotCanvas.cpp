@@ -26,6 +26,9 @@ constexpr double kEdgeTolerance = 1e-7;
 // for a repaint a few dozen times rather than once a point.
 constexpr int kTile = 32;
 
+// Text smaller than this many pixels is drawn smoothed.
+constexpr int kSmoothTextBelow = 10;
+
 inline int FloorToInt(double v)
 {
     v = std::floor(v + kEdgeTolerance);
@@ -447,7 +450,12 @@ void PlotCanvas::SetFontBold(bool bold) { m_fontBold = bold; }
 QFont PlotCanvas::CurrentQFont() const
 {
     QFont font = FontFor(m_fontFace, m_fontPoints, m_fontBold);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers
+    // of the axes stay legible only smoothed. Larger text is aliased.
+    if (font.pixelSize() >= kSmoothTextBelow)
+        font.setStyleStrategy(QFont::NoAntialias);
+    else
+        font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
@@ -477,7 +485,7 @@ void PlotCanvas::DrawText(const QString& text)
             at.y() + metrics.height() >= 0) {
             auto paint = [&](QImage& image) {
                 QPainter painter(&image);
-                painter.setRenderHint(QPainter::TextAntialiasing, false);
+                painter.setRenderHint(QPainter::TextAntialiasing, font.pixelSize() < kSmoothTextBelow);
                 painter.setFont(font);
                 painter.setPen(ToQColor(m_ink));
                 painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), shown);

@@ -27,7 +27,8 @@
 // So the same primitive drawn in NotMergePen and then in Invert gives back pen OR pixel:
 // white and every pixel already holding the pen colour come back exactly.
 //
-// Text is the exception: it is always drawn in copy mode, in the ink colour.
+// Text is the exception: it is always drawn in copy mode, in the ink colour, and small
+// text is smoothed.
 //
 // Persistent drawing starts off, as on a canvas that keeps nothing; a kept canvas switches
 // it on. The background starts as the control colour (Palette::ControlFace).
@@ -115,7 +116,8 @@ public:
 
     // --- Text --------------------------------------------------------------------------
     // Text is drawn with its top-left corner at the text position, in the ink colour, with a
-    // transparent background, aliased, in copy mode whatever the draw mode. After drawing,
+    // transparent background, in copy mode whatever the draw mode; aliased, except text
+    // under 10 pixels (the 6-point numbers), which is smoothed to stay legible. After drawing,
     // the text position moves to the right end of the text on the same line.
     void SetTextPosition(double x, double y);
     double TextX() const { return m_textX; }

@@ -19,14 +19,15 @@ namespace {
 
 constexpr QRgb kBlack = ToRgb32(Palette::Black);
 
-// Columns (or rows) of the image, inside the band, that hold black.
+// Columns (or rows) of the image, inside the band, that hold ink: black, or the dark grey
+// of smoothed small text.
 std::set<int> InkLines(const QImage& image, const QRect& band, bool columns)
 {
     std::set<int> out;
     const QRect r = band & image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (image.pixel(x, y) == kBlack)
+            if (qGray(image.pixel(x, y)) < 128)
                 out.insert(columns ? x : y);
     return out;
 }
@@ -302,7 +303,7 @@ TEST_P(EixosRelacaoTest, UnitAxesEndInArrowsAtNinePointOneAndNine)
         auto underColumns = InkLines(s, QRect(0, a.Lin(-0.4), a.Col(8.8), 6), true);
         for (int x = a.Col(-0.75); x <= c0; ++x)
             underColumns.erase(x);
-        const auto under = Groups(underColumns, 2);
+        const auto under = Groups(underColumns, 4);
         EXPECT_EQ(under.size(), 16u) << Show(under);
     }
     EXPECT_TRUE(InkLines(a.live.KeptImage(), QRect(0, 0, n, n), true).empty());
