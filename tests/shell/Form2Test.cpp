@@ -50,6 +50,13 @@ TEST_F(MainWindow, StartsAloneAsAWhiteTitlePage)
         EXPECT_FALSE(exists());
 }
 
+TEST_F(MainWindow, EveryControlOfTheShellWindowsHasAnAccessibleName)
+{
+    for (Window* window : std::initializer_list<Window*>{&Forms::Get<Form2>(), &Forms::Get<Form3>(), &Forms::Get<Form4>(),
+                                                       &Forms::Get<Form6>(), &Forms::Get<Form9>(), &Forms::Get<Form11>()})
+        EXPECT_EQ(UnnamedControls(window), QStringList()) << window->metaObject()->className();
+}
+
 TEST_F(MainWindow, MenuInTheOrderOfItsTable)
 {
     const QStringList expected{

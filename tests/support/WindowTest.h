@@ -7,7 +7,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStringList>
 #include <QTest>
 
 #include "shell/kit/Dialogs.h"
@@ -57,4 +60,21 @@ inline void Click(QAbstractButton* button)
 inline void Choose(QAction* action)
 {
     action->trigger();
+}
+
+// The controls of a window that a screen reader could not name: every control the keyboard
+// reaches, every picture and every canvas needs an accessible name. Gives one line a control.
+inline QStringList UnnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenuBar*>(w->parentWidget()))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool picture = label && !label->pixmap().isNull();
+        const bool needsName = (w->focusPolicy() & Qt::TabFocus) || picture || w->inherits("PlotCanvas");
+        if (needsName && w->accessibleName().trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+    }
+    return unnamed;
 }
