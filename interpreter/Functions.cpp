@@ -17,25 +17,41 @@ enum class Fn : std::uint8_t {
     ArcCotanh, Graus, Rad, Mant,
 };
 
+double Sign(double v) { return (v > 0) - (v < 0); }
+
+// The functions of one argument with no domain test and a one-step formula.
+double AbsOf(double a) { return std::fabs(a); }
+double AtnOf(double a) { return std::atan(a); }
+double CosOf(double a) { return std::cos(a); }
+double ExpOf(double a) { return std::exp(a); }
+double FixOf(double a) { return std::trunc(a); }
+double IntOf(double a) { return std::floor(a); }
+double SinOf(double a) { return std::sin(a); }
+double TanOf(double a) { return std::tan(a); }
+double GrausOf(double a) { return a * 57.2957795131; }
+double RadOf(double a) { return a * 0.01745329251995; }
+double MantOf(double a) { return a - std::floor(a); }
+
 struct Entry {
     std::string_view Name;     // the token's text without its "("
     Fn Function;
     std::int16_t FailureCode;  // 0: the domain failure writes no code
     std::int16_t SuccessCode;  // 0: success writes nothing
+    PlainFunction Plain = nullptr;
 };
 
 // Alternative names compute the same value; where a pair has two success codes each
 // name writes its own.
 constexpr Entry Table[] = {
-    {"abs", Fn::Abs, 0, 0},          {"arctg", Fn::Atn, 0, 0},
-    {"atn", Fn::Atn, 0, 0},          {"cos", Fn::Cos, 0, 0},
-    {"exp", Fn::Exp, 0, 0},          {"fix", Fn::Fix, 0, 0},
-    {"int", Fn::Int, 0, 0},          {"log", Fn::Log, 17, 30},
+    {"abs", Fn::Abs, 0, 0, AbsOf},          {"arctg", Fn::Atn, 0, 0, AtnOf},
+    {"atn", Fn::Atn, 0, 0, AtnOf},          {"cos", Fn::Cos, 0, 0, CosOf},
+    {"exp", Fn::Exp, 0, 0, ExpOf},          {"fix", Fn::Fix, 0, 0, FixOf},
+    {"int", Fn::Int, 0, 0, IntOf},          {"log", Fn::Log, 17, 30},
     {"ln", Fn::Log, 15, 49},         {"log10", Fn::Log10, 13, 47},
     {"log2", Fn::Log2, 14, 48},      {"logn", Fn::LogN, 16, 32},
-    {"sqr", Fn::Sqr, 1, 31},         {"sgn", Fn::Sgn, 0, 0},
-    {"sin", Fn::Sin, 0, 0},          {"sen", Fn::Sin, 0, 0},
-    {"tg", Fn::Tan, 0, 0},           {"tan", Fn::Tan, 0, 0},
+    {"sqr", Fn::Sqr, 1, 31},         {"sgn", Fn::Sgn, 0, 0, Sign},
+    {"sin", Fn::Sin, 0, 0, SinOf},          {"sen", Fn::Sin, 0, 0, SinOf},
+    {"tg", Fn::Tan, 0, 0, TanOf},           {"tan", Fn::Tan, 0, 0, TanOf},
     {"sec", Fn::Sec, 0, 0},          {"cosec", Fn::Cosec, 0, 0},
     {"cotan", Fn::Cotan, 0, 0},      {"cotg", Fn::Cotan, 0, 0},
     {"min", Fn::Min, 0, 0},          {"max", Fn::Max, 0, 0},
@@ -56,8 +72,8 @@ constexpr Entry Table[] = {
     {"arccosech", Fn::ArcCosech, 11, 44},
     {"arccotgh", Fn::ArcCotanh, 12, 45},
     {"arccotanh", Fn::ArcCotanh, 12, 46},
-    {"graus", Fn::Graus, 0, 0},      {"rad", Fn::Rad, 0, 0},
-    {"mant", Fn::Mant, 0, 0},
+    {"graus", Fn::Graus, 0, 0, GrausOf},      {"rad", Fn::Rad, 0, 0, RadOf},
+    {"mant", Fn::Mant, 0, 0, MantOf},
 };
 constexpr int TableSize = static_cast<int>(sizeof(Table) / sizeof(Table[0]));
 
@@ -96,7 +112,6 @@ struct Formula {
 
 // A value that is not a number fails every test.
 bool NonZero(double v) { return v < 0 || v > 0; }
-double Sign(double v) { return (v > 0) - (v < 0); }
 
 std::uint64_t RandomState = 0x9E3779B97F4A7C15ull;
 
@@ -133,8 +148,11 @@ void ReseedRandom() {
     RandomState = z ? z : 1;
 }
 
+PlainFunction PlainFunctionOf(int index) { return Table[index].Plain; }
+
 int ApplyFunction(int index, double a, double b, double& out) {
     const Entry& entry = Table[index];
+    if (entry.Plain != nullptr) return Checked(entry.Plain(a), out);
     Formula f;
     double v = 0;
 
@@ -150,12 +168,19 @@ int ApplyFunction(int index, double a, double b, double& out) {
     const double halfPi = 2 * std::atan(1.0);
 
     switch (entry.Function) {
-    case Fn::Abs: v = std::fabs(a); break;
-    case Fn::Atn: v = f.Atn(a); break;
-    case Fn::Cos: v = f.Check(std::cos(a)); break;
-    case Fn::Exp: v = f.Exp(a); break;
-    case Fn::Fix: v = std::trunc(a); break;
-    case Fn::Int: v = std::floor(a); break;
+    case Fn::Abs:
+    case Fn::Atn:
+    case Fn::Cos:
+    case Fn::Exp:
+    case Fn::Fix:
+    case Fn::Int:
+    case Fn::Sgn:
+    case Fn::Sin:
+    case Fn::Tan:
+    case Fn::Graus:
+    case Fn::Rad:
+    case Fn::Mant:
+        break;  // plain functions, applied above
     case Fn::Log:
         if (!(a > 0)) return fail(true);
         passed();
@@ -181,9 +206,6 @@ int ApplyFunction(int index, double a, double b, double& out) {
         passed();
         v = f.Sqr(a);
         break;
-    case Fn::Sgn: v = Sign(a); break;
-    case Fn::Sin: v = f.Check(std::sin(a)); break;
-    case Fn::Tan: v = f.Check(std::tan(a)); break;
     case Fn::Sec: v = f.Ratio(1, f.Check(std::cos(a))); break;
     case Fn::Cosec: v = f.Ratio(1, f.Check(std::sin(a))); break;
     case Fn::Cotan: v = f.Ratio(1, f.Check(std::tan(a))); break;
@@ -306,9 +328,6 @@ int ApplyFunction(int index, double a, double b, double& out) {
         v = f.Ratio(f.Log(w), 2);
         break;
     }
-    case Fn::Graus: v = f.Product(a, 57.2957795131); break;
-    case Fn::Rad: v = f.Product(a, 0.01745329251995); break;
-    case Fn::Mant: v = a - std::floor(a); break;
     }
     v = f.Check(v);
     if (f.Fault != Ok) return f.Fault;

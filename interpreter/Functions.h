@@ -4,6 +4,8 @@
 
 namespace equation {
 
+using PlainFunction = double (*)(double);
+
 // Index of a function token's text (such as "sen(") in the function table, or -1.
 int FindFunction(std::string_view tokenText);
 
@@ -15,6 +17,10 @@ std::string_view FunctionName(int index);
 // argument b: runs its domain tests in order, writes its failure or success code to
 // DomainStatus, and returns Ok (value in out), DomainFailure, or an error number.
 int ApplyFunction(int index, double a, double b, double& out);
+
+// The formula of a function of one argument without domain test or code, or nullptr;
+// its result is only checked for being finite.
+PlainFunction PlainFunctionOf(int index);
 
 // The interpreter's pseudo-random generator: uniform on [0, 1) in float precision.
 float NextRandom();

@@ -1,5 +1,7 @@
 #include "interpreter/Reduction.h"
 
+#include <algorithm>
+
 #include "interpreter/Arithmetic.h"
 #include "interpreter/DomainStatus.h"
 #include "interpreter/Functions.h"
@@ -382,12 +384,107 @@ void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Pl
              Workspace& work) {
     plan.Steps.clear();
     plan.Registers.clear();
+    plan.ReadsVariables.clear();
+    plan.LinkedRegisters = nullptr;
+    plan.LinkedVariables = nullptr;
     work.TokenRegister.assign(tokens.size(), -1);
     Compiler m{tokens, plan, work.TokenRegister};
     Walk(tokens, order, work, m);
+    for (const Step& s : plan.Steps)
+        if (s.Code == Op::LoadVariable &&
+            std::find(plan.ReadsVariables.begin(), plan.ReadsVariables.end(), s.Aux) ==
+                plan.ReadsVariables.end())
+            plan.ReadsVariables.push_back(s.Aux);
 }
 
+namespace {
+
+void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
+    double* const r = plan.Registers.data();
+    plan.Sources.resize(plan.Registers.size());
+    for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
+    plan.Linked.clear();
+    for (const Step& s : plan.Steps) {
+        if (s.Code == Op::LoadVariable) {
+            plan.Sources[s.Dst] = &variables[s.Aux].Value;
+            continue;
+        }
+        LinkedStep l;
+        l.Code = s.Code;
+        l.Aux = s.Aux;
+        l.Token = s.Token;
+        l.A = s.A >= 0 ? plan.Sources[s.A] : nullptr;
+        if (s.A < 0) l.Aux = -s.A;
+        l.B = plan.Sources[s.B];
+        l.Dst = r + s.Dst;
+        if (s.Code == Op::Function) {
+            l.Function = PlainFunctionOf(s.Aux);
+            if (l.Function != nullptr) l.Code = Op::Plain;
+        }
+        plan.Linked.push_back(l);
+    }
+    plan.LinkedRegisters = r;
+    plan.LinkedVariables = variables.data();
+}
+
+Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables);
+
+}  // namespace
+
 Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables) {
+    const VariableEntry* const vars = variables.data();
+    for (const std::int32_t v : plan.ReadsVariables)
+        if (!vars[v].Defined) return RunSteps(plan, variables);
+    if (plan.LinkedRegisters != plan.Registers.data() || plan.LinkedVariables != vars)
+        Link(plan, variables);
+
+    Outcome o;
+    for (const LinkedStep& s : plan.Linked) {
+        int status = Ok;
+        switch (s.Code) {
+        case Op::LoadVariable: break;  // linked away
+        case Op::LoadRandom: *s.Dst = NextRandom(); break;
+        case Op::Negate: *s.Dst = -*s.A; break;
+        case Op::Add: status = Add(*s.A, *s.B, *s.Dst); break;
+        case Op::Subtract: status = Subtract(*s.A, *s.B, *s.Dst); break;
+        case Op::Multiply: status = Multiply(*s.A, *s.B, *s.Dst); break;
+        case Op::Power: status = Power(*s.A, *s.B, *s.Dst); break;
+        case Op::Divide:
+            status = DivideOperator(s.A ? Ok : s.Aux, s.A ? *s.A : 0, *s.B, *s.Dst);
+            break;
+        case Op::DivideNoLeft:
+            DomainStatus = (*s.B == 0) ? StatusDivisionByZero : StatusDivision;
+            status = DomainFailure;
+            break;
+        case Op::IntegerDivide:
+        case Op::Remainder:
+            status = IntegerOperator(s.Code == Op::Remainder, s.A ? Ok : s.Aux, s.A ? *s.A : 0,
+                                     *s.B, *s.Dst);
+            break;
+        case Op::DomainFail: status = DomainFailure; break;
+        case Op::Function: status = ApplyFunction(s.Aux, *s.A, *s.B, *s.Dst); break;
+        case Op::Plain: status = Checked(s.Function(*s.A), *s.Dst); break;
+        case Op::Raise:
+            o.Status = s.Aux;
+            o.Token = s.Token;
+            return o;
+        case Op::Result:
+            o.Value = *s.A;
+            return o;
+        }
+        if (status != Ok) {
+            o.Status = status;
+            o.Token = s.Token;
+            return o;
+        }
+    }
+    o.Status = ErrInvalid;
+    return o;
+}
+
+namespace {
+
+Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
     double* const r = plan.Registers.data();
     const VariableEntry* const vars = variables.data();
     Outcome o;
@@ -420,6 +517,7 @@ Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables) {
             break;
         case Op::DomainFail: status = DomainFailure; break;
         case Op::Function: status = ApplyFunction(s.Aux, r[s.A], r[s.B], r[s.Dst]); break;
+        case Op::Plain: break;  // only in linked plans
         case Op::Raise:
             o.Status = s.Aux;
             o.Token = s.Token;
@@ -437,5 +535,7 @@ Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables) {
     o.Status = ErrInvalid;
     return o;
 }
+
+}  // namespace
 
 }  // namespace equation

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "interpreter/Functions.h"
 #include "interpreter/Token.h"
 
 namespace equation {
@@ -29,6 +30,7 @@ enum class Op : std::uint8_t {
     Remainder,
     DomainFail,    // a domain failure without code
     Function,      // Aux: function table index
+    Plain,         // a function of one argument without test or code (linked plans only)
     Raise,         // Aux: error number
     Result,        // A: the value of the expression
 };
@@ -42,11 +44,32 @@ struct Step {
     std::int32_t Token = -1;  // the token an error message names
 };
 
+// A step whose operands are addresses: a register, a constant, or a variable's value.
+struct LinkedStep {
+    Op Code = Op::Raise;
+    std::int32_t Aux = 0;
+    std::int32_t Token = -1;
+    const double* A = nullptr;  // nullptr: the left operand can't be read, Aux is its error
+    const double* B = nullptr;
+    double* Dst = nullptr;
+    PlainFunction Function = nullptr;
+};
+
 // A plan writes every result into a register of its own, so the constants stored in the
 // registers when it is compiled stay valid for every later run.
+//
+// While every variable it reads has a value, a plan runs in its linked form, where the
+// loads of variables are gone and their users read the values in place. Otherwise it
+// runs step by step, so that the first undefined variable raises at its own step.
 struct Plan {
     std::vector<Step> Steps;
     std::vector<double> Registers;
+    std::vector<std::int32_t> ReadsVariables;
+
+    std::vector<LinkedStep> Linked;
+    std::vector<const double*> Sources;
+    const double* LinkedRegisters = nullptr;  // what Linked points into
+    const VariableEntry* LinkedVariables = nullptr;
 };
 
 enum class SlotKind : std::uint8_t { Empty, Text, Number };

@@ -112,8 +112,7 @@ int clsEquation::Register(const std::string& lowerName) {
     return static_cast<int>(variables_.size() - 1);
 }
 
-void clsEquation::Var(const std::string& name, double value) {
-    needsSolve_ = true;
+void clsEquation::StoreVariable(const std::string& name, double value) {
     const std::string key = Lower(name);
     if (VariableEntry* v = Find(key)) {
         v->Value = value;
@@ -121,6 +120,7 @@ void clsEquation::Var(const std::string& name, double value) {
         return;
     }
     variables_.push_back(VariableEntry{key, value, true});
+    lastVariable_ = static_cast<int>(variables_.size() - 1);
 }
 
 double clsEquation::Var(const std::string& name) const {
@@ -322,7 +322,3 @@ void clsEquation::Solve() { Evaluate(false); }
 
 void clsEquation::SolveByReduction() { Evaluate(true); }
 
-double clsEquation::Solution() {
-    if (needsSolve_) Solve();
-    return hasError_ ? 1000 : resultValue_;
-}

@@ -23,7 +23,16 @@ public:
     const std::string& Equation() const { return equation_; }
 
     // Variable names compare without regard to letter case.
-    void Var(const std::string& name, double value);
+    void Var(const std::string& name, double value) {
+        // Point after point the same name is written: it is found without a search.
+        needsSolve_ = true;
+        if (lastVariable_ >= 0 && SameText(variables_[lastVariable_].Name, name)) {
+            variables_[lastVariable_].Value = value;
+            variables_[lastVariable_].Defined = true;
+            return;
+        }
+        StoreVariable(name, value);
+    }
     double Var(const std::string& name) const;  // 0 when nothing is stored
     void VarRemove(const std::string& name);
     void VarClear();
@@ -34,7 +43,10 @@ public:
 
     void Solve();
     // Evaluates first when the stored result is stale; 1000 after a domain failure.
-    double Solution();
+    double Solution() {
+        if (needsSolve_) Solve();
+        return hasError_ ? 1000 : resultValue_;
+    }
 
     bool HasError() const { return hasError_; }
     bool NeedsSolve() const { return needsSolve_; }
@@ -50,6 +62,13 @@ public:
     void SolveByReduction();
 
 private:
+    static bool SameText(const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    void StoreVariable(const std::string& name, double value);
     int Tokenize();
     void Evaluate(bool byReduction);
     [[noreturn]] void Raise(int number, int token);
