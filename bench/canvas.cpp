@@ -23,6 +23,7 @@ struct Bancada {
         picture1.resize(633, 633);
         picture2.resize(633, 633);
         picture1.SetBackground(Palette::White);
+        picture2.SetPersistent(false);
         DesenharEixos(picture1, picture2, image3, image2, eixos);
     }
 };

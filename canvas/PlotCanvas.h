@@ -30,8 +30,9 @@
 // Text is the exception: it is always drawn in copy mode, in the ink colour, and small
 // text is smoothed.
 //
-// Persistent drawing starts off, as on a canvas that keeps nothing; a kept canvas switches
-// it on. The background starts as the control colour (Palette::ControlFace).
+// Persistent drawing starts on, so that a canvas keeps what is drawn on it before it is
+// first shown; a live canvas switches it off. The background starts as the control colour
+// (Palette::ControlFace).
 //
 // Repainting is cheap: drawing writes pixels straight into the images and asks for a
 // repaint of the changed rectangle only when it leaves the rectangle already requested,
@@ -185,7 +186,7 @@ private:
     bool m_pixelScale = true;
     double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
     double m_kx = 1, m_ky = 1; // pixels per world unit, signed
-    bool m_persistent = false;
+    bool m_persistent = true;
     Colour m_background = Palette::ControlFace;
     Colour m_ink = Palette::Black;
     DrawMode m_mode = DrawMode::Copy;

@@ -67,6 +67,7 @@ struct Bancada {
         picture1.resize(633, 633);
         picture2.resize(633, 633);
         picture1.SetBackground(Palette::White);
+        picture2.SetPersistent(false); // the live canvas keeps nothing
     }
     void Desenhar(std::int16_t eixoRad)
     {
@@ -257,7 +258,7 @@ struct Area {
             c->SetBackground(Palette::White);
             c->SetWorldWindow(-10, 10, 10, -10);
         }
-        kept.SetPersistent(true);
+        live.SetPersistent(false);
     }
     int Col(double x) const { return kept.PixelOf(x, 0).x(); }
     int Lin(double y) const { return kept.PixelOf(0, y).y(); }

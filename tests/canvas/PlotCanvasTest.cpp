@@ -352,7 +352,7 @@ TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
 {
     Tela t;
     PlotCanvas& c = t.canvas;
-    c.SetPersistent(true);
+    EXPECT_TRUE(c.Persistent()); // what is drawn before the first showing survives it
     c.DrawSegment(10, 10, 90, 10);
     c.SetPersistent(false);
     c.DrawSegment(10, 20, 90, 20);
