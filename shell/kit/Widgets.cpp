@@ -1,6 +1,8 @@
 #include "shell/kit/Widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QList>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -548,14 +550,49 @@ void SpeedBar::keyPressEvent(QKeyEvent* event)
 
 // Hourglass ----------------------------------------------------------------------------
 
+namespace {
+
+// The windows that asked for the hourglass. While any does, the pointer is the hourglass over
+// the whole program, text boxes and canvases included, as a busy program shows it.
+QList<QWidget*>& BusyWindows()
+{
+    static QList<QWidget*> windows;
+    return windows;
+}
+
+void SetBusy(QWidget* window, bool on)
+{
+    QList<QWidget*>& windows = BusyWindows();
+    const bool wasBusy = !windows.isEmpty();
+    windows.removeAll(window);
+    if (on)
+        windows.append(window);
+    const bool busy = !windows.isEmpty();
+    if (busy && !wasBusy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!busy && wasBusy)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
 void SetHourglass(QWidget* window, bool on)
 {
     if (!window)
         return;
-    if (on)
-        window->setCursor(Qt::WaitCursor);
-    else
-        window->unsetCursor();
+    window = window->window();
+    // A window that goes away while busy must not leave the hourglass behind.
+    static const char* const watched = "varelta-hourglass-watched";
+    if (on && !window->property(watched).toBool()) {
+        window->setProperty(watched, true);
+        QObject::connect(window, &QObject::destroyed, [window] { SetBusy(window, false); });
+    }
+    SetBusy(window, on);
+}
+
+bool HourglassShown()
+{
+    return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
 
 Hourglass::Hourglass(QWidget* w) : window(w)

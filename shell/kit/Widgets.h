@@ -238,9 +238,13 @@ private:
     int rightEnd = 0;
 };
 
-// The hourglass pointer over a window (its mouse pointer), on or off. Shown at once, without
-// letting the event pump run.
+// The hourglass pointer while a window works, on or off. Shown at once over the whole program,
+// without letting the event pump run; it goes when no window asks for it any more (a window
+// that is deleted stops asking).
 void SetHourglass(QWidget* window, bool on);
+
+// Whether the hourglass is shown now.
+bool HourglassShown();
 
 // The hourglass over a window for the life of the object.
 class Hourglass {

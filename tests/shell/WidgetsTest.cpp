@@ -161,6 +161,28 @@ TEST_F(Widgets, FocusedButtonsActOnEnterAndSpace)
     }
 }
 
+class OutroPainel : public Painel {};
+
+TEST_F(Widgets, HourglassStaysWhileAnyWindowWorks)
+{
+    Painel& a = Forms::Show<Painel>();
+    OutroPainel& b = Forms::Show<OutroPainel>();
+    struct Step {
+        QWidget* window;
+        bool on;
+        bool shown;
+    };
+    for (const Step& s : {Step{&a, true, true}, Step{a.Client(), true, true}, Step{&b, true, true},
+                          Step{&a, false, true}, Step{&b, false, false}, Step{&b, false, false}}) {
+        SetHourglass(s.window, s.on);
+        EXPECT_EQ(HourglassShown(), s.shown);
+    }
+    SetHourglass(&b, true);
+    b.Fechar();
+    Settle();
+    EXPECT_FALSE(HourglassShown()) << "a window closed while busy leaves no hourglass";
+}
+
 TEST_F(Widgets, TabFollowsTheOrderOfCreation)
 {
     Painel& window = Forms::Show<Painel>();
