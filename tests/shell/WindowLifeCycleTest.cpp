@@ -171,6 +171,7 @@ TEST_F(WindowLifeCycle, EndProgramWhileAWaitLoopRuns)
 {
     Sonda& a = Forms::Show<Sonda>();
     OutraSonda& b = Forms::Show<OutraSonda>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
     const int activations = a.Activações + b.Activações;
     QTimer::singleShot(20, [] { Forms::EndProgram(); });
     a.Esperar(); // returns only because the program ends
