@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Aplicacao app(argc, argv);
     PrepararAplicacao(app);
     Forms::Show<Form2>();
     const int result = app.exec();

@@ -6,6 +6,9 @@
 #include <QProxyStyle>
 
 #include "canvas/Fonts.h"
+#include "shell/kit/Dialogs.h"
+
+#include <exception>
 
 namespace {
 
@@ -36,4 +39,20 @@ void PrepararAplicacao(QApplication& app)
     app.setStyle(new ProgramStyle);
     InstallFonts();
     app.setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
+}
+
+bool Aplicacao::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr,
+                    QStringLiteral("Ocorreu um erro inesperado e a operação foi interrompida:\n\n%1")
+                        .arg(QString::fromUtf8(error.what())),
+                    MessageIcon::Information);
+    } catch (...) {
+        ShowMessage(nullptr, QStringLiteral("Ocorreu um erro inesperado e a operação foi interrompida."),
+                    MessageIcon::Information);
+    }
+    return false;
 }

@@ -1,7 +1,17 @@
 #pragma once
 
-class QApplication;
+#include <QApplication>
 
 // Everything the program sets up once before its first window: font substitutions,
 // locale, application name and icon. The tests call it too.
 void PrepararAplicacao(QApplication& app);
+
+// The program's application object. An error that escapes an event handler would end the
+// program in front of the class; here it ends only the operation that raised it, with a
+// message, and the program goes on.
+class Aplicacao : public QApplication {
+public:
+    Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
