@@ -9,6 +9,7 @@ namespace relacao {
 
 namespace {
 const std::string NomeX = "x";
+constexpr int ErroParenteses = 1100;
 }
 
 bool Quociente(const Valor& a, const Valor& b, double d, Valor& out)
@@ -31,10 +32,17 @@ Avaliacao::~Avaliacao() = default;
 
 bool Avaliacao::Resolver(double x)
 {
+    // Unbalanced parentheses are a fault of the text, whatever x is: every later
+    // evaluation would scan it again only to raise the same error.
+    if (parentesesErrados)
+        return !(falhou = true);
     equacao->Var(NomeX, x);
     try {
         equacao->Solve();
         falhou = false;
+    } catch (const InterpreterError& erro) {
+        falhou = true;
+        parentesesErrados = erro.Number() == ErroParenteses;
     } catch (const std::exception&) {
         falhou = true;
     }

@@ -81,6 +81,7 @@ public:
 private:
     std::unique_ptr<clsEquation> equacao;
     bool falhou = false;
+    bool parentesesErrados = false;
 };
 
 } // namespace relacao

@@ -19,6 +19,7 @@
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
+#include "workbench/Form12.h"
 
 namespace {
 
@@ -663,6 +664,46 @@ TEST_F(Form13Test, SairHidesAndKeepsTheInstance)
     // A click then switches to radians, as the caption says.
     denovo.EixosRad1_Click();
     EXPECT_EQ(denovo.EixoRad1, -1);
+}
+
+// --- From the workbench -----------------------------------------------------------------
+
+TEST(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
+{
+    Forms::ResetForTests();
+    DialogSeam::Reset();
+    DialogSeam::Record();
+    Form12& bancada = Forms::Show<Form12>();
+    bancada.Função1->SetText(QStringLiteral("x^2"));
+    bancada.Relacionar_Click();
+    Form13& relacao = Forms::Get<Form13>();
+    EXPECT_TRUE(relacao.isVisible());
+    EXPECT_EQ(relacao.Função1->Text(), QStringLiteral("x^2"));
+
+    // Back in the workbench with an empty box: the relation window, hidden by Sair and shown
+    // again, comes back cleared and empty, and its drawing buttons ask for an expression.
+    relacao.DesenharGráfico_Click();
+    relacao.EixosRad_Click();
+    relacao.Sair_Click();
+    EXPECT_FALSE(relacao.isVisible());
+    Forms::Show<Form12>();
+    bancada.Função1->SetText(QString());
+    bancada.Relacionar_Click();
+    EXPECT_EQ(&Forms::Get<Form13>(), &relacao);
+    EXPECT_TRUE(relacao.isVisible());
+    EXPECT_EQ(relacao.Função1->Text(), QString());
+    EXPECT_EQ(relacao.EixoRad, 0);
+    EXPECT_EQ(relacao.EixosRad->Caption(), QStringLiteral("Radianos"));
+    const QImage kept = relacao.Picture1[1]->KeptImage();
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x)
+            ASSERT_NE(FromRgb32(kept.pixel(x, y)), Palette::LightBlue);
+    relacao.DesenharGráfico_Click();
+    ASSERT_EQ(DialogSeam::Messages().size(), 1u);
+    EXPECT_EQ(DialogSeam::Messages()[0].text,
+              QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente."));
+    DialogSeam::Reset();
+    Forms::ResetForTests();
 }
 
 } // namespace
