@@ -91,11 +91,16 @@ void SetForeColour(QWidget* control, Colour colour)
 
 void SetBackColour(QWidget* control, Colour colour)
 {
+    // Only the role the control paints its own background with: the palette passes on to the
+    // children, and a window's colour must not become the colour of its text boxes and buttons.
     QPalette palette = control->palette();
     const QColor c = ToQColor(colour);
-    palette.setColor(QPalette::Window, c);
-    palette.setColor(QPalette::Base, c);
-    palette.setColor(QPalette::Button, c);
+    if (qobject_cast<QLineEdit*>(control))
+        palette.setColor(QPalette::Base, c);
+    else if (qobject_cast<QAbstractButton*>(control))
+        palette.setColor(QPalette::Button, c);
+    else
+        palette.setColor(QPalette::Window, c);
     control->setPalette(palette);
 }
 
@@ -460,18 +465,27 @@ Image::Image(QWidget* parent, QRect twips, const QString& picture, const QString
     Place(this, twips);
     setAutoFillBackground(false);
     setAccessibleName(accessibleName);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const bool ownSize = twips.width() <= 0 || twips.height() <= 0;
     resource = picture;
-    const QPixmap pixmap = LoadPicture(picture, ownSize ? QSize() : size());
+    const QPixmap pixmap = ImagePicture(picture, ownSize ? QSize() : size());
     setPixmap(pixmap);
     if (ownSize)
         resize(pixmap.size());
 }
 
+QPixmap Image::ImagePicture(const QString& picture, QSize size)
+{
+    // A drawing is drawn at the size of its place; a bitmap keeps its own pixels.
+    if (picture.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return LoadPicture(picture, size);
+    return QPixmap(picture);
+}
+
 void Image::SetPicture(const QString& picture)
 {
     resource = picture;
-    setPixmap(LoadPicture(picture, size()));
+    setPixmap(ImagePicture(picture, size()));
 }
 
 // Shape --------------------------------------------------------------------------------

@@ -186,8 +186,8 @@ private:
     bool autoSize = false;
 };
 
-// A picture shown at the size of its place (an empty width or height: at the picture's own
-// size), transparent where the picture is.
+// A picture, transparent where the picture is. A drawing (SVG) is drawn at the size of its
+// place (an empty width or height: at its own size); a bitmap keeps its own pixels.
 class Image : public QLabel {
     Q_OBJECT
 public:
@@ -197,6 +197,7 @@ public:
     QString Picture() const { return resource; }
 
 private:
+    static QPixmap ImagePicture(const QString& picture, QSize size);
     QString resource;
 };
 
