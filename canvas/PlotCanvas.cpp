@@ -396,12 +396,19 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
         return;
     const int r = int(std::lround(rp));
     const int cx = c.x(), cy = c.y();
-    // A circle wholly outside the canvas draws nothing.
-    if (cx + r + m_penWidth < 0 || cx - r - m_penWidth >= m_width || cy + r + m_penWidth < 0 ||
-        cy - r - m_penWidth >= m_height)
+    const int w = m_penWidth;
+    // A circle wholly outside the canvas, or one that encloses the whole canvas, draws
+    // nothing.
+    if (cx + r + w < 0 || cx - r - w >= m_width || cy + r + w < 0 || cy - r - w >= m_height)
+        return;
+    const double farX = std::max(std::abs(double(cx)), std::abs(double(m_width - cx)));
+    const double farY = std::max(std::abs(double(cy)), std::abs(double(m_height - cy)));
+    if (std::hypot(farX, farY) + w < r)
         return;
     auto add = [&](int px, int py) {
-        if (m_penWidth > 1)
+        if (px < -w || py < -w || px >= m_width + w || py >= m_height + w)
+            return;
+        if (w > 1)
             AddDot(px, py);
         else
             m_pixels.push_back(Pack(px, py));

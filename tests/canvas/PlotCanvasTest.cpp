@@ -340,12 +340,19 @@ TEST(PlotCanvas, DrawingFarOutsideOrNotANumberStaysClipped)
     t.canvas.DrawSegment(20, 20, 30, 30);
     t.canvas.DrawCircle(0, 0, 1e300, Palette::Black);
     t.canvas.DrawCircle(50, 50, 3, Palette::Black);
+    t.canvas.DrawCircle(0, 0, 1000, Palette::Black); // encloses the whole canvas
     t.canvas.SetTextPosition(nan, 0);
     t.canvas.DrawText(QStringLiteral("x"));
     EXPECT_TRUE(Changed(blank, t.canvas.ScreenImage()).empty());
     // A segment from far away still crosses the canvas along its line.
     t.canvas.DrawSegment(-1e12, 0, 1e12, 0);
     EXPECT_EQ(Changed(blank, t.canvas.ScreenImage()).size(), 100u);
+    // So does the arc of a huge circle.
+    Tela u;
+    u.canvas.SetWorldWindow(-10, 10, 10, -10);
+    u.canvas.DrawCircle(0, -1000, 1000, Palette::Black);
+    EXPECT_EQ(u.canvas.PixelAt(0, 0), Palette::Black);
+    EXPECT_EQ(u.canvas.PixelAt(0, 1), Palette::White);
 }
 
 TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
