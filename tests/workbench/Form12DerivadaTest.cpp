@@ -290,19 +290,39 @@ TEST_F(Construcao, SweepShowsTheSlopeAndLeavesNothingBehind)
     EXPECT_EQ(f->Picture1->ScreenImage(), antes);
 }
 
-TEST_F(Construcao, SweepOfTheSquareEndsNearTwentyFour)
+// An example sent into the expression box during the sweep takes over from the next position.
+TEST_F(Construcao, SweepFollowsAnExpressionSentMeanwhile)
 {
-    Preparar("x^2", "0");
+    Preparar("abs(x)", "0");
+    QString primeiro;
     QString ultimo;
     QTimer espiao;
     QObject::connect(&espiao, &QTimer::timeout, [&] {
-        if (!f->Label6->Caption().isEmpty())
-            ultimo = f->Label6->Caption();
+        const QString v = f->Label6->Caption();
+        if (v.isEmpty())
+            return;
+        if (primeiro.isEmpty()) {
+            primeiro = v;
+            f->Função1->SetText("x^2");
+        }
+        ultimo = v;
     });
     espiao.start(0);
     f->Calcular->click();
     espiao.stop();
-    EXPECT_EQ(ultimo, Numero("24"));
+    EXPECT_EQ(primeiro, "-1");
+    // At the last positions, just below 12, the slope of x^2 is about 24.
+    EXPECT_EQ(ultimo, "24");
+    EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(Construcao, SweepRunsAfterADrawingThatStoppedOnAnError)
+{
+    Preparar("x+*2", "0");
+    f->Calcular->click();
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_EQ(f->Label6->Caption(), "");
+    EXPECT_TRUE(f->Calcular->isEnabled());
 }
 
 // Closing the workbench, moving to the lesson or ending the program while an animation runs
