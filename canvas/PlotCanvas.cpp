@@ -113,8 +113,9 @@ QPointF PlotCanvas::ToPixel(double x, double y) const
 {
     if (m_pixelScale)
         return {x, y};
-    return {(x - m_left) * InnerWidth() / (m_right - m_left),
-            (y - m_top) * InnerHeight() / (m_bottom - m_top)};
+    // The same arithmetic as the drawing itself, so that both agree to the last bit.
+    return {(x - m_left) * (InnerWidth() / (m_right - m_left)),
+            (y - m_top) * (InnerHeight() / (m_bottom - m_top))};
 }
 
 QPoint PlotCanvas::PixelOf(double x, double y) const

@@ -13,8 +13,8 @@
 // Coordinates. Every position is given in the current scale: either a world window
 // (SetWorldWindow, y may point up) or the pixel scale (SetPixelScale: x right, y down, 0 at
 // the top-left corner of the inner area). A world point (x, y) falls on the pixel
-//     column = floor((x - left) * InnerWidth / (right - left))
-//     row    = floor((y - top) * InnerHeight / (bottom - top))
+//     column = floor((x - left) * (InnerWidth / (right - left)))
+//     row    = floor((y - top) * (InnerHeight / (bottom - top)))
 // (a tolerance of 1e-7 pixel lets a point computed a hair short of a pixel edge land on
 // that pixel). Points outside the inner area are clipped away.
 //

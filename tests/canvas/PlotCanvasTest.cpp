@@ -98,6 +98,27 @@ TEST(PlotCanvas, WorldPointsFallOnTheFloorOfTheirPixelPosition)
     }
 }
 
+TEST(PlotCanvas, PointsAndSegmentsLandOnThePixelOfTheirWorldPoint)
+{
+    PlotCanvas c;
+    c.resize(633, 633);
+    c.SetBackground(Palette::White);
+    c.SetWorldWindow(-12.96, 12.96, 12.96, -12.96);
+    // Multiples of the graph's step and of the pixel width, where rounding bites.
+    for (int i = -520; i <= 520; i += 7) {
+        const double x = i * 0.025, y = -12 + (i + 520) * 0.0005 * 23;
+        for (int kind = 0; kind < 2; ++kind) {
+            c.Clear();
+            if (kind == 0)
+                c.DrawPoint(x, y, Palette::Black);
+            else
+                c.DrawSegment(x, y, x, y);
+            const QPoint p = c.PixelOf(x, y);
+            ASSERT_EQ(c.ScreenImage().pixel(p), ToRgb32(Palette::Black)) << x << ", " << y;
+        }
+    }
+}
+
 TEST(PlotCanvas, PixelScaleAndScaleFactors)
 {
     Tela t(629, 629);
