@@ -105,8 +105,8 @@ TEST(PlotCanvas, PointsAndSegmentsLandOnThePixelOfTheirWorldPoint)
     c.SetBackground(Palette::White);
     c.SetWorldWindow(-12.96, 12.96, 12.96, -12.96);
     // Multiples of the graph's step and of the pixel width, where rounding bites.
-    for (int i = -520; i <= 520; i += 7) {
-        const double x = i * 0.025, y = -12 + (i + 520) * 0.0005 * 23;
+    for (int i = -518; i <= 518; i += 7) {
+        const double x = i * 0.025, y = -12 + (i + 518) * 0.0005 * 23;
         for (int kind = 0; kind < 2; ++kind) {
             c.Clear();
             if (kind == 0)
