@@ -364,19 +364,32 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     const bool wide = m_penWidth > 1;
     const bool dotted = m_style == LineStyle::Dotted;
 
+    // The quotient and remainder of (2 i dm + D) / 2D follow i step by step; at most one
+    // carry a step, since |dm| <= D.
+    const std::int64_t twoD = 2 * std::max<std::int64_t>(D, 1), stepNum = 2 * dm;
+    const std::int64_t num0 = 2 * iFirst * dm + D;
+    std::int64_t q = FloorDiv(num0, twoD), r = num0 - q * twoD;
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
         // One pixel on, two off, counted from the segment's start.
-        if (dotted && i % 3 != 0)
-            continue;
-        const std::int64_t minor = D == 0 ? ay : ay + FloorDiv(2 * i * dm + D, 2 * D);
-        if (minor < -margin || minor >= minorLimit + margin)
-            continue;
-        const int px = int(steep ? minor : ax + i);
-        const int py = int(steep ? ax + i : minor);
-        if (wide)
-            AddDot(px, py);
-        else
-            Apply(px, py, pen);
+        if (!dotted || i % 3 == 0) {
+            const std::int64_t minor = D == 0 ? ay : ay + q;
+            if (minor >= -margin && minor < minorLimit + margin) {
+                const int px = int(steep ? minor : ax + i);
+                const int py = int(steep ? ax + i : minor);
+                if (wide)
+                    AddDot(px, py);
+                else
+                    Apply(px, py, pen);
+            }
+        }
+        r += stepNum;
+        if (r >= twoD) {
+            r -= twoD;
+            ++q;
+        } else if (r < 0) {
+            r += twoD;
+            --q;
+        }
     }
     if (wide)
         ApplyCollected(pen);

@@ -1,6 +1,7 @@
 // The drawing surface on the pixels of offscreen canvases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -258,6 +259,41 @@ TEST(PlotCanvas, SegmentsCoverTheSamePixelsInBothDirectionsBothEndsIncluded)
         EXPECT_EQ(f, Changed(blank, backward.canvas.ScreenImage()));
         EXPECT_EQ(forward.canvas.PixelAt(c.a.x(), c.a.y()), Palette::Black);
         EXPECT_EQ(forward.canvas.PixelAt(c.b.x(), c.b.y()), Palette::Black);
+    }
+}
+
+// Along its major axis a segment takes one pixel a step, the other coordinate being the
+// line's, rounded half up; parts outside the canvas are cut off without moving the rest.
+TEST(PlotCanvas, SegmentPixelsFollowTheLineRoundedToTheNearestPixel)
+{
+    struct Caso {
+        int x0, y0, x1, y1;
+    };
+    const Caso casos[] = {{2, 3, 90, 40},   {2, 90, 90, 7},   {50, 1, 61, 98},  {80, 95, 3, 91},
+                          {-300, -70, 90, 60}, {40, -500, 55, 300}, {0, 0, 99, 99}, {10, 20, 30, 30}};
+    for (const Caso& c : casos) {
+        Tela t;
+        const QImage blank = t.canvas.ScreenImage();
+        t.canvas.DrawSegment(c.x0, c.y0, c.x1, c.y1);
+        auto drawn = Changed(blank, t.canvas.ScreenImage());
+        std::vector<QPoint> expected;
+        const bool steep = std::abs(c.y1 - c.y0) > std::abs(c.x1 - c.x0);
+        int a0 = steep ? c.y0 : c.x0, b0 = steep ? c.x0 : c.y0;
+        int a1 = steep ? c.y1 : c.x1, b1 = steep ? c.x1 : c.y1;
+        if (a0 > a1) {
+            std::swap(a0, a1);
+            std::swap(b0, b1);
+        }
+        for (int a = a0; a <= a1; ++a) {
+            const int b = int(std::floor(b0 + double(a - a0) * (b1 - b0) / (a1 - a0) + 0.5));
+            const QPoint p = steep ? QPoint(b, a) : QPoint(a, b);
+            if (p.x() >= 0 && p.y() >= 0 && p.x() < 100 && p.y() < 100)
+                expected.push_back(p);
+        }
+        auto order = [](QPoint p, QPoint q) { return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x(); };
+        std::sort(drawn.begin(), drawn.end(), order);
+        std::sort(expected.begin(), expected.end(), order);
+        EXPECT_EQ(drawn, expected) << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1;
     }
 }
 
