@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QTranslator>
 
 #include "canvas/Fonts.h"
 #include "shell/kit/Dialogs.h"
@@ -34,8 +36,15 @@ void PrepararAplicacao(QApplication& app)
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
     // The program ends only through its own command, never because a window went away.
     app.setQuitOnLastWindowClosed(false);
-    // Numbers are typed and shown with a decimal point whatever the desktop's language.
-    QLocale::setDefault(QLocale::c());
+    // A European Portuguese program whatever the desktop's language: results are shown with
+    // the decimal comma (numbers are still typed with a point, the expression language's own),
+    // and the platform's dialogs speak Portuguese where Qt carries the translation.
+    const QLocale portuguese(QLocale::Portuguese, QLocale::Portugal);
+    QLocale::setDefault(portuguese);
+    auto* translator = new QTranslator(&app);
+    if (translator->load(portuguese, QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
     app.setStyle(new ProgramStyle);
     InstallFonts();
     app.setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
