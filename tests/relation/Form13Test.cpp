@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "canvas/PlotCanvas.h"
@@ -414,6 +416,7 @@ TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
 // --- Marks ----------------------------------------------------------------------------------
 
 struct CasoMarcas {
+    const char* nome;
     const char* expressao;
     Handler handler;
     int tela;
@@ -422,6 +425,11 @@ struct CasoMarcas {
     double tolerancia;
     double ampliar = 0; // half-width of a closer world window on the area, 0 for the usual
 };
+
+void PrintTo(const CasoMarcas& c, std::ostream* os)
+{
+    *os << c.nome << " of " << c.expressao;
+}
 
 class MarcasTest : public Form13Test, public ::testing::WithParamInterface<CasoMarcas> {};
 
@@ -449,17 +457,21 @@ std::vector<double> DezAmostrasJuntoDeZero()
 INSTANTIATE_TEST_SUITE_P(
     Form13, MarcasTest,
     ::testing::Values(
-        CasoMarcas{"x^2", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
-        CasoMarcas{"x^2", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
+        CasoMarcas{"ExtremaOfTheSquare", "x^2", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
+        CasoMarcas{"InflexionsOfTheSquare", "x^2", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
         // f' of the square is 2x - 0.001: inside (-0.01, 0.01) at the ten samples from four
         // steps left of 0 to five steps right of it.
-        CasoMarcas{"x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho, DezAmostrasJuntoDeZero(), 0.0002, 0.0125},
+        CasoMarcas{"ZerosOfTheSquaresQuotient", "x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho, DezAmostrasJuntoDeZero(), 0.0002, 0.0125},
         // A steep crossing between two samples is missed.
-        CasoMarcas{"15*x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho, {}, 0},
-        CasoMarcas{"x", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
-        CasoMarcas{"x*(1-cos(x))", &Form13::ExtremosFunção_Click, 1, Vermelho, {-6.28, -3.67, 3.67, 6.28}, 0.05},
-        CasoMarcas{"x*(1-cos(x))", &Form13::InflexõesFunção_Click, 1, Verde, {-5.08, -2.28, 0, 2.29, 5.09}, 0.05},
-        CasoMarcas{"x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}));
+        CasoMarcas{"ZerosOfFifteenSquares", "15*x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho, {}, 0},
+        CasoMarcas{"InflexionsOfTheIdentity", "x", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
+        CasoMarcas{"ExtremaOfTheStartFunction", "x*(1-cos(x))", &Form13::ExtremosFunção_Click, 1, Vermelho, {-6.28, -3.67, 3.67, 6.28}, 0.05},
+        CasoMarcas{"InflexionsOfTheStartFunction", "x*(1-cos(x))", &Form13::InflexõesFunção_Click, 1, Verde, {-5.08, -2.28, 0, 2.29, 5.09}, 0.05},
+        // f' of the start function is nearly flat at 0: a long run there, short ones elsewhere.
+        CasoMarcas{"ZerosOfTheStartFunctionsQuotient", "x*(1-cos(x))", &Form13::ZerosPrimeira_Click, 3, Vermelho,
+                   {-6.28, -3.67, 0, 3.67, 6.28}, 0.05},
+        CasoMarcas{"ZerosOfTheCubesSecondQuotient", "x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}),
+    [](const ::testing::TestParamInfo<CasoMarcas>& info) { return std::string(info.param.nome); });
 
 TEST_F(Form13Test, ConstantFunctionMarks)
 {
