@@ -48,6 +48,8 @@ inline int Multiply(double a, double b, double& out) { return Checked(a * b, out
 inline int Power(double base, double exponent, double& out) {
     if (base < 0 && std::trunc(exponent) != exponent) return ErrInvalidCall;
     if (base == 0 && exponent < 0) return ErrDivisionByZero;
+    // The product is the correctly rounded square, and much faster than the general power.
+    if (exponent == 2) return Checked(base * base, out);
     return Checked(std::pow(base, exponent), out);
 }
 

@@ -404,6 +404,7 @@ void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
     plan.Sources.resize(plan.Registers.size());
     for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
     plan.Linked.clear();
+    const double* previous = nullptr;
     for (const Step& s : plan.Steps) {
         if (s.Code == Op::LoadVariable) {
             plan.Sources[s.Dst] = &variables[s.Aux].Value;
@@ -421,7 +422,18 @@ void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
             l.Function = PlainFunctionOf(s.Aux);
             if (l.Function != nullptr) l.Code = Op::Plain;
         }
+        if (previous != nullptr && l.A == previous) l.Flags |= LeftIsPrevious;
+        if (previous != nullptr && l.B == previous) l.Flags |= RightIsPrevious;
+        previous = l.Dst;
         plan.Linked.push_back(l);
+    }
+    const Op last = plan.Linked.empty() ? Op::LoadVariable : plan.Linked.back().Code;
+    if (last != Op::Raise && last != Op::Result && last != Op::DomainFail &&
+        last != Op::DivideNoLeft) {
+        LinkedStep end;
+        end.Code = Op::Raise;
+        end.Aux = ErrInvalid;
+        plan.Linked.push_back(end);
     }
     plan.LinkedRegisters = r;
     plan.LinkedVariables = variables.data();
@@ -431,55 +443,98 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables);
 
 }  // namespace
 
+namespace {
+
+// Threaded dispatch: each step jumps straight to the handler of the next one, and the
+// value just computed stays in a register for a step that uses it at once. Linking ends
+// every linked plan in a step that returns, so the walk needs no bound.
+Outcome RunLinked(const LinkedStep* s) {
+    static const void* const handlers[] = {
+        &&loadVariable, &&loadRandom, &&negate,       &&add,           &&subtract, &&multiply,
+        &&power,        &&divide,     &&divideNoLeft, &&integerDivide, &&remainder,
+        &&domainFail,   &&function,   &&plain,        &&raise,         &&result,
+    };
+    static_assert(sizeof handlers / sizeof handlers[0] == static_cast<int>(Op::Result) + 1);
+    Outcome o;
+    int status = Ok;
+    double acc = 0;
+    double v = 0;
+#define VARELTA_LEFT ((s->Flags & LeftIsPrevious) ? acc : *s->A)
+#define VARELTA_RIGHT ((s->Flags & RightIsPrevious) ? acc : *s->B)
+#define VARELTA_NEXT_STEP                          \
+    do {                                           \
+        ++s;                                       \
+        goto* handlers[static_cast<int>(s->Code)]; \
+    } while (0)
+#define VARELTA_STEP(expression)       \
+    do {                               \
+        status = (expression);         \
+        if (status != Ok) goto failed; \
+        *s->Dst = v;                   \
+        acc = v;                       \
+        VARELTA_NEXT_STEP;             \
+    } while (0)
+
+    goto* handlers[static_cast<int>(s->Code)];
+loadVariable:
+    VARELTA_NEXT_STEP;
+loadRandom:
+    v = NextRandom();
+    VARELTA_STEP(Ok);
+negate:
+    v = -VARELTA_LEFT;
+    VARELTA_STEP(Ok);
+add:
+    VARELTA_STEP(Add(VARELTA_LEFT, VARELTA_RIGHT, v));
+subtract:
+    VARELTA_STEP(Subtract(VARELTA_LEFT, VARELTA_RIGHT, v));
+multiply:
+    VARELTA_STEP(Multiply(VARELTA_LEFT, VARELTA_RIGHT, v));
+power:
+    VARELTA_STEP(Power(VARELTA_LEFT, VARELTA_RIGHT, v));
+divide:
+    VARELTA_STEP(DivideOperator(s->A ? Ok : s->Aux, s->A ? VARELTA_LEFT : 0, VARELTA_RIGHT, v));
+divideNoLeft:
+    DomainStatus = (VARELTA_RIGHT == 0) ? StatusDivisionByZero : StatusDivision;
+    status = DomainFailure;
+    goto failed;
+integerDivide:
+    VARELTA_STEP(IntegerOperator(false, s->A ? Ok : s->Aux, s->A ? VARELTA_LEFT : 0, VARELTA_RIGHT, v));
+remainder:
+    VARELTA_STEP(IntegerOperator(true, s->A ? Ok : s->Aux, s->A ? VARELTA_LEFT : 0, VARELTA_RIGHT, v));
+domainFail:
+    status = DomainFailure;
+    goto failed;
+function:
+    VARELTA_STEP(ApplyFunction(s->Aux, VARELTA_LEFT, VARELTA_RIGHT, v));
+plain:
+    VARELTA_STEP(Checked(s->Function(VARELTA_LEFT), v));
+raise:
+    o.Status = s->Aux;
+    o.Token = s->Token;
+    return o;
+result:
+    o.Value = VARELTA_LEFT;
+    return o;
+failed:
+    o.Status = status;
+    o.Token = s->Token;
+    return o;
+#undef VARELTA_STEP
+#undef VARELTA_NEXT_STEP
+#undef VARELTA_RIGHT
+#undef VARELTA_LEFT
+}
+
+}  // namespace
+
 Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables) {
     const VariableEntry* const vars = variables.data();
     for (const std::int32_t v : plan.ReadsVariables)
         if (!vars[v].Defined) return RunSteps(plan, variables);
     if (plan.LinkedRegisters != plan.Registers.data() || plan.LinkedVariables != vars)
         Link(plan, variables);
-
-    Outcome o;
-    for (const LinkedStep& s : plan.Linked) {
-        int status = Ok;
-        switch (s.Code) {
-        case Op::LoadVariable: break;  // linked away
-        case Op::LoadRandom: *s.Dst = NextRandom(); break;
-        case Op::Negate: *s.Dst = -*s.A; break;
-        case Op::Add: status = Add(*s.A, *s.B, *s.Dst); break;
-        case Op::Subtract: status = Subtract(*s.A, *s.B, *s.Dst); break;
-        case Op::Multiply: status = Multiply(*s.A, *s.B, *s.Dst); break;
-        case Op::Power: status = Power(*s.A, *s.B, *s.Dst); break;
-        case Op::Divide:
-            status = DivideOperator(s.A ? Ok : s.Aux, s.A ? *s.A : 0, *s.B, *s.Dst);
-            break;
-        case Op::DivideNoLeft:
-            DomainStatus = (*s.B == 0) ? StatusDivisionByZero : StatusDivision;
-            status = DomainFailure;
-            break;
-        case Op::IntegerDivide:
-        case Op::Remainder:
-            status = IntegerOperator(s.Code == Op::Remainder, s.A ? Ok : s.Aux, s.A ? *s.A : 0,
-                                     *s.B, *s.Dst);
-            break;
-        case Op::DomainFail: status = DomainFailure; break;
-        case Op::Function: status = ApplyFunction(s.Aux, *s.A, *s.B, *s.Dst); break;
-        case Op::Plain: status = Checked(s.Function(*s.A), *s.Dst); break;
-        case Op::Raise:
-            o.Status = s.Aux;
-            o.Token = s.Token;
-            return o;
-        case Op::Result:
-            o.Value = *s.A;
-            return o;
-        }
-        if (status != Ok) {
-            o.Status = status;
-            o.Token = s.Token;
-            return o;
-        }
-    }
-    o.Status = ErrInvalid;
-    return o;
+    return RunLinked(plan.Linked.data());
 }
 
 namespace {

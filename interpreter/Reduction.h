@@ -53,7 +53,13 @@ struct LinkedStep {
     const double* B = nullptr;
     double* Dst = nullptr;
     PlainFunction Function = nullptr;
+    // Operands that are the result of the step just before: read from the CPU register
+    // that still holds it rather than back from memory.
+    std::uint8_t Flags = 0;
 };
+
+constexpr std::uint8_t LeftIsPrevious = 1;
+constexpr std::uint8_t RightIsPrevious = 2;
 
 // A plan writes every result into a register of its own, so the constants stored in the
 // registers when it is compiled stay valid for every later run.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,23 @@ TEST(InterpreterErrorObject, CarriesNumberDescriptionAndSource) {
         EXPECT_EQ(e->Source(), "Interpretador");
         EXPECT_STREQ(base.what(), "Função não definida: foo()");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Instance, ACopyEvaluatesOnItsOwn) {
+    auto original = std::make_unique<clsEquation>();
+    original->Equation("x*(1-cos(x))/2");
+    original->Var("x", 1);
+    const double expected = original->Solution();
+    clsEquation copy = *original;
+    original.reset();  // the copy must not read the original's storage
+    copy.Var("x", 1);
+    EXPECT_EQ(copy.Solution(), expected);
+    copy.Var("x", 2);
+    EXPECT_DOUBLE_EQ(copy.Solution(), 2 * (1 - std::cos(2.0)) / 2);
 }
 
 }  // namespace
