@@ -189,7 +189,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 void PictureButton::keyPressEvent(QKeyEvent* event)
 {
     if (IsActivationKey(event)) {
-        animateClick();
+        click();
         return;
     }
     QToolButton::keyPressEvent(event);
@@ -218,7 +218,7 @@ void CommandButton::SetCaption(const QString& caption)
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
     if (IsActivationKey(event)) {
-        animateClick();
+        click();
         return;
     }
     QPushButton::keyPressEvent(event);

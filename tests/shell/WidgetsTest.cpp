@@ -153,10 +153,8 @@ TEST_F(Widgets, FocusedButtonsActOnEnterAndSpace)
         button->show();
         QSignalSpy clicks(button, SIGNAL(Click()));
         button->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
             QTest::keyClick(button, key);
-            QTest::qWait(200); // a keyboard click shows the button pressed for a moment
-        }
         EXPECT_EQ(clicks.count(), 3) << button->text().toStdString();
     }
 }
