@@ -25,7 +25,6 @@ class PictureButton;
 class OptionButton;
 class Shape;
 class SpeedBar;
-class clsEquation;
 
 class Form12 : public Window {
     Q_OBJECT
@@ -149,6 +148,8 @@ private:
     void DesenharEixos();
     void BloquearControlos();
     void DesbloquearControlos();
+    // The twelve controls an animation disables while it runs.
+    std::array<QWidget*, 12> ControlosDaAnimacao() const;
     // Picture1 back in front of the live canvas, as after a drawing.
     void MostrarTelaGuardada();
 

@@ -122,27 +122,24 @@ QString SemBrancos(const QString& texto)
 
 // --- Controls blocked while an animation runs ------------------------------------------
 
+std::array<QWidget*, 12> Form12::ControlosDaAnimacao() const
+{
+    return {Função1, DesenharGráfico, ApagarGráfico, CorGráfico, CorFundo, EixosRad,
+            Abcissa, DerivadaEsquerda, DerivadaDireita, Calcular, Relacionar, Exemplos};
+}
+
 void Form12::BloquearControlos()
 {
-    for (QWidget* controlo : {static_cast<QWidget*>(Função1), static_cast<QWidget*>(DesenharGráfico),
-                              static_cast<QWidget*>(ApagarGráfico), static_cast<QWidget*>(CorGráfico),
-                              static_cast<QWidget*>(CorFundo), static_cast<QWidget*>(EixosRad),
-                              static_cast<QWidget*>(Abcissa), static_cast<QWidget*>(DerivadaEsquerda),
-                              static_cast<QWidget*>(DerivadaDireita), static_cast<QWidget*>(Calcular),
-                              static_cast<QWidget*>(Relacionar), static_cast<QWidget*>(Exemplos)})
+    for (QWidget* controlo : ControlosDaAnimacao())
         controlo->setEnabled(false);
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);
 }
 
+// The option buttons stay unselected: the construction that ends has already unselected them.
 void Form12::DesbloquearControlos()
 {
-    for (QWidget* controlo : {static_cast<QWidget*>(Função1), static_cast<QWidget*>(DesenharGráfico),
-                              static_cast<QWidget*>(ApagarGráfico), static_cast<QWidget*>(CorGráfico),
-                              static_cast<QWidget*>(CorFundo), static_cast<QWidget*>(EixosRad),
-                              static_cast<QWidget*>(Abcissa), static_cast<QWidget*>(DerivadaEsquerda),
-                              static_cast<QWidget*>(DerivadaDireita), static_cast<QWidget*>(Calcular),
-                              static_cast<QWidget*>(Relacionar), static_cast<QWidget*>(Exemplos)})
+    for (QWidget* controlo : ControlosDaAnimacao())
         controlo->setEnabled(true);
 }
 
