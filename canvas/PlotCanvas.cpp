@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 
 #include "canvas/Fonts.h"
 
@@ -197,7 +198,28 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
     const QRect target = event->rect() & inner;
     if (!target.isEmpty())
         painter.drawImage(target, m_screen, target.translated(-kBorder, -kBorder));
-    drawFrame(&painter);
+    if (!inner.contains(event->rect()))
+        DrawSunkenBorder(painter);
+}
+
+// Two lines a side: dark outside and darkest inside along the top and the left, lightest
+// outside and light inside along the bottom and the right, so the drawing looks set in.
+void PlotCanvas::DrawSunkenBorder(QPainter& painter) const
+{
+    const int w = width(), h = height();
+    const QPalette& p = palette();
+    auto line = [&](const QColor& colour, int x1, int y1, int x2, int y2) {
+        painter.setPen(colour);
+        painter.drawLine(x1, y1, x2, y2);
+    };
+    line(p.color(QPalette::Dark), 0, 0, w - 2, 0);
+    line(p.color(QPalette::Dark), 0, 0, 0, h - 2);
+    line(p.color(QPalette::Shadow), 1, 1, w - 3, 1);
+    line(p.color(QPalette::Shadow), 1, 1, 1, h - 3);
+    line(p.color(QPalette::Light), 0, h - 1, w - 1, h - 1);
+    line(p.color(QPalette::Light), w - 1, 0, w - 1, h - 1);
+    line(p.color(QPalette::Midlight), 1, h - 2, w - 2, h - 2);
+    line(p.color(QPalette::Midlight), w - 2, 1, w - 2, h - 2);
 }
 
 // Asks for a repaint of the pixels (x0..x1, y0..y1), unless a pending request covers them.

@@ -50,6 +50,8 @@
 
 #include "canvas/Colour.h"
 
+class QPainter;
+
 enum class DrawMode { Copy, NotMergePen, Invert };
 
 // Dotted: one pixel on, two off, counted from the segment's left end (its top end when it
@@ -169,6 +171,7 @@ private:
 
     void EnsureImages();
     void UpdateMapping();
+    void DrawSunkenBorder(QPainter& painter) const;
     void FillBoth();
     void Touch(int x0, int y0, int x1, int y1);
     void Apply(int px, int py, QRgb pen);

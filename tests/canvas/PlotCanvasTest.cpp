@@ -555,6 +555,12 @@ TEST(PlotCanvas, PaintingBlitsTheScreenImage)
     EXPECT_EQ(shot.size(), QSize(104, 104));
     EXPECT_EQ(FromRgb32(shot.pixel(2 + 40, 2 + 50)), Palette::LightBlue);
     EXPECT_EQ(FromRgb32(shot.pixel(2 + 40, 2 + 40)), Palette::White);
+    // The border is sunken: darker along the top and the left than along the bottom and
+    // the right, two pixels each.
+    for (int i : {0, 1}) {
+        EXPECT_LT(qGray(shot.pixel(i, 50)), qGray(shot.pixel(103 - i, 50))) << i;
+        EXPECT_LT(qGray(shot.pixel(50, i)), qGray(shot.pixel(50, 103 - i))) << i;
+    }
 }
 
 namespace {
