@@ -473,6 +473,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMarcas{"ZerosOfTheCubesSecondQuotient", "x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}),
     [](const ::testing::TestParamInfo<CasoMarcas>& info) { return std::string(info.param.nome); });
 
+// The extrema and inflections go to the kept canvas of f only: asked for before f is
+// drawn, they wait on the hidden canvas and show with the graph.
+TEST_F(Form13Test, MarksOfFWaitOnTheKeptCanvas)
+{
+    Correr(QStringLiteral("x^2"), &Form13::ExtremosFunção_Click);
+    EXPECT_FALSE(Tela(1).isVisible());
+    EXPECT_TRUE(Tela(2).isVisible());
+    EXPECT_NE(Tela(2).PixelAt(0, 0), Vermelho);
+    EXPECT_TRUE(Tem(Tela(1), 0, 0, Vermelho));
+    Correr(QStringLiteral("x^2"), &Form13::DesenharGráfico_Click);
+    EXPECT_TRUE(Tela(1).isVisible());
+    EXPECT_EQ(Tela(1).PixelAt(-0.04, 0.08), Vermelho); // the dot, above the graph
+}
+
 TEST_F(Form13Test, ConstantFunctionMarks)
 {
     Correr(QStringLiteral("3"), &Form13::ExtremosFunção_Click);
