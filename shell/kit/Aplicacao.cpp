@@ -36,6 +36,9 @@ void PrepararAplicacao(QApplication& app)
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
     // The program ends only through its own command, never because a window went away.
     app.setQuitOnLastWindowClosed(false);
+    // Each window carries its menu bar in its own frame, above its client area, as its fixed
+    // layout expects; never in a desktop-wide menu bar.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // A European Portuguese program whatever the desktop's language: results are shown with
     // the decimal comma (numbers are still typed with a point, the expression language's own),
     // and the platform's dialogs speak Portuguese where Qt carries the translation.
