@@ -140,8 +140,9 @@ public:
     // FormatNumber(value) followed by the text, as one text operation.
     void DrawNumberAndText(double value, const QString& text);
     // A number as printed on a canvas: a blank in place of the plus sign of a non-negative
-    // number and one blank after: 5 -> " 5 ", -5 -> "-5 ", 0.25 -> " 0.25 ". Up to 15
-    // significant digits, no exponent for magnitudes between 1e-5 and 1e15.
+    // number and one blank after: 5 -> " 5 ", -5 -> "-5 ", 0.25 -> " 0,25 " (the decimal
+    // separator of the program's locale, no group separators). Up to 15 significant digits,
+    // no exponent for magnitudes between 1e-5 and 1e15.
     static QString FormatNumber(double value);
     // Width and height in pixels that the text would take in the current font.
     QSize TextSize(const QString& text) const;

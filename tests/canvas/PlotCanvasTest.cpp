@@ -488,8 +488,11 @@ TEST(PlotCanvas, NumbersPrintWithABlankForThePlusSignAndOneAfter)
     const QString third = PlotCanvas::FormatNumber(1.0 / 3);
     EXPECT_TRUE(third.startsWith(QStringLiteral(" 0")));
     EXPECT_TRUE(third.endsWith(QStringLiteral("333333333333333 "))) << third.toStdString();
-    EXPECT_EQ(PlotCanvas::FormatNumber(-2.5).size(), 5); // "-2.5 " or "-2,5 "
-    EXPECT_EQ(PlotCanvas::FormatNumber(0.1 + 0.2).size(), 5);
+    // The program's locale gives the decimal comma; no group separators.
+    EXPECT_EQ(PlotCanvas::FormatNumber(-2.5), QStringLiteral("-2,5 "));
+    EXPECT_EQ(PlotCanvas::FormatNumber(0.1 + 0.2), QStringLiteral(" 0,3 "));
+    EXPECT_EQ(PlotCanvas::FormatNumber(0.00002), QStringLiteral(" 0,00002 "));
+    EXPECT_EQ(PlotCanvas::FormatNumber(12345.5), QStringLiteral(" 12345,5 "));
 }
 
 TEST(PlotCanvas, TextIsDrawnBelowAndRightOfTheTextPositionInInk)
