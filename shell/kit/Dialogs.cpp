@@ -36,8 +36,11 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const Q
         seam.messages.push_back({shownTitle, text, icon});
         return;
     }
+    // The windows break their lines the older way, with CR LF; on screen one break is one line.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    shownTitle, text, QMessageBox::Ok, parent ? parent->window() : nullptr);
+                    shownTitle, shown, QMessageBox::Ok, parent ? parent->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
