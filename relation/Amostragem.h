@@ -27,18 +27,18 @@ inline bool PodeDesenhar(std::int16_t permissao, const Valor& v)
 
 // The walk of the first quotient, q = (f(x) - f(x - 0.001)) / (x - (x - 0.001)), the
 // backward quotient drawn at the right end of its interval, its denominator as computed.
-// F[0] = f(inicio - 0.001); then for every x: y0 = F[k - 1], y1 = f(x) into F[k] (and, with
+// F[0] = f(antes), the sample one step before the start; then for every x: y0 = F[k - 1], y1 = f(x) into F[k] (and, with
 // Q, the quotient into Q[k]); then passo(x, k, q, permissao) decides what to draw. With
 // `libertar` the flag is set to 1 at the end of every sample; without it the walk only
 // fills the tables and leaves the flag as the failures left it.
 template <class PassoAmostra>
-void PassagemPrimeira(Avaliacao& eq, double inicio, double fim, Tabela& F, Tabela* Q,
+void PassagemPrimeira(Avaliacao& eq, double antes, double inicio, double fim, Tabela& F, Tabela* Q,
                       std::int16_t& permissao, bool libertar, PassoAmostra passo)
 {
     Valor y0, y1 = AindaSemValor, q = AindaSemValor;
     int k = 0;
     Valor primeiro = AindaSemValor;
-    if (!(eq.Resolver(inicio - Passo) && eq.Ler(primeiro)))
+    if (!(eq.Resolver(antes) && eq.Ler(primeiro)))
         permissao = 0;
     if (!Guardar(F, k, primeiro))
         permissao = 0;

@@ -102,7 +102,7 @@ void Form13::ColocarCoresPrimeira1_Click()
         Avaliacao eq(Função1->Text());
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8, 8, F, nullptr, permissao, true,
+        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
                                   [&](double x, int, const Valor& q, std::int16_t& flag) {
                                       // Where f itself is 0 nothing is coloured.
                                       Valor solucao;
@@ -132,10 +132,10 @@ void Form13::ColocarCoresPrimeira2_Click()
         std::int16_t permissao = 0;
         Valor ya = relacao::AindaSemValor, yb = ya, p = ya;
         relacao::PassagemPrimeira(
-            eq, -8, 8, F, nullptr, permissao, true, [&](double x, int k, const Valor& q, std::int16_t& flag) {
+            eq, -8.001, -8, 8, F, nullptr, permissao, true, [&](double x, int k, const Valor& q, std::int16_t& flag) {
                 // The quotient at the previous sample, with f(x - 0.001) evaluated afresh;
                 // at the first sample F[k - 2] lies before the table and the sample fails.
-                const double xa = x - 2 * relacao::Passo;
+                const double xa = x - 0.002;
                 if (!relacao::Entrada(F, k - 2, ya))
                     flag = 0;
                 if (!eq.Resolver(x - relacao::Passo))
@@ -171,7 +171,7 @@ void Form13::ColocarCoresSegunda_Click()
         relacao::Tabela F = relacao::NovaTabela();
         relacao::Tabela Q = relacao::NovaTabela();
         std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8, 8, F, &Q, permissao, false,
+        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, &Q, permissao, false,
                                   [](double, int, const Valor&, std::int16_t&) {});
         // The second pass does not evaluate f: a failure of f shows only through the values
         // the first pass stored.

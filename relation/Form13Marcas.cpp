@@ -43,7 +43,7 @@ void Form13::ZerosPrimeira_Click()
         Avaliacao eq(Função1->Text());
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8, 8, F, nullptr, permissao, true,
+        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
                                   [&](double x, int, const Valor& q, std::int16_t& flag) {
                                       if (relacao::PodeDesenhar(flag, q) && NaBandaDoZero(q.v)) {
                                           LargurasDaCaneta(2, LarguraZero);
@@ -71,7 +71,7 @@ void Form13::ZerosSegunda_Click()
         relacao::Tabela F = relacao::NovaTabela();
         relacao::Tabela Q = relacao::NovaTabela();
         std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, inicio, fim, F, &Q, permissao, false,
+        relacao::PassagemPrimeira(eq, inicio - relacao::Passo, inicio, fim, F, &Q, permissao, false,
                                   [](double, int, const Valor&, std::int16_t&) {});
         relacao::PassagemSegunda(&eq, inicio, fim, Q, permissao, [&](double x, double s) {
             if (NaBandaDoZero(s)) {

@@ -174,7 +174,7 @@ void Form5::DesenharExemplos()
         relacao::Tabela Q = relacao::NovaTabela();
         std::int16_t permissao = 0;
         const auto dentro = [](double v) { return v > -8 && v < 8; };
-        relacao::PassagemPrimeira(eq, -8, 8, F, &Q, permissao, true,
+        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, &Q, permissao, true,
                                   [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
                                       const relacao::Valor& y = F[k];
                                       if (!y.indefinido && dentro(y.v))
