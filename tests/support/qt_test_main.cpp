@@ -5,12 +5,29 @@
 #include <QApplication>
 #include <QtGlobal>
 
+namespace {
+
+// The offscreen platform says, for every window shown, that it cannot raise it or pass on its
+// size hints; the rest of what Qt says stays in the output.
+QtMessageHandler platformHandler = nullptr;
+
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (platformHandler)
+        platformHandler(type, context, message);
+}
+
+} // namespace
+
 #include "shell/kit/Aplicacao.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platformHandler = qInstallMessageHandler(QuietOffscreen);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     PrepararAplicacao(app);
