@@ -77,6 +77,20 @@ void Native(benchmark::State& state, double (*f)(double)) {
     }
 }
 
+// The same hand-written function when each abscissa waits for the previous result, as
+// one evaluation after another effectively does: the cost of its latency rather than of
+// its throughput, for reading the ratios.
+void NativeChained(benchmark::State& state, double (*f)(double)) {
+    const std::vector<double>& xs = Samples();
+    std::size_t i = 0;
+    double previous = 0;
+    for (auto _ : state) {
+        const double x = xs[i++ & 1023] + previous * 1e-300;
+        previous = f(x);
+        benchmark::DoNotOptimize(previous);
+    }
+}
+
 // The workbench's drawing loop: x from -12 by 0.0005 while x <= 12, each point kept when
 // its value lies inside the window.
 void DrawingLoop(benchmark::State& state, const char* expression) {
@@ -103,6 +117,7 @@ int main(int argc, char** argv) {
                                      c.Expression);
         benchmark::RegisterBenchmark((std::string("Native/") + c.Expression).c_str(), Native, c.Native);
     }
+    benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, Cases[0].Native);
     for (const char* e : {"x*(1-cos(x))/2", "3sen(x)-sen(3x)"})
         benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), ByReduction, e);
     for (const Case& c : Cases)

@@ -4,6 +4,7 @@
 // each line; otherwise it carries over from line to line, as in the program.
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -18,7 +19,7 @@ bool ReadAbscissa(const std::string& text, double& x) {
     const char* last = first + text.size();
     if (*first == '+') ++first;
     const auto [end, ec] = std::from_chars(first, last, x);
-    return ec == std::errc() && end == last;
+    return ec == std::errc() && end == last && std::isfinite(x);
 }
 
 std::string Shortest(double v) {

@@ -62,14 +62,15 @@ TEST(EvalTool, DomainStatusCarriesOverUnlessReset) {
         "x+1\t1\n"
         "no tab here\n"
         "x\tabc\n"
+        "x\tinf\n"
         "1/x\t2\n"
         "y\t0\n";
     EXPECT_EQ(RunTool(input, ""),
               (std::vector<std::string>{"ok\t1000\t1", "ok\t2\t1", "bad-input", "bad-input",
-                                        "ok\t0.5\t66", "err\t1102\t66"}));
+                                        "bad-input", "ok\t0.5\t66", "err\t1102\t66"}));
     EXPECT_EQ(RunTool(input, "--reset"),
               (std::vector<std::string>{"ok\t1000\t1", "ok\t2\t0", "bad-input", "bad-input",
-                                        "ok\t0.5\t66", "err\t1102\t0"}));
+                                        "bad-input", "ok\t0.5\t66", "err\t1102\t0"}));
 }
 
 }  // namespace
