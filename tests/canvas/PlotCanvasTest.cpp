@@ -410,6 +410,19 @@ TEST(PlotCanvas, DrawingFarOutsideOrNotANumberStaysClipped)
     u.canvas.DrawCircle(0, -1000, 1000, Palette::Black);
     EXPECT_EQ(u.canvas.PixelAt(0, 0), Palette::Black);
     EXPECT_EQ(u.canvas.PixelAt(0, 1), Palette::White);
+
+    // A canvas with no inner area takes every drawing and shows nothing.
+    PlotCanvas none;
+    none.resize(3, 3);
+    none.SetWorldWindow(-1, 1, 1, -1);
+    none.SetPenWidth(7);
+    none.DrawPoint(0, 0, Palette::Black);
+    none.DrawSegment(-1, -1, 1, 1);
+    none.DrawCircle(0, 0, 0.5);
+    none.DrawText(QStringLiteral("x"));
+    none.Repaint();
+    EXPECT_EQ(none.InnerWidth(), 0);
+    EXPECT_EQ(none.PixelAt(0, 0), Colour(-1));
 }
 
 TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
