@@ -1,6 +1,7 @@
 #include "shell/kit/Window.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -63,7 +64,45 @@ Window* ProgramWindowOf(QWindow* focus)
     return nullptr;
 }
 
+// The controls the Tab key reaches, in the order a reader meets them: containers in rows from
+// the top, each row from the left, and the controls of a frame together, in the same order.
+void CollectTabStops(QWidget* container, QList<QWidget*>& stops)
+{
+    QList<QWidget*> children;
+    for (QObject* child : container->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !qobject_cast<QMenuBar*>(widget))
+            children.append(widget);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    // Controls whose tops lie within a few pixels of the first of a row share that row.
+    constexpr int RowTolerance = 8;
+    for (qsizetype first = 0; first < children.size();) {
+        qsizetype end = first + 1;
+        while (end < children.size() && children[end]->y() - children[first]->y() <= RowTolerance)
+            ++end;
+        std::stable_sort(children.begin() + first, children.begin() + end,
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        first = end;
+    }
+    for (QWidget* child : children) {
+        if (child->focusPolicy() & Qt::TabFocus)
+            stops.append(child);
+        else
+            CollectTabStops(child, stops);
+    }
+}
+
 } // namespace
+
+void OrderTabsByLayout(Window& window)
+{
+    QList<QWidget*> stops;
+    CollectTabStops(window.Client(), stops);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
 
 Window::Window(QWidget* parent) : QMainWindow(parent)
 {
@@ -124,6 +163,7 @@ void Window::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!placed) {
         placed = true;
+        OrderTabsByLayout(*this);
         // First showing: centred on the screen, the rest of the run where the student puts it.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect available = screen->availableGeometry();

@@ -70,6 +70,11 @@ private:
     bool placed = false;
 };
 
+// Sets the Tab order of a window's controls to follow its layout: rows from the top, each from
+// the left, the controls of a frame together. Every window does it when first shown; a window
+// that adds controls later may call it again.
+void OrderTabsByLayout(Window& window);
+
 // The registry of the program's windows: one instance a class.
 class Forms {
 public:

@@ -181,20 +181,36 @@ TEST_F(Widgets, HourglassStaysWhileAnyWindowWorks)
     EXPECT_FALSE(HourglassShown()) << "a window closed while busy leaves no hourglass";
 }
 
-TEST_F(Widgets, TabFollowsTheOrderOfCreation)
+class Formulário : public Window {
+public:
+    Formulário()
+    {
+        SetClientSizeTwips(8000, 4000);
+        // Created out of their reading order on purpose.
+        Fechar = new CommandButton(this, QRect(120, 3000, 1275, 315), QStringLiteral("Fechar"));
+        auto* frame = new Frame(this, QRect(120, 900, 6000, 1800), QStringLiteral("Derivada num ponto"));
+        Direita = new OptionButton(frame, QRect(3000, 600, 2000, 300), QStringLiteral("Direita"));
+        Esquerda = new OptionButton(frame, QRect(120, 660, 2000, 300), QStringLiteral("Esquerda"));
+        Abcissa = new TextBox(frame, QRect(120, 240, 2000, 285), {}, {}, QStringLiteral("Abcissa do ponto"));
+        Função1 = new TextBox(this, QRect(120, 120, 4000, 285), {}, {}, QStringLiteral("Expressão analítica da função"));
+    }
+    CommandButton* Fechar = nullptr;
+    OptionButton* Direita = nullptr;
+    OptionButton* Esquerda = nullptr;
+    TextBox* Abcissa = nullptr;
+    TextBox* Função1 = nullptr;
+};
+
+TEST_F(Widgets, TabFollowsTheLayout)
 {
-    Painel& window = Forms::Show<Painel>();
-    auto* first = new TextBox(&window, QRect(120, 120, 2000, 285), {}, {}, QStringLiteral("Abcissa"));
-    auto* second = new OptionButton(&window, QRect(120, 600, 2000, 300), QStringLiteral("Esquerda"));
-    auto* third = new CommandButton(&window, QRect(120, 1200, 1275, 315), QStringLiteral("Fechar"));
-    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(third)})
-        w->show();
+    Formulário& window = Forms::Show<Formulário>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    first->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), second);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), third);
+    window.Função1->setFocus();
+    const QList<QWidget*> expected{window.Abcissa, window.Esquerda, window.Direita, window.Fechar, window.Função1};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+    }
 }
 
 } // namespace
