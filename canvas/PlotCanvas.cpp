@@ -63,6 +63,7 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
     setLineWidth(kBorder);
     setMidLineWidth(0);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateDotRows();
     EnsureImages();
 }
 
@@ -275,7 +276,11 @@ void PlotCanvas::FillBoth()
     update();
 }
 
-void PlotCanvas::SetPenWidth(int width) { m_penWidth = std::clamp(width, 1, 255); }
+void PlotCanvas::SetPenWidth(int width)
+{
+    m_penWidth = std::clamp(width, 1, 255);
+    UpdateDotRows();
+}
 
 // --- Pixels -------------------------------------------------------------------------------
 
@@ -291,20 +296,38 @@ inline void PlotCanvas::Apply(int px, int py, QRgb pen)
 
 // The pixels of a dot of diameter n whose centre pixel is (px, py): the n x n block
 // starting n/2 pixels up and left, less the pixels whose centres lie outside the circle of
-// diameter n around the block's centre.
-void PlotCanvas::AddDot(int px, int py)
+// diameter n around the block's centre. Each row of the dot is one run of pixels, found
+// once for the pen width.
+void PlotCanvas::UpdateDotRows()
 {
     const int n = m_penWidth;
     const double r = n / 2.0;
-    const int x0 = px - n / 2, y0 = py - n / 2;
+    m_dotRows.assign(size_t(n), {0, -1});
     for (int j = 0; j < n; ++j) {
         const double dy = j + 0.5 - r;
         for (int i = 0; i < n; ++i) {
             const double dx = i + 0.5 - r;
-            if (dx * dx + dy * dy <= r * r + 1e-9)
-                m_pixels.push_back(Pack(x0 + i, y0 + j));
+            if (dx * dx + dy * dy <= r * r + 1e-9) {
+                if (m_dotRows[j].second < m_dotRows[j].first)
+                    m_dotRows[j].first = i;
+                m_dotRows[j].second = i;
+            }
         }
     }
+}
+
+template <class F>
+void PlotCanvas::ForEachDotPixel(int px, int py, F&& each) const
+{
+    const int x0 = px - m_penWidth / 2, y0 = py - m_penWidth / 2;
+    for (int j = 0; j < int(m_dotRows.size()); ++j)
+        for (int i = m_dotRows[j].first; i <= m_dotRows[j].second; ++i)
+            each(x0 + i, y0 + j);
+}
+
+void PlotCanvas::AddDot(int px, int py)
+{
+    ForEachDotPixel(px, py, [this](int x, int y) { m_pixels.push_back(Pack(x, y)); });
 }
 
 void PlotCanvas::ApplyCollected(QRgb pen)
@@ -345,8 +368,8 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
         return;
     const int px = int(std::floor(fx)), py = int(std::floor(fy));
-    AddDot(px, py);
-    ApplyCollected(pen);
+    // One dot covers each of its pixels once.
+    ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
     Touch(px - m_penWidth, py - m_penWidth, px + m_penWidth, py + m_penWidth);
 }
 

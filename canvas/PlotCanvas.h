@@ -39,6 +39,7 @@
 // so a single point costs a few nanoseconds and the screen catches up the next time the
 // event loop runs.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QFont>
@@ -176,6 +177,9 @@ private:
     void FillBoth();
     void Touch(int x0, int y0, int x1, int y1);
     void Apply(int px, int py, QRgb pen);
+    void UpdateDotRows();
+    template <class F>
+    void ForEachDotPixel(int px, int py, F&& each) const;
     void AddDot(int px, int py);
     void ApplyCollected(QRgb pen);
     QFont CurrentQFont() const;
@@ -202,6 +206,8 @@ private:
     bool m_fontBold = false;
     // The pixels a pending repaint request covers (empty when right < left).
     int m_reqLeft = 0, m_reqTop = 0, m_reqRight = -1, m_reqBottom = -1;
+    // The first and last column of each row of a dot of the pen width.
+    std::vector<std::pair<int, int>> m_dotRows;
     // Pixels of a wide or round primitive, gathered so that each is combined only once.
     std::vector<std::uint64_t> m_pixels;
 };
