@@ -160,18 +160,23 @@ void Window::closeEvent(QCloseEvent* event)
 
 void Window::showEvent(QShowEvent* event)
 {
+    PlaceOnFirstShowing();
     QMainWindow::showEvent(event);
-    if (!placed) {
-        placed = true;
-        OrderTabsByLayout(*this);
-        // First showing: centred on the screen, the rest of the run where the student puts it.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveCenter(available.center());
-            move(frame.topLeft().x() < available.left() ? available.left() : frame.topLeft().x(),
-                 frame.topLeft().y() < available.top() ? available.top() : frame.topLeft().y());
-        }
+}
+
+void Window::PlaceOnFirstShowing()
+{
+    if (placed)
+        return;
+    placed = true;
+    OrderTabsByLayout(*this);
+    // Centred on the screen the first time, before it appears; later where the student puts it.
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        QRect area(QPoint(), size());
+        area.moveCenter(available.center());
+        move(std::max(area.left(), available.left()), std::max(area.top(), available.top()));
     }
 }
 
@@ -231,6 +236,7 @@ void Forms::ShowWindow(Window& window)
 {
     if (ProgramEnding() || window.discarded)
         return;
+    window.PlaceOnFirstShowing();
     window.show();
     window.raise();
     window.activateWindow();

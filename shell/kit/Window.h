@@ -65,6 +65,7 @@ protected:
 
 private:
     friend class Forms;
+    void PlaceOnFirstShowing();
     QWidget* client = nullptr;
     bool discarded = false;
     bool placed = false;
