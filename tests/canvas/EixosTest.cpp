@@ -343,6 +343,25 @@ TEST_P(EixosRelacaoTest, RadianAxesHaveElevenTicksAndTenLabels)
     }
 }
 
+TEST_P(EixosRelacaoTest, RadianOrdinateNumbersKeepTheWeightTheCanvasWasLeftWith)
+{
+    Area a(GetParam());
+    EixosUnidades(a.kept, a.live);
+    EixosRadianos(a.kept, a.live);
+    const QImage afterUnits = a.kept.ScreenImage();
+    EixosRadianos(a.kept, a.live);
+    const QImage afterRadians = a.kept.ScreenImage();
+    // Bold after unit axes, regular after radian axes: only the ordinate's numbers differ.
+    int inside = 0, outside = 0;
+    const QRect numbers(a.Col(-0.75), 0, a.Col(-0.05) - a.Col(-0.75), a.kept.InnerHeight());
+    for (int y = 0; y < afterUnits.height(); ++y)
+        for (int x = 0; x < afterUnits.width(); ++x)
+            if (afterUnits.pixel(x, y) != afterRadians.pixel(x, y))
+                ++(numbers.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tamanhos, EixosRelacaoTest, ::testing::Values(533, 333));
 
 TEST(EixosRelacao, IniciarTelasDrawsUnitAxesOnAllSix)
