@@ -399,7 +399,8 @@ void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Pl
 
 namespace {
 
-void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
+// Kept out of line: linking is rare, and the hot path of RunPlan stays small.
+[[gnu::noinline, gnu::cold]] void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
     double* const r = plan.Registers.data();
     plan.Sources.resize(plan.Registers.size());
     for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
@@ -439,7 +440,8 @@ void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
     plan.LinkedVariables = variables.data();
 }
 
-Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables);
+[[gnu::noinline, gnu::cold]] Outcome RunSteps(Plan& plan,
+                                              const std::vector<VariableEntry>& variables);
 
 }  // namespace
 
@@ -448,14 +450,13 @@ namespace {
 // Threaded dispatch: each step jumps straight to the handler of the next one, and the
 // value just computed stays in a register for a step that uses it at once. Linking ends
 // every linked plan in a step that returns, so the walk needs no bound.
-Outcome RunLinked(const LinkedStep* s) {
+int RunLinked(const LinkedStep* s, double& value, int& token) {
     static const void* const handlers[] = {
         &&loadVariable, &&loadRandom, &&negate,       &&add,           &&subtract, &&multiply,
         &&power,        &&divide,     &&divideNoLeft, &&integerDivide, &&remainder,
         &&domainFail,   &&function,   &&plain,        &&raise,         &&result,
     };
     static_assert(sizeof handlers / sizeof handlers[0] == static_cast<int>(Op::Result) + 1);
-    Outcome o;
     int status = Ok;
     double acc = 0;
     double v = 0;
@@ -510,16 +511,14 @@ function:
 plain:
     VARELTA_STEP(Checked(s->Function(VARELTA_LEFT), v));
 raise:
-    o.Status = s->Aux;
-    o.Token = s->Token;
-    return o;
+    token = s->Token;
+    return s->Aux;
 result:
-    o.Value = VARELTA_LEFT;
-    return o;
+    value = VARELTA_LEFT;
+    return Ok;
 failed:
-    o.Status = status;
-    o.Token = s->Token;
-    return o;
+    token = s->Token;
+    return status;
 #undef VARELTA_STEP
 #undef VARELTA_NEXT_STEP
 #undef VARELTA_RIGHT
@@ -528,13 +527,18 @@ failed:
 
 }  // namespace
 
-Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables) {
+int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& value, int& token) {
     const VariableEntry* const vars = variables.data();
     for (const std::int32_t v : plan.ReadsVariables)
-        if (!vars[v].Defined) return RunSteps(plan, variables);
+        if (!vars[v].Defined) {
+            const Outcome o = RunSteps(plan, variables);
+            value = o.Value;
+            token = o.Token;
+            return o.Status;
+        }
     if (plan.LinkedRegisters != plan.Registers.data() || plan.LinkedVariables != vars)
         Link(plan, variables);
-    return RunLinked(plan.Linked.data());
+    return RunLinked(plan.Linked.data(), value, token);
 }
 
 namespace {

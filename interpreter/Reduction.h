@@ -109,6 +109,8 @@ Outcome Reduce(const std::vector<Token>& tokens, const std::vector<int>& order,
 void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan,
              Workspace& work);
 
-Outcome RunPlan(Plan& plan, const std::vector<VariableEntry>& variables);
+// Returns Ok (the value in `value`), DomainFailure, or the number of the error to raise
+// (the token its message names in `token`).
+int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& value, int& token);
 
 }  // namespace equation

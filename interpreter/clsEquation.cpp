@@ -306,14 +306,23 @@ void clsEquation::Evaluate(bool byReduction) {
     if (tokens_.empty()) Raise(ErrInvalid, -1);
     hasError_ = false;
     resultValue_ = 1000;
-    const Outcome o = byReduction ? Reduce(tokens_, evalOrder_, variables_, work_)
-                                  : RunPlan(plan_, variables_);
-    if (o.Status > 0) Raise(o.Status, o.Token);
-    if (o.Status == DomainFailure) {
+    double value = 0;
+    int token = -1;
+    int status = Ok;
+    if (byReduction) {
+        const Outcome o = Reduce(tokens_, evalOrder_, variables_, work_);
+        status = o.Status;
+        value = o.Value;
+        token = o.Token;
+    } else {
+        status = RunPlan(plan_, variables_, value, token);
+    }
+    if (status > 0) Raise(status, token);
+    if (status == DomainFailure) {
         hasError_ = true;
         resultValue_ = DomainStatus;
     } else {
-        resultValue_ = o.Value;
+        resultValue_ = value;
     }
     needsSolve_ = false;
 }
