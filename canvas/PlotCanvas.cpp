@@ -73,8 +73,8 @@ PlotCanvas::~PlotCanvas() = default;
 
 void PlotCanvas::SetWorldWindow(double left, double top, double right, double bottom)
 {
-    // A window of no width or height would map everything onto one line; keep the previous
-    // scale along such an axis instead of dividing by zero.
+    // A window of no width or height (or not finite) would map everything onto one line
+    // or nowhere; it is refused and the previous scale stays.
     if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
           std::isfinite(bottom)) ||
         left == right || top == bottom)

@@ -67,6 +67,7 @@ public:
     ~PlotCanvas() override;
 
     // --- Scale -------------------------------------------------------------------------
+    // A window with left == right or top == bottom, or not finite, is refused.
     void SetWorldWindow(double left, double top, double right, double bottom);
     void SetPixelScale();
     bool PixelScale() const { return m_pixelScale; }
