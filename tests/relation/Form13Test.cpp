@@ -58,7 +58,7 @@ protected:
     void Correr(const QString& expressao, Handler handler)
     {
         janela->Função1->SetText(expressao);
-        (janela->*handler)();
+        std::invoke(handler, janela);
     }
 
     PlotCanvas& Tela(int i) { return *janela->Picture1[i]; }
@@ -311,7 +311,7 @@ TEST_F(Form13Test, MalformedExpressionIsReportedByDrawingFAndSilentElsewhere)
                                    &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
                                    &Form13::ColocarCoresSegunda_Click};
     for (Handler h : silenciosos) {
-        (janela->*h)();
+        std::invoke(h, janela);
         EXPECT_EQ(Mensagens().size(), 1u);
     }
     for (int i = 1; i <= 6; ++i) {
@@ -580,7 +580,7 @@ TEST_F(Form13Test, GraduationButtonsNameTheGraduationTheySwitchTo)
         SCOPED_TRACE(c.tela);
         Correr(QStringLiteral("x^3/6"), c.desenhar);
         ASSERT_FALSE(Pixels(Tela(c.tela), Azul).empty());
-        (janela->*c.handler)();
+        std::invoke(c.handler, janela);
         EXPECT_TRUE(Pixels(Tela(c.tela), Azul).empty()); // switching clears the area
         EXPECT_EQ(janela->*c.flag, -1);
         EXPECT_EQ((janela->*c.botao)->Caption(), QStringLiteral("Unidades"));
@@ -590,10 +590,10 @@ TEST_F(Form13Test, GraduationButtonsNameTheGraduationTheySwitchTo)
         EXPECT_NE(Tela(c.tela).PixelAt(3, 0.05), Palette::Black);
         EXPECT_EQ(Tela(c.tela + 1).PixelAt(3.14159, 0.05), Palette::Black);
         // Erasing keeps radians.
-        (janela->*c.apagar)();
+        std::invoke(c.apagar, janela);
         EXPECT_EQ(janela->*c.flag, -1);
         EXPECT_EQ(Tela(c.tela).PixelAt(3.14159, 0.05), Palette::Black);
-        (janela->*c.handler)();
+        std::invoke(c.handler, janela);
         EXPECT_EQ(janela->*c.flag, 0);
         EXPECT_EQ((janela->*c.botao)->Caption(), QStringLiteral("Radianos"));
         EXPECT_EQ((janela->*c.botao)->toolTip(), QStringLiteral("Graduar o eixo das abcissas em radianos"));
