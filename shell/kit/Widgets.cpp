@@ -1,5 +1,7 @@
 #include "shell/kit/Widgets.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -446,15 +448,19 @@ void Label::Refresh()
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    // A double click is one Click then one DblClick: its second release raises nothing.
+    const bool secondOfDouble = std::exchange(doubleClicked, false);
+    if (event->button() == Qt::LeftButton && !secondOfDouble && rect().contains(event->position().toPoint()))
         emit Click();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        doubleClicked = true;
         emit DblClick();
+    }
 }
 
 // Image --------------------------------------------------------------------------------

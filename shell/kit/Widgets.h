@@ -184,6 +184,7 @@ private:
     double points = 8.25;
     bool bold = false;
     bool autoSize = false;
+    bool doubleClicked = false;
 };
 
 // A picture, transparent where the picture is. A drawing (SVG) is drawn at the size of its

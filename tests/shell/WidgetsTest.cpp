@@ -130,6 +130,22 @@ TEST_F(Widgets, LabelInTheSymbolFaceShowsPiAndInfinity)
     }
 }
 
+TEST_F(Widgets, LabelClickAndDoubleClick)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* label = new Label(&window, QRect(300, 300, 1500, 285), QStringLiteral("1,62"));
+    label->show();
+    QSignalSpy clicks(label, &Label::Click);
+    QSignalSpy doubles(label, &Label::DblClick);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    // A double click as the platform reports it: a click, then the double click and its release.
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseDClick(label, Qt::LeftButton);
+    EXPECT_EQ(doubles.count(), 1);
+    EXPECT_EQ(clicks.count(), 1 + 1) << "a double click raises one Click before its DblClick";
+}
+
 TEST_F(Widgets, AutoSizedLabelFollowsItsTextFromItsCorner)
 {
     Painel& window = Forms::Show<Painel>();
