@@ -289,6 +289,7 @@ void Form12::FunçõesDefinidas_Click()
 
 void Form12::DesenharEixos()
 {
+    ++Redesenhos;
     ::DesenharEixos(*Picture1, *Picture2, *Image3, *Image2, Eixos);
     Image1[0]->hide();
     Image1[1]->hide();

@@ -168,6 +168,10 @@ private:
     // Waits for the speed bar and lets the event pump run once; false when the window was
     // closed or the program is ending meanwhile, and the animation must return at once.
     bool Esperar();
+    // One step of an animation: the segment is drawn inverting what it covers, stays for the
+    // wait, and is erased by inverting it again so that the drawing beneath comes back intact.
+    // False when the animation must return at once (see Esperar).
+    bool SegmentoDeUmPasso(double x1, double y1, double x2, double y2);
     void Pausa(PictureButton* parar, PictureButton* continuar);
     void Retoma(PictureButton* parar, PictureButton* continuar);
 
@@ -176,4 +180,8 @@ private:
 
     // Set by a point check that already showed its message.
     bool VerificacaoAvisada = false;
+    // Counts the redrawings of the plot area. Returning to the window during an animation
+    // redraws it; a segment drawn before that is gone, and inverting its place again would
+    // leave a dark line on the fresh axes.
+    unsigned Redesenhos = 0;
 };

@@ -152,6 +152,19 @@ bool Form12::Esperar()
     return !Interrompida();
 }
 
+bool Form12::SegmentoDeUmPasso(double x1, double y1, double x2, double y2)
+{
+    const unsigned redesenhos = Redesenhos;
+    Picture1->SetDrawMode(DrawMode::NotMergePen);
+    Picture1->DrawSegment(x1, y1, x2, y2);
+    if (!Esperar())
+        return false;
+    Picture1->SetDrawMode(DrawMode::Invert);
+    if (Redesenhos == redesenhos)
+        Picture1->DrawSegment(x1, y1, x2, y2);
+    return true;
+}
+
 void Form12::Pausa(PictureButton* parar, PictureButton* continuar)
 {
     continuar->show();
@@ -403,15 +416,11 @@ void Form12::DerivadaNumPonto(Lado lado)
     for (double x = x0; esquerda ? x <= a : x >= a; x -= sentido * Passo) {
         Avaliar(equacao, x, y);
         Extremo(a, fa, x - a, y - fa, ComprimentoDaSecante, ex, ey);
-        Picture1->SetDrawMode(DrawMode::NotMergePen);
         MoverMarcador(Image1[1], x, y);
-        Picture1->DrawSegment(a, fa, ex, ey);
         if (Declive(a, fa, ex, ey, m))
             MostrarDeclive(rotulo, m, 2);
-        if (!Esperar())
+        if (!SegmentoDeUmPasso(a, fa, ex, ey))
             return;
-        Picture1->SetDrawMode(DrawMode::Invert);
-        Picture1->DrawSegment(a, fa, ex, ey);
     }
 
     // The last secant, at 1e-11 from P, stands for the derivative.
@@ -481,12 +490,8 @@ void Form12::Calcular_Click()
         MoverMarcador(Image1[1], x, y0);
         if (Declive(ax, ay, bx, by, m))
             MostrarDeclive(Label6, m, 3);
-        Picture1->SetDrawMode(DrawMode::NotMergePen);
-        Picture1->DrawSegment(ax, ay, bx, by);
-        if (!Esperar())
+        if (!SegmentoDeUmPasso(ax, ay, bx, by))
             return;
-        Picture1->SetDrawMode(DrawMode::Invert);
-        Picture1->DrawSegment(ax, ay, bx, by);
     }
 
     DesbloquearControlos();

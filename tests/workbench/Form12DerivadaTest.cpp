@@ -6,6 +6,7 @@
 
 #include "canvas/CanvasImage.h"
 #include "lesson/Form9.h"
+#include "shell/Form6.h"
 #include "shell/kit/Module1.h"
 
 namespace {
@@ -55,6 +56,9 @@ TEST_F(Construcao, FinalValuesOfTheOneSidedDerivatives)
         {"x^2", "pi/2", Lado::Direita, Numero("3.14"), false},
         // An abscissa typed as 1000 is a number like any other.
         {"x/1000", "1000", Lado::Esquerda, Numero("0"), false},
+        // Slopes of exactly 0.125 and -0.125: halves go to the even neighbour.
+        {"x/8", "0", Lado::Esquerda, Numero("0.12"), false},
+        {"-x/8", "0", Lado::Direita, Numero("-0.12"), false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.expressao) + " at " + caso.abcissa);
@@ -382,6 +386,141 @@ TEST_F(Construcao, LeavingDuringAnAnimationOrAPause)
             EXPECT_FALSE(Forms::Exists<Form12>());
         }
         EXPECT_EQ(caso.saida == Saida::Conceito, Forms::Exists<Form9>());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// A point check that cannot evaluate the abscissa restores the plot area and tells the
+// student once; the expression box gets the focus.
+TEST_F(Construcao, UnusableAbscissaHidesTheMarkersAndReturnsToTheExpression)
+{
+    for (const char* abcissa : {"2+*", "sqr(-1)"}) {
+        SCOPED_TRACE(abcissa);
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar("x*(1-cos(x))/2", "2");
+        Construir(Lado::Direita);
+        ASSERT_TRUE(f->Image1[0]->isVisibleTo(f->Picture1));
+        Escrever(f->Abcissa, abcissa);
+        DialogSeam::Reset();
+        DialogSeam::Record();
+        Construir(Lado::Esquerda);
+        ASSERT_EQ(Mensagens().size(), 1u);
+        EXPECT_EQ(Mensagens()[0].text, QString::fromUtf8(ForaDoDominio));
+        EXPECT_FALSE(f->Image1[0]->isVisibleTo(f->Picture1));
+        EXPECT_FALSE(f->Image1[1]->isVisibleTo(f->Picture1));
+        EXPECT_EQ(QApplication::focusWidget(), f->Função1);
+        EXPECT_EQ(f->Picture1->Mode(), DrawMode::Copy);
+        EXPECT_TRUE(f->Picture1->isVisible());
+    }
+}
+
+// Every redrawing of the plot area hides the markers and empties the one-sided values; the
+// sweep's value is left to Apagar.
+TEST_F(Construcao, RedrawingThePlotAreaHidesTheMarkersAndTheValues)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Form12&)> comando;
+    };
+    const Caso casos[] = {
+        {"Apagar", [](Form12& j) { j.ApagarGráfico->click(); }},
+        {"Fundo",
+         [](Form12& j) {
+             DialogSeam::AnswerColour(std::nullopt);
+             j.CorFundo->click();
+         }},
+        {"Radianos", [](Form12& j) { j.EixosRad->click(); }},
+        {"Regresso à janela",
+         [](Form12&) {
+             Forms::Show<Form6>();
+             Forms::Show<Form12>();
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar("x*(1-cos(x))/2", "2");
+        Construir(Lado::Esquerda);
+        Construir(Lado::Direita);
+        ASSERT_EQ(f->Label2->Caption(), Numero("1.62"));
+        ASSERT_TRUE(f->Image1[0]->isVisibleTo(f->Picture1));
+        caso.comando(*f);
+        EXPECT_EQ(f->Label2->Caption(), "");
+        EXPECT_EQ(f->Label3->Caption(), "");
+        EXPECT_FALSE(f->Image1[0]->isVisibleTo(f->Picture1));
+        EXPECT_FALSE(f->Image1[1]->isVisibleTo(f->Picture1));
+        EXPECT_TRUE(f->Picture1->Persistent());
+    }
+}
+
+// Returning to the workbench from another window while an animation runs redraws the plot
+// area; the segment drawn before that is not "erased" onto the fresh axes.
+TEST_F(Construcao, ReturningToTheWindowDuringAnAnimationLeavesNoSegment)
+{
+    enum class Animacao { Esquerda, Direita, Varrimento };
+    for (Animacao animacao : {Animacao::Esquerda, Animacao::Direita, Animacao::Varrimento}) {
+        SCOPED_TRACE(static_cast<int>(animacao));
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar("x*(1-cos(x))/2", "2");
+        QImage eixos;
+        int passos = 0;
+        QTimer espiao;
+        QObject::connect(&espiao, &QTimer::timeout, [&] {
+            if (++passos != 20)
+                return;
+            Forms::Show<Form6>();
+            Forms::Show<Form12>();
+            eixos = f->Picture1->KeptImage();
+        });
+        espiao.start(0);
+        switch (animacao) {
+        case Animacao::Esquerda: Construir(Lado::Esquerda); break;
+        case Animacao::Direita: Construir(Lado::Direita); break;
+        case Animacao::Varrimento: f->Calcular->click(); break;
+        }
+        espiao.stop();
+        ASSERT_FALSE(eixos.isNull());
+        // No dark pixel the fresh axes do not have, on the kept image or on the screen.
+        for (const QImage& imagem : {f->Picture1->KeptImage(), f->Picture1->ScreenImage()}) {
+            int escuros = 0;
+            for (int r = 0; r < imagem.height(); ++r)
+                for (int c = 0; c < imagem.width(); ++c)
+                    escuros += FromRgb32(imagem.pixel(c, r)) == Palette::Black &&
+                               FromRgb32(eixos.pixel(c, r)) != Palette::Black;
+            EXPECT_EQ(escuros, 0);
+        }
+        EXPECT_TRUE(f->Calcular->isEnabled());
+    }
+}
+
+// A pause entered while nothing runs ends at once when the window goes away.
+TEST_F(Construcao, LeavingDuringAnIdlePause)
+{
+    for (bool abandonar : {false, true}) {
+        SCOPED_TRACE(abandonar);
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        QPointer<Form12> janela(f);
+        NoProximoPasso([janela, abandonar] {
+            if (!janela)
+                return;
+            if (abandonar)
+                janela->AbandonarPrograma->trigger();
+            else
+                janela->FecharPágina->trigger();
+        }, 20);
+        f->Parar->click();
+        ASSERT_FALSE(janela.isNull());
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_FALSE(janela->Retomar);
+        EXPECT_EQ(abandonar, Forms::ProgramEnding());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
