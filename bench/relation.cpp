@@ -7,6 +7,8 @@
 #include <QtGlobal>
 
 #include "relation/Form13.h"
+#include "shell/Form5.h"
+#include "shell/kit/Module1.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Widgets.h"
@@ -53,6 +55,19 @@ OPERACAO(ColocarCoresSegunda);
 // The two redraws of a whole area: erasing (unit axes) and switching its graduation.
 OPERACAO(ApagarGráfico1);
 OPERACAO(EixosRad);
+
+// Opening the examples window draws its eighteen pictures from the six expressions.
+void AbrirExemplos(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ExamplesOrigin = 3;
+        benchmark::DoNotOptimize(&Forms::Show<Form5>());
+        state.PauseTiming();
+        Forms::ResetForTests();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AbrirExemplos)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
