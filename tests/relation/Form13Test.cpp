@@ -187,6 +187,40 @@ TEST_F(Form13Test, EveryButtonHasItsPlaceCaptionTooltipAndPicture)
     EXPECT_TRUE(QSvgRenderer(janela->Sair->Picture()).isValid());
 }
 
+TEST_F(Form13Test, FramesAndLabelsHaveTheirPlaces)
+{
+    const struct {
+        QWidget* controlo;
+        QWidget* dentro;
+        int left, top, width, height; // 0: sized to its text
+    } lugares[] = {
+        {janela->Label4, janela->Client(), 960, 240, 5805, 525},
+        {janela->Sair, janela->Client(), 7320, 180, 735, 735},
+        {janela->Frame1, janela->Client(), 60, 960, 8000, 780},
+        {janela->Label3, janela->Frame1, 420, 360, 0, 0},
+        {janela->Label5, janela->Frame1, 3360, 360, 0, 0},
+        {janela->Função1, janela->Frame1, 3720, 360, 3795, 285},
+        {janela->Frame2, janela->Client(), 60, 9960, 7995, 1035},
+        {janela->Label2, janela->Client(), 8280, 360, 4995, 195},
+        {janela->Frame4, janela->Client(), 13380, 480, 1635, 5115},
+        {janela->Label1, janela->Client(), 8280, 5760, 4995, 195},
+        {janela->Frame5, janela->Client(), 13380, 5880, 1635, 5115},
+    };
+    for (const auto& l : lugares) {
+        SCOPED_TRACE(l.controlo->accessibleName().toStdString());
+        EXPECT_EQ(l.controlo->parentWidget(), l.dentro);
+        EXPECT_EQ(l.controlo->pos(), QPoint(Twips(l.left), Twips(l.top)));
+        if (l.width > 0)
+            EXPECT_EQ(l.controlo->size(), QSize(Twips(l.width), Twips(l.height)));
+    }
+    EXPECT_EQ(janela->Client()->size(), QSize(Twips(15165), Twips(11100)));
+    EXPECT_EQ(janela->Caption(), QStringLiteral("VARELTA"));
+    EXPECT_EQ(janela->Função1->toolTip(), QStringLiteral("Escreva aqui a expressão analítica da função."));
+    EXPECT_EQ(janela->Frame2->Caption(), QStringLiteral("Função"));
+    EXPECT_EQ(janela->Frame4->Caption(), QStringLiteral("1ª derivada"));
+    EXPECT_EQ(janela->Frame5->Caption(), QStringLiteral("2ª derivada"));
+}
+
 TEST_F(Form13Test, OpensWithItsExpressionLiveCanvasesAndAxes)
 {
     EXPECT_EQ(janela->Função1->Text(), QStringLiteral("x*(1-cos(x))"));
