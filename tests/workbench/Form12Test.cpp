@@ -285,3 +285,23 @@ TEST_F(Bancada, ExemplosOpensTheExamplesForTheWorkbench)
     f->Exemplos->click();
     EXPECT_EQ(ExamplesOrigin, 3);
 }
+
+TEST_F(Bancada, TwoDrawingsOverlayEachInItsOwnColour)
+{
+    f->DesenharGráfico->click();
+    DialogSeam::AnswerColour(Palette::LightGreen);
+    f->CorGráfico->click();
+    Desenhar("x");
+    const QImage tela = f->Picture1->KeptImage();
+    EXPECT_TRUE(CorPerto(*f->Picture1, tela, 5, 5 * (1 - std::cos(5.0)) / 2, AzulClaro));
+    EXPECT_TRUE(CorPerto(*f->Picture1, tela, -7, -7, Palette::LightGreen));
+}
+
+TEST_F(Bancada, EmptyExpressionBeforeAnyDrawingLeavesTheGraphUndrawn)
+{
+    Desenhar("");
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_FALSE(f->GraficoDesenhado);
+    EXPECT_TRUE(f->Picture1->isVisible());
+    EXPECT_FALSE(f->Picture2->isVisible());
+}
