@@ -399,6 +399,40 @@ void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Pl
 
 namespace {
 
+// Handlers: first one per Op that reads its operands wherever the flags say, then
+// variants of the frequent steps with the operands' places fixed, which spares a test
+// per operand on every run.
+enum Handler : std::uint8_t {
+    GenericHandlers = static_cast<std::uint8_t>(Op::Result) + 1,
+    AddMM = GenericHandlers, AddAM, AddMA,
+    SubtractMM, SubtractAM, SubtractMA,
+    MultiplyMM, MultiplyAM, MultiplyMA,
+    DivideMM, DivideAM, DivideMA,
+    PowerMM, PowerAM, PowerMA,
+    PlainM, PlainA,
+    NegateM, NegateA,
+    ResultM, ResultA,
+    HandlerCount,
+};
+
+std::uint8_t ChooseHandler(const LinkedStep& l) {
+    const int variant = (l.Flags & LeftIsPrevious) ? 1 : (l.Flags & RightIsPrevious) ? 2 : 0;
+    switch (l.Code) {
+    case Op::Add: return AddMM + variant;
+    case Op::Subtract: return SubtractMM + variant;
+    case Op::Multiply: return MultiplyMM + variant;
+    case Op::Power: return PowerMM + variant;
+    case Op::Divide:
+        if (l.A == nullptr) break;
+        return DivideMM + variant;
+    case Op::Plain: return PlainM + (variant == 1 ? 1 : 0);
+    case Op::Negate: return NegateM + (variant == 1 ? 1 : 0);
+    case Op::Result: return ResultM + (variant == 1 ? 1 : 0);
+    default: break;
+    }
+    return static_cast<std::uint8_t>(l.Code);
+}
+
 // Kept out of line: linking is rare, and the hot path of RunPlan stays small.
 [[gnu::noinline, gnu::cold]] void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
     double* const r = plan.Registers.data();
@@ -425,6 +459,7 @@ namespace {
         }
         if (previous != nullptr && l.A == previous) l.Flags |= LeftIsPrevious;
         if (previous != nullptr && l.B == previous) l.Flags |= RightIsPrevious;
+        l.Handler = ChooseHandler(l);
         previous = l.Dst;
         plan.Linked.push_back(l);
     }
@@ -434,6 +469,7 @@ namespace {
         LinkedStep end;
         end.Code = Op::Raise;
         end.Aux = ErrInvalid;
+        end.Handler = ChooseHandler(end);
         plan.Linked.push_back(end);
     }
     plan.LinkedRegisters = r;
@@ -455,8 +491,13 @@ int RunLinked(const LinkedStep* s, double& value, int& token) {
         &&loadVariable, &&loadRandom, &&negate,       &&add,           &&subtract, &&multiply,
         &&power,        &&divide,     &&divideNoLeft, &&integerDivide, &&remainder,
         &&domainFail,   &&function,   &&plain,        &&raise,         &&result,
+        &&addMM,        &&addAM,      &&addMA,        &&subtractMM,    &&subtractAM,
+        &&subtractMA,   &&multiplyMM, &&multiplyAM,   &&multiplyMA,    &&divideMM,
+        &&divideAM,     &&divideMA,   &&powerMM,      &&powerAM,       &&powerMA,
+        &&plainM,       &&plainA,     &&negateM,      &&negateA,       &&resultM,
+        &&resultA,
     };
-    static_assert(sizeof handlers / sizeof handlers[0] == static_cast<int>(Op::Result) + 1);
+    static_assert(sizeof handlers / sizeof handlers[0] == HandlerCount);
     int status = Ok;
     double acc = 0;
     double v = 0;
@@ -465,7 +506,7 @@ int RunLinked(const LinkedStep* s, double& value, int& token) {
 #define VARELTA_NEXT_STEP                          \
     do {                                           \
         ++s;                                       \
-        goto* handlers[static_cast<int>(s->Code)]; \
+        goto* handlers[s->Handler];                \
     } while (0)
 #define VARELTA_STEP(expression)       \
     do {                               \
@@ -476,7 +517,7 @@ int RunLinked(const LinkedStep* s, double& value, int& token) {
         VARELTA_NEXT_STEP;             \
     } while (0)
 
-    goto* handlers[static_cast<int>(s->Code)];
+    goto* handlers[s->Handler];
 loadVariable:
     VARELTA_NEXT_STEP;
 loadRandom:
@@ -506,8 +547,13 @@ remainder:
 domainFail:
     status = DomainFailure;
     goto failed;
-function:
-    VARELTA_STEP(ApplyFunction(s->Aux, VARELTA_LEFT, VARELTA_RIGHT, v));
+function: {
+    // A separate result, so that v itself never needs an address.
+    double f = 0;
+    status = ApplyFunction(s->Aux, VARELTA_LEFT, VARELTA_RIGHT, f);
+    v = f;
+    VARELTA_STEP(status);
+}
 plain:
     VARELTA_STEP(Checked(s->Function(VARELTA_LEFT), v));
 raise:
@@ -519,6 +565,42 @@ result:
 failed:
     token = s->Token;
     return status;
+
+#define VARELTA_VARIANTS(name, call)                   \
+    name##MM : {                                       \
+        const double a = *s->A, b = *s->B;             \
+        VARELTA_STEP(call);                            \
+    }                                                  \
+    name##AM : {                                       \
+        const double a = acc, b = *s->B;               \
+        VARELTA_STEP(call);                            \
+    }                                                  \
+    name##MA : {                                       \
+        const double a = *s->A, b = acc;               \
+        VARELTA_STEP(call);                            \
+    }
+    VARELTA_VARIANTS(add, Add(a, b, v))
+    VARELTA_VARIANTS(subtract, Subtract(a, b, v))
+    VARELTA_VARIANTS(multiply, Multiply(a, b, v))
+    VARELTA_VARIANTS(divide, DivideOperator(Ok, a, b, v))
+    VARELTA_VARIANTS(power, Power(a, b, v))
+#undef VARELTA_VARIANTS
+plainM:
+    VARELTA_STEP(Checked(s->Function(*s->A), v));
+plainA:
+    VARELTA_STEP(Checked(s->Function(acc), v));
+negateM:
+    v = -*s->A;
+    VARELTA_STEP(Ok);
+negateA:
+    v = -acc;
+    VARELTA_STEP(Ok);
+resultM:
+    value = *s->A;
+    return Ok;
+resultA:
+    value = acc;
+    return Ok;
 #undef VARELTA_STEP
 #undef VARELTA_NEXT_STEP
 #undef VARELTA_RIGHT

@@ -56,6 +56,7 @@ struct LinkedStep {
     // Operands that are the result of the step just before: read from the CPU register
     // that still holds it rather than back from memory.
     std::uint8_t Flags = 0;
+    std::uint8_t Handler = 0;  // the code that runs the step, chosen from Code and Flags
 };
 
 constexpr std::uint8_t LeftIsPrevious = 1;
