@@ -59,6 +59,11 @@ TEST_F(Construcao, FinalValuesOfTheOneSidedDerivatives)
         // Slopes of exactly 0.125 and -0.125: halves go to the even neighbour.
         {"x/8", "0", Lado::Esquerda, Numero("0.12"), false},
         {"-x/8", "0", Lado::Direita, Numero("-0.12"), false},
+        // The left side judges the rounded value, the right side the slope itself; a bound
+        // reached exactly is still a number.
+        {"10000.004*x", "0", Lado::Esquerda, "10000", false},
+        {"10000.004*x", "0", Lado::Direita, "+ ¥", true},
+        {"-10000*x", "0", Lado::Esquerda, "-10000", false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.expressao) + " at " + caso.abcissa);
