@@ -96,5 +96,8 @@ const std::vector<Colour>& DialogSeam::ColourRequests()
 
 void DialogSeam::Reset()
 {
-    TheSeam() = Seam{};
+    Seam& seam = TheSeam();
+    seam.messages.clear();
+    seam.colourAnswers.clear();
+    seam.colourRequests.clear();
 }

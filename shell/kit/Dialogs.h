@@ -50,6 +50,7 @@ public:
     static const std::vector<RecordedMessage>& Messages();
     static void AnswerColour(std::optional<Colour> answer);
     static const std::vector<Colour>& ColourRequests();
-    // Back to modal dialogs, with the lists and the queued answers emptied.
+    // Empties the lists and the queued answers; recording, once on, stays on, so that no test
+    // after another can fall into a modal box that nobody answers.
     static void Reset();
 };

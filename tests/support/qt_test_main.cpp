@@ -1,5 +1,6 @@
 // Entry point of the window and canvas tests: one QApplication on the offscreen
-// platform for the whole run, with the program's fonts and locale set up as at start.
+// platform for the whole run, with the program's fonts and locale set up as at start, and
+// the dialogs recorded.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 } // namespace
 
 #include "shell/kit/Aplicacao.h"
+#include "shell/kit/Dialogs.h"
 
 int main(int argc, char** argv)
 {
@@ -31,5 +33,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     PrepararAplicacao(app);
+    // Message boxes and colour dialogs are recorded in every test: offscreen nobody answers them.
+    DialogSeam::Record();
     return RUN_ALL_TESTS();
 }
