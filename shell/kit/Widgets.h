@@ -5,8 +5,8 @@
 // and raises Qt signals named after the events the windows handle (Click, Change, DblClick).
 // A window passed as parent stands for its client area (Window::Client()).
 //
-// Keyboard: every control that acts takes the focus with Tab in the order the window creates
-// them, and a focused button acts on Enter or Space.
+// Keyboard: every control that acts takes the focus with Tab, in the order of the window's
+// layout (see OrderTabsByLayout), and a focused button acts on Enter or Space.
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
