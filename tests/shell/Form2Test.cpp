@@ -45,6 +45,9 @@ TEST_F(MainWindow, StartsAloneAsAWhiteTitlePage)
     EXPECT_EQ(window.Label1->pos(), QPoint(408, 492));
     EXPECT_TRUE(window.Label1->font().bold());
     EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // The title lies on the white page: the corner of its label, outside the letters, is white.
+    const QImage page = window.Client()->grab().toImage();
+    EXPECT_EQ(page.pixelColor(window.Label1->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::white));
     for (bool (*exists)() : {&Forms::Exists<Form3>, &Forms::Exists<Form4>, &Forms::Exists<Form6>,
                              &Forms::Exists<Form9>, &Forms::Exists<Form11>, &Forms::Exists<Form12>})
         EXPECT_FALSE(exists());
