@@ -413,7 +413,7 @@ void Form12::DerivadaNumPonto(Lado lado)
     double ex = 0;
     double ey = 0;
     double m = 0;
-    for (double x = x0; esquerda ? x <= a : x >= a; x -= sentido * Passo) {
+    for (double x = x0; esquerda ? x <= a : x >= a;) {
         Avaliar(equacao, x, y);
         Extremo(a, fa, x - a, y - fa, ComprimentoDaSecante, ex, ey);
         MoverMarcador(Image1[1], x, y);
@@ -421,6 +421,12 @@ void Form12::DerivadaNumPonto(Lado lado)
             MostrarDeclive(rotulo, m, 2);
         if (!SegmentoDeUmPasso(a, fa, ex, ey))
             return;
+        // Far from the origin (|a| of 2^47 and more) a step of 0.01 is below the spacing of
+        // the doubles and the accumulated abscissa no longer moves: Q has come as near as it can.
+        const double seguinte = x - sentido * Passo;
+        if (seguinte == x)
+            break;
+        x = seguinte;
     }
 
     // The last secant, at 1e-11 from P, stands for the derivative.

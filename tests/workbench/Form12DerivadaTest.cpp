@@ -530,3 +530,35 @@ TEST_F(Construcao, LeavingDuringAnIdlePause)
         QApplication::processEvents();
     }
 }
+
+// Far from the origin a step of 0.01 no longer moves the accumulated abscissa; the slide
+// stops there instead of running on for ever with the controls blocked.
+TEST_F(Construcao, AFarAbscissaStillEndsItsConstruction)
+{
+    for (Lado lado : {Lado::Esquerda, Lado::Direita}) {
+        for (const char* abcissa : {"2^47", "-10^15", "10^300"}) {
+            SCOPED_TRACE(abcissa);
+            Forms::ResetForTests();
+            f = &Forms::Show<Form12>();
+            f->HScroll1->SetValue(0);
+            Preparar("cos(x)/2", abcissa);
+            // A construction of a few hundred steps pumps events a few hundred times; far
+            // beyond that it would never end, and the window is closed to stop it.
+            QPointer<Form12> janela(f);
+            int bombeamentos = 0;
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                if (++bombeamentos == 100000 && janela)
+                    janela->FecharPágina->trigger();
+            });
+            vigia.start(0);
+            Construir(lado);
+            vigia.stop();
+            ASSERT_TRUE(Forms::Exists<Form12>());
+            EXPECT_TRUE(Mensagens().empty());
+            EXPECT_TRUE(f->Calcular->isEnabled());
+            EXPECT_NE((lado == Lado::Esquerda ? f->Label2 : f->Label3)->Caption(), "");
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
