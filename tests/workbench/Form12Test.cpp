@@ -305,3 +305,25 @@ TEST_F(Bancada, EmptyExpressionBeforeAnyDrawingLeavesTheGraphUndrawn)
     EXPECT_TRUE(f->Picture1->isVisible());
     EXPECT_FALSE(f->Picture2->isVisible());
 }
+
+TEST_F(Bancada, TooltipsOfTheBoxesTheOptionsAndTheSpeedFrame)
+{
+    struct Dica {
+        QWidget* controlo;
+        const char* texto;
+    };
+    const Dica dicas[] = {
+        {f->Função1, "Escreva aqui a expressão analítica da função que pretende estudar."},
+        {f->Abcissa, "Escreva aqui o valor da abcissa do ponto onde pretende calcular a derivada."},
+        {f->DerivadaEsquerda, "Clique aqui para determinar a derivada à esquerda do ponto."},
+        {f->DerivadaDireita, "Clique aqui para determinar a derivada à direita do ponto."},
+        {f->Velocidade, "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade "
+                        "dos movimentos."},
+    };
+    for (const Dica& d : dicas)
+        EXPECT_EQ(d.controlo->toolTip(), QString::fromUtf8(d.texto));
+    // The fixture sets the speed to 0; a fresh window opens at 5.
+    Forms::ResetForTests();
+    f = &Forms::Show<Form12>();
+    EXPECT_EQ(f->HScroll1->Value(), 5);
+}
