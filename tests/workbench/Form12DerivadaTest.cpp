@@ -141,6 +141,39 @@ TEST_F(Construcao, RightConstructionOnAPersistentCanvasKeepsItsDrawing)
                          Palette::LightRed));
 }
 
+// The right construction leaves the canvas as it finds it: after a drawing its half-tangent
+// is kept, after a sweep or a left construction it is on the screen only.
+TEST_F(Construcao, RightHalfTangentIsKeptOnlyOnAPersistentCanvas)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> antes;
+        bool guardada;
+    };
+    const Caso casos[] = {
+        {"depois do desenho", [] {}, true},
+        {"depois do varrimento", [this] { f->Calcular->click(); }, false},
+        {"depois da esquerda", [this] { Construir(Lado::Esquerda); }, false},
+    };
+    const double a = 2;
+    const double fa = a * (1 - std::cos(a)) / 2;
+    const double m = (1 - std::cos(a)) / 2 + a * std::sin(a) / 2;
+    const double passo = 10 / std::sqrt(1 + m * m);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        Preparar("x*(1-cos(x))/2", "2");
+        caso.antes();
+        Construir(Lado::Direita);
+        const double x = a + 0.5 * passo;
+        const double y = fa + 0.5 * passo * m;
+        EXPECT_TRUE(CorPerto(*f->Picture1, f->Picture1->ScreenImage(), x, y, Palette::LightRed));
+        EXPECT_EQ(CorPerto(*f->Picture1, f->Picture1->KeptImage(), x, y, Palette::LightRed), caso.guardada);
+    }
+}
+
 // The refusals, in their order, each with one message only.
 TEST_F(Construcao, RefusalsAndTheirMessages)
 {
@@ -191,6 +224,8 @@ TEST_F(Construcao, RefusalsAndTheirMessages)
         OptionButton* opcao = caso.lado == Lado::Esquerda ? f->DerivadaEsquerda : f->DerivadaDireita;
         EXPECT_EQ(opcao->Value(), caso.ficaSelecionada);
         EXPECT_TRUE(f->PontoValido);
+        // The left side has switched persistent drawing off even though it was refused.
+        EXPECT_EQ(f->Picture1->Persistent(), caso.lado == Lado::Direita);
         EXPECT_TRUE(f->Função1->isEnabled());
         EXPECT_TRUE(f->Picture1->isVisible());
         EXPECT_EQ(f->Label2->Caption(), "");
