@@ -400,6 +400,12 @@ TEST_F(Form13Test, NothingIsDrawnOrMarkedOutsideTheDomain)
     // f' of the square root is coloured on the right of 0.
     EXPECT_FALSE(Pixels(Tela(3), Magenta).empty());
     EXPECT_TRUE(Mensagens().empty());
+
+    // The logarithm rises wherever it is defined: no fall at the edge of its domain.
+    Correr(QStringLiteral("log(x)"), &Form13::ApagarGráfico1_Click);
+    Correr(QStringLiteral("log(x)"), &Form13::ColocarCoresFunção_Click);
+    EXPECT_FALSE(Pixels(Tela(1), Verde).empty());
+    EXPECT_TRUE(Pixels(Tela(1), Vermelho).empty());
 }
 
 // --- Blank expressions ----------------------------------------------------------------------
@@ -504,6 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
         // f' of the start function is nearly flat at 0: a long run there, short ones elsewhere.
         CasoMarcas{"ZerosOfTheStartFunctionsQuotient", "x*(1-cos(x))", &Form13::ZerosPrimeira_Click, 3, Vermelho,
                    {-6.28, -3.67, 0, 3.67, 6.28}, 0.05},
+        // At the edge of the domain a neighbour outside it is no value to build a chord on.
+        CasoMarcas{"NoInflexionAtTheEdgeOfTheSquareRoot", "sqr(x)", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
         CasoMarcas{"ZerosOfTheCubesSecondQuotient", "x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}),
     [](const ::testing::TestParamInfo<CasoMarcas>& info) { return std::string(info.param.nome); });
 
