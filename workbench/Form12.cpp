@@ -50,6 +50,16 @@ Label* RotuloDeValor(QWidget* moldura, QRect twips)
     return rotulo;
 }
 
+// An option of the frame "Derivada num ponto". Its place is only 13 pixels high: the circle
+// is drawn a little smaller than the platform's so that it is not cut at the foot.
+OptionButton* Opcao(QWidget* moldura, QRect twips, const QString& legenda, const QString& dica)
+{
+    auto* opcao = new OptionButton(moldura, twips, legenda, dica);
+    opcao->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 11px; height: 11px; }"));
+    SetForeColour(opcao, Azul);
+    return opcao;
+}
+
 Label* RotuloAzul(QWidget* moldura, QRect twips, const QString& texto)
 {
     auto* rotulo = new Label(moldura, twips, texto, true);
@@ -144,14 +154,12 @@ void Form12::CriarControlos()
                           QStringLiteral("Escreva aqui o valor da abcissa do ponto onde pretende calcular a derivada."),
                           QStringLiteral("Abcissa do ponto"));
     Abcissa->setAlignment(Qt::AlignCenter);
-    DerivadaEsquerda = new OptionButton(Frame1, QRect(600, 1380, 1875, 195), QStringLiteral("derivada à esquerda"),
-                                        QStringLiteral("Clique aqui para determinar a derivada à esquerda do ponto."));
-    SetForeColour(DerivadaEsquerda, Azul);
+    DerivadaEsquerda = Opcao(Frame1, QRect(600, 1380, 1875, 195), QStringLiteral("derivada à esquerda"),
+                             QStringLiteral("Clique aqui para determinar a derivada à esquerda do ponto."));
     Label2 = RotuloDeValor(Frame1, QRect(2700, 1320, 855, 255));
     Label2->setAccessibleName(QStringLiteral("Derivada à esquerda"));
-    DerivadaDireita = new OptionButton(Frame1, QRect(600, 1800, 1695, 195), QStringLiteral("derivada à direita"),
-                                       QStringLiteral("Clique aqui para determinar a derivada à direita do ponto."));
-    SetForeColour(DerivadaDireita, Azul);
+    DerivadaDireita = Opcao(Frame1, QRect(600, 1800, 1695, 195), QStringLiteral("derivada à direita"),
+                            QStringLiteral("Clique aqui para determinar a derivada à direita do ponto."));
     Label3 = RotuloDeValor(Frame1, QRect(2700, 1800, 855, 255));
     Label3->setAccessibleName(QStringLiteral("Derivada à direita"));
     Parar = new PictureButton(Frame1, QRect(4200, 840, 735, 735), QStringLiteral("Parar"), Imagem("parar"),
