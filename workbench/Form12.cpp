@@ -113,6 +113,9 @@ void Form12::CriarControlos()
     // The kept canvas lies above the live one; each is shown in turn.
     Picture2 = new PlotCanvas(Client());
     Picture2->setAccessibleName(QStringLiteral("Gráfico em construção"));
+    // The live canvas keeps nothing from the start, so the axes drawn on it at the first
+    // activation do not linger under the points of the first graph.
+    Picture2->SetPersistent(false);
     Picture1 = new PlotCanvas(Client());
     Picture1->setAccessibleName(QStringLiteral("Gráfico da função"));
     Picture1->SetBackground(Palette::White);

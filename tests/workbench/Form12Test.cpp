@@ -123,6 +123,16 @@ TEST_F(Bancada, DrawsTheInitialFunctionOnTheKeptCanvas)
     }
 }
 
+TEST_F(Bancada, TheLiveCanvasKeepsNoAxesOfItsOwn)
+{
+    // The axes drawn on the live canvas at activation are screen-only, so when it is shown
+    // for the first graph nothing but the background lies under the points.
+    const QImage kept = f->Picture2->KeptImage();
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x)
+            ASSERT_EQ(FromRgb32(kept.pixel(x, y)), f->Picture2->Background()) << x << "," << y;
+}
+
 TEST_F(Bancada, OneOverXHasNoLineJoiningItsBranches)
 {
     Desenhar("1/x");
