@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QPalette>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -379,8 +380,13 @@ void Label::SetCaption(const QString& text)
 
 void Label::SetBorder(bool border)
 {
+    // A one-pixel sunken border whose light edge is grey, not white, so that a label with a
+    // white background still shows all four sides and keeps its full height for the text.
     setFrameStyle(border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     setLineWidth(1);
+    QPalette edges = palette();
+    edges.setColor(QPalette::Light, QColor(160, 160, 160));
+    setPalette(edges);
     Refresh();
 }
 
