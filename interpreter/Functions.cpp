@@ -150,6 +150,26 @@ void ReseedRandom() {
 
 PlainFunction PlainFunctionOf(int index) { return Table[index].Plain; }
 
+namespace {
+double SqrtOf(double a) { return std::sqrt(a); }
+double LogOf(double a) { return std::log(a); }
+}  // namespace
+
+// The same tests, codes and formulas as the Sqr and Log cases of ApplyFunction.
+GuardedFunction GuardedFunctionOf(int index) {
+    const Entry& entry = Table[index];
+    switch (entry.Function) {
+    case Fn::Sqr: return {SqrtOf, true, entry.SuccessCode};
+    case Fn::Log: return {LogOf, false, entry.SuccessCode};
+    default: return {};
+    }
+}
+
+bool UsesRandom(int index) {
+    const Fn f = Table[index].Function;
+    return f == Fn::Rnd || f == Fn::Random || f == Fn::Rand;
+}
+
 int ApplyFunction(int index, double a, double b, double& out) {
     const Entry& entry = Table[index];
     if (entry.Plain != nullptr) return Checked(entry.Plain(a), out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace equation {
@@ -21,6 +22,19 @@ int ApplyFunction(int index, double a, double b, double& out);
 // The formula of a function of one argument without domain test or code, or nullptr;
 // its result is only checked for being finite.
 PlainFunction PlainFunctionOf(int index);
+
+// A function of one argument whose whole domain test is one comparison of it with 0
+// (a >= 0 when ZeroAllowed, else a > 0): once that passes, it writes SuccessCode to
+// DomainStatus and its value is Formula(a), only checked for being finite.
+struct GuardedFunction {
+    PlainFunction Formula = nullptr;  // nullptr: the function is not of this kind
+    bool ZeroAllowed = false;
+    std::int16_t SuccessCode = 0;
+};
+GuardedFunction GuardedFunctionOf(int index);
+
+// The functions that draw a pseudo-random number: no two evaluations agree.
+bool UsesRandom(int index);
 
 // The interpreter's pseudo-random generator: uniform on [0, 1) in float precision.
 float NextRandom();

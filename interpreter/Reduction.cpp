@@ -395,6 +395,13 @@ void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Pl
             std::find(plan.ReadsVariables.begin(), plan.ReadsVariables.end(), s.Aux) ==
                 plan.ReadsVariables.end())
             plan.ReadsVariables.push_back(s.Aux);
+    // A walk that stops early ends in the failing step, never in a result.
+    plan.Fast.clear();
+    plan.FastEligible = !plan.Steps.empty() && plan.Steps.back().Code == Op::Result &&
+                        std::none_of(plan.Steps.begin(), plan.Steps.end(), [](const Step& s) {
+                            return s.Code == Op::LoadRandom ||
+                                   (s.Code == Op::Function && UsesRandom(s.Aux));
+                        });
 }
 
 namespace {
@@ -678,5 +685,206 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handlers of the fast pass. M reads an operand from memory, A takes the value of the
+// step just before from the CPU register that still holds it.
+enum FastHandler : std::uint8_t {
+    FastNegateM, FastNegateA,
+    FastAddMM, FastAddAM, FastAddMA,
+    FastSubtractMM, FastSubtractAM, FastSubtractMA,
+    FastMultiplyMM, FastMultiplyAM, FastMultiplyMA,
+    FastDivideMM, FastDivideAM, FastDivideMA,
+    FastPowerMM, FastPowerAM, FastPowerMA,
+    FastIntegerDivide, FastRemainder,
+    FastPlainM, FastPlainA,
+    FastAtLeastZeroM, FastAtLeastZeroA,  // guarded by a >= 0
+    FastAboveZeroM, FastAboveZeroA,      // guarded by a > 0
+    FastFunction,
+    FastResultM, FastResultA,
+    FastHandlerCount,
+};
+
+// The handler of one step, or FastHandlerCount when the fast pass can't run it.
+std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place) {
+    const int left = place == 1 ? 1 : 0;
+    switch (s.Code) {
+    case Op::Negate: return FastNegateM + left;
+    case Op::Add: return FastAddMM + place;
+    case Op::Subtract: return FastSubtractMM + place;
+    case Op::Multiply: return FastMultiplyMM + place;
+    case Op::Divide: return FastDivideMM + place;
+    case Op::Power: return FastPowerMM + place;
+    case Op::IntegerDivide: return FastIntegerDivide;
+    case Op::Remainder: return FastRemainder;
+    case Op::Result: return FastResultM + left;
+    case Op::Function: {
+        if ((f.Function = PlainFunctionOf(s.Aux)) != nullptr) return FastPlainM + left;
+        const GuardedFunction g = GuardedFunctionOf(s.Aux);
+        if (g.Formula != nullptr && g.SuccessCode != 0) {
+            f.Function = g.Formula;
+            f.Aux = g.SuccessCode;
+            return (g.ZeroAllowed ? FastAtLeastZeroM : FastAboveZeroM) + left;
+        }
+        f.Aux = s.Aux;
+        return FastFunction;
+    }
+    default: return FastHandlerCount;
+    }
+}
+
+}  // namespace
+
+bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
+    if (!plan.FastEligible) return false;
+    for (const std::int32_t v : plan.ReadsVariables)
+        if (!variables[v].Defined) return false;
+    double* const r = plan.Registers.data();
+    plan.Sources.resize(plan.Registers.size());
+    for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
+    plan.Fast.clear();
+    const double* previous = nullptr;
+    for (const Step& s : plan.Steps) {
+        if (s.Code == Op::LoadVariable) {
+            plan.Sources[s.Dst] = &variables[s.Aux].Value;
+            continue;
+        }
+        FastStep f;
+        f.A = plan.Sources[s.A];
+        f.B = plan.Sources[s.B];
+        f.Dst = r + s.Dst;
+        const int place = f.A == previous ? 1 : f.B == previous ? 2 : 0;
+        f.Handler = ChooseFastHandler(s, f, place);
+        if (f.Handler == FastHandlerCount) {
+            plan.Fast.clear();
+            return false;
+        }
+        previous = f.Dst;
+        plan.Fast.push_back(f);
+    }
+    return true;
+}
+
+// Threaded like the linked plan, but the only tests on the way are the domain tests and
+// the raising conditions of the operators that have them; whether every result was
+// finite is read once at the end from their sum, which is finite only when all of them
+// are (the sum itself overflowing merely sends a good evaluation to the careful run).
+// Every step also stores its result, so a register read later is always there.
+bool RunFast(const Plan& plan, double& value) {
+    static const void* const handlers[] = {
+        &&negateM,      &&negateA,       &&addMM,       &&addAM,        &&addMA,
+        &&subtractMM,   &&subtractAM,    &&subtractMA,  &&multiplyMM,   &&multiplyAM,
+        &&multiplyMA,   &&divideMM,      &&divideAM,    &&divideMA,     &&powerMM,
+        &&powerAM,      &&powerMA,       &&integerDivide, &&remainder,  &&plainM,
+        &&plainA,       &&atLeastZeroM,  &&atLeastZeroA, &&aboveZeroM,  &&aboveZeroA,
+        &&function,     &&resultM,       &&resultA,
+    };
+    static_assert(sizeof handlers / sizeof handlers[0] == FastHandlerCount);
+    const std::int16_t status = DomainStatus;  // put back when the careful run takes over
+    const FastStep* s = plan.Fast.data();
+    double v = 0;    // the result of the step just run
+    double sum = 0;  // of every result the careful run checks for being finite
+#define VARELTA_NEXT_STEP           \
+    do {                            \
+        ++s;                        \
+        goto* handlers[s->Handler]; \
+    } while (0)
+#define VARELTA_PUT(expression) \
+    do {                        \
+        v = (expression);       \
+        *s->Dst = v;            \
+        VARELTA_NEXT_STEP;      \
+    } while (0)
+#define VARELTA_CHECKED(expression) \
+    do {                            \
+        v = (expression);           \
+        sum += v;                   \
+        *s->Dst = v;                \
+        VARELTA_NEXT_STEP;          \
+    } while (0)
+// The same operation with its left (AM) or right (MA) operand taken from the register.
+#define VARELTA_VARIANTS(name, body)          \
+    name##MM : {                              \
+        const double a = *s->A, b = *s->B;    \
+        body;                                 \
+    }                                         \
+    name##AM : {                              \
+        const double a = v, b = *s->B;        \
+        body;                                 \
+    }                                         \
+    name##MA : {                              \
+        const double a = *s->A, b = v;        \
+        body;                                 \
+    }
+#define VARELTA_UNARY(name, body)  \
+    name##M : {                    \
+        const double a = *s->A;    \
+        body;                      \
+    }                              \
+    name##A : {                    \
+        const double a = v;        \
+        body;                      \
+    }
+
+    goto* handlers[s->Handler];
+    VARELTA_UNARY(negate, VARELTA_PUT(-a))
+    VARELTA_VARIANTS(add, VARELTA_CHECKED(a + b))
+    VARELTA_VARIANTS(subtract, VARELTA_CHECKED(a - b))
+    VARELTA_VARIANTS(multiply, VARELTA_CHECKED(a * b))
+    // Past the guard the divisor is never 0, so the code is always the plain division's.
+    VARELTA_VARIANTS(divide, {
+        if (!(std::fabs(b) > DivisorGuard)) goto unusual;
+        DomainStatus = StatusDivision;
+        VARELTA_CHECKED(a / b);
+    })
+    VARELTA_VARIANTS(power, {
+        double p = 0;
+        if (Power(a, b, p) != Ok) goto unusual;
+        VARELTA_PUT(p);
+    })
+integerDivide: {
+    double q = 0;
+    if (IntegerOperator(false, Ok, *s->A, *s->B, q) != Ok) goto unusual;
+    VARELTA_PUT(q);
+}
+remainder: {
+    double q = 0;
+    if (IntegerOperator(true, Ok, *s->A, *s->B, q) != Ok) goto unusual;
+    VARELTA_PUT(q);
+}
+    VARELTA_UNARY(plain, VARELTA_CHECKED(s->Function(a)))
+    VARELTA_UNARY(atLeastZero, {
+        if (!(a >= 0)) goto unusual;
+        DomainStatus = static_cast<std::int16_t>(s->Aux);
+        VARELTA_CHECKED(s->Function(a));
+    })
+    VARELTA_UNARY(aboveZero, {
+        if (!(a > 0)) goto unusual;
+        DomainStatus = static_cast<std::int16_t>(s->Aux);
+        VARELTA_CHECKED(s->Function(a));
+    })
+function: {
+    double f = 0;
+    if (ApplyFunction(s->Aux, *s->A, *s->B, f) != Ok) goto unusual;
+    VARELTA_PUT(f);
+}
+resultM:
+    v = *s->A;
+    goto finish;
+resultA:
+finish:
+    if (!std::isfinite(sum)) goto unusual;
+    value = v;
+    return true;
+unusual:
+    DomainStatus = status;
+    return false;
+#undef VARELTA_UNARY
+#undef VARELTA_VARIANTS
+#undef VARELTA_CHECKED
+#undef VARELTA_PUT
+#undef VARELTA_NEXT_STEP
+}
 
 }  // namespace equation

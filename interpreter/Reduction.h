@@ -62,6 +62,18 @@ struct LinkedStep {
 constexpr std::uint8_t LeftIsPrevious = 1;
 constexpr std::uint8_t RightIsPrevious = 2;
 
+// A step of the fast pass, which only runs plans that end in a result and only
+// while every variable they read has a value. It checks nothing as it goes that it can
+// leave to the end, and hands anything unusual to the careful run.
+struct FastStep {
+    const double* A = nullptr;
+    const double* B = nullptr;
+    double* Dst = nullptr;
+    PlainFunction Function = nullptr;  // plain and guarded functions
+    std::int32_t Aux = 0;              // other functions: the table index; guarded: the success code
+    std::uint8_t Handler = 0;
+};
+
 // A plan writes every result into a register of its own, so the constants stored in the
 // registers when it is compiled stay valid for every later run.
 //
@@ -77,6 +89,10 @@ struct Plan {
     std::vector<const double*> Sources;
     const double* LinkedRegisters = nullptr;  // what Linked points into
     const VariableEntry* LinkedVariables = nullptr;
+
+    // Plans with a random value or a step that always fails have no fast pass.
+    bool FastEligible = false;
+    std::vector<FastStep> Fast;  // points into Registers and into the variables' values
 };
 
 enum class SlotKind : std::uint8_t { Empty, Text, Number };
@@ -113,5 +129,16 @@ void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Pl
 // Returns Ok (the value in `value`), DomainFailure, or the number of the error to raise
 // (the token its message names in `token`).
 int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& value, int& token);
+
+// Links the fast pass to the registers and to the variables' values; false when the plan
+// has none or a variable it reads has no value. The links hold until the variables move
+// or lose a value, or the plan is compiled again.
+bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables);
+
+// The linked fast pass: true with the value when nothing unusual happened, and then
+// DomainStatus holds what the careful run would have left. False when a result was not
+// finite, a domain test failed or an operation would raise: DomainStatus is as it was,
+// and only the careful run (RunPlan) gives the outcome.
+bool RunFast(const Plan& plan, double& value);
 
 }  // namespace equation

@@ -83,6 +83,7 @@ std::string ErrorText(int number) {
 void clsEquation::Equation(const std::string& text) {
     equation_ = Lower(text);
     isParsed_ = false;
+    shortcuts_.FastReady = false;
     needsSolve_ = true;
 }
 
@@ -114,13 +115,18 @@ int clsEquation::Register(const std::string& lowerName) {
 
 void clsEquation::StoreVariable(const std::string& name, double value) {
     const std::string key = Lower(name);
-    if (VariableEntry* v = Find(key)) {
-        v->Value = value;
-        v->Defined = true;
-        return;
+    VariableEntry* v = Find(key);
+    if (v == nullptr) {
+        // A new entry may move the others: the fast pass links again.
+        variables_.push_back(VariableEntry{key, 0, false});
+        lastVariable_ = static_cast<int>(variables_.size() - 1);
+        shortcuts_.FastReady = false;
+        v = &variables_.back();
     }
-    variables_.push_back(VariableEntry{key, value, true});
-    lastVariable_ = static_cast<int>(variables_.size() - 1);
+    v->Value = value;
+    v->Defined = true;
+    shortcuts_.LastValue = &v->Value;
+    shortcuts_.LastName = name;
 }
 
 double clsEquation::Var(const std::string& name) const {
@@ -130,6 +136,7 @@ double clsEquation::Var(const std::string& name) const {
 
 void clsEquation::VarRemove(const std::string& name) {
     needsSolve_ = true;
+    shortcuts_.Forget();
     if (VariableEntry* v = Find(Lower(name))) {
         v->Defined = false;
         v->Value = 0;
@@ -138,6 +145,7 @@ void clsEquation::VarRemove(const std::string& name) {
 
 void clsEquation::VarClear() {
     needsSolve_ = true;
+    shortcuts_.Forget();
     for (VariableEntry& v : variables_) {
         v.Defined = false;
         v.Value = 0;
@@ -160,6 +168,7 @@ int clsEquation::Tokenize() {
     // Names no longer used by any scanned form are dropped; the others keep their values.
     std::erase_if(variables_, [](const VariableEntry& v) { return !v.Defined; });
     lastVariable_ = -1;
+    shortcuts_.Forget();
 
     int depth = 0;
     std::string pending;
@@ -315,6 +324,8 @@ void clsEquation::Evaluate(bool byReduction) {
         value = o.Value;
         token = o.Token;
     } else {
+        // Linked here, where the variables were just checked, for the next Solve.
+        if (!shortcuts_.FastReady) shortcuts_.FastReady = LinkFast(plan_, variables_);
         status = RunPlan(plan_, variables_, value, token);
     }
     if (status > 0) Raise(status, token);
@@ -327,7 +338,7 @@ void clsEquation::Evaluate(bool byReduction) {
     needsSolve_ = false;
 }
 
-void clsEquation::Solve() { Evaluate(false); }
+void clsEquation::SolveCarefully() { Evaluate(false); }
 
 void clsEquation::SolveByReduction() { Evaluate(true); }
 

@@ -24,11 +24,11 @@ public:
 
     // Variable names compare without regard to letter case.
     void Var(const std::string& name, double value) {
-        // Point after point the same name is written: it is found without a search.
+        // Point after point the same name is written, as it was given: its value is found
+        // without lower-casing or a search.
         needsSolve_ = true;
-        if (lastVariable_ >= 0 && SameText(variables_[lastVariable_].Name, name)) {
-            variables_[lastVariable_].Value = value;
-            variables_[lastVariable_].Defined = true;
+        if (shortcuts_.LastValue != nullptr && SameText(shortcuts_.LastName, name)) {
+            *shortcuts_.LastValue = value;
             return;
         }
         StoreVariable(name, value);
@@ -41,7 +41,21 @@ public:
     void Graus(bool value);
     bool Graus() const { return graus_; }
 
-    void Solve();
+    // While the scanned form and the set of defined variables stay as they were, only the
+    // values change: the fast pass alone runs, and the careful run only when it meets
+    // something unusual (its outcome is then the careful run's, whatever the fast pass saw).
+    void Solve() {
+        double value = 0;
+        if (shortcuts_.FastReady && equation::RunFast(plan_, value)) {
+            hasError_ = false;
+            resultValue_ = value;
+            needsSolve_ = false;
+            return;
+        }
+        SolveCarefully();
+    }
+    // The evaluation step by step, every check in its place; Solve gives the same outcome.
+    void SolveCarefully();
     // Evaluates first when the stored result is stale; 1000 after a domain failure.
     double Solution() {
         if (needsSolve_) Solve();
@@ -49,6 +63,8 @@ public:
     }
 
     bool HasError() const { return hasError_; }
+    // The next Solve starts with the fast pass (for tests and measurements).
+    bool FastPassReady() const { return shortcuts_.FastReady; }
     bool NeedsSolve() const { return needsSolve_; }
     bool IsParsed() const { return isParsed_; }
 
@@ -88,4 +104,23 @@ private:
     equation::Plan plan_;
     equation::Workspace work_;
     int lastVariable_ = -1;  // where the last Var write found its name
+
+    // Addresses into this instance's own storage. A copy starts without them: its
+    // storage is elsewhere.
+    struct Shortcuts {
+        bool FastReady = false;        // the fast pass is linked and every variable it reads has a value
+        double* LastValue = nullptr;   // the value of the variable the last Var wrote
+        std::string LastName;          // that variable's name as Var was given it
+        Shortcuts() = default;
+        Shortcuts(const Shortcuts&) {}
+        Shortcuts& operator=(const Shortcuts&) {
+            Forget();
+            return *this;
+        }
+        void Forget() {
+            FastReady = false;
+            LastValue = nullptr;
+        }
+    };
+    Shortcuts shortcuts_;
 };

@@ -117,16 +117,30 @@ public:
         return std::uniform_real_distribution<double>(-12, 12)(rng_);
     }
 
+    // Abscissas at the edges: divisors at the guard, domain limits, overflowing powers,
+    // exponentials and squares, integers out of the 32-bit range, and non-finite values.
+    double EdgeAbscissa() {
+        static const double edges[] = {0, -0.0, 0.000001, -0.000001, 0.0000010000001, 0.0000005,
+                                       1e-300, 1, -1, 0.5, 2, 1e154, -1e200, 1e308, -1e308,
+                                       709.8, -745.2, 2147483647.5, -2147483648.5, 1e10,
+                                       HUGE_VAL, -HUGE_VAL, std::nan("")};
+        if (Chance(60)) return edges[Below(sizeof edges / sizeof edges[0])];
+        return Abscissa();
+    }
+
 private:
     std::mt19937 rng_;
     std::vector<std::string> functions_;
 };
 
-Evaluated EvaluateNow(clsEquation& eq, bool byReduction) {
+enum class Way { Plan, Reduction, Careful };
+
+Evaluated EvaluateBy(clsEquation& eq, Way way, std::int16_t startStatus = StatusSentinel) {
     Evaluated r;
-    DomainStatus = StatusSentinel;
+    DomainStatus = startStatus;
     try {
-        if (byReduction) eq.SolveByReduction();
+        if (way == Way::Reduction) eq.SolveByReduction();
+        else if (way == Way::Careful) eq.SolveCarefully();
         else eq.Solve();
         r.Solution = eq.Solution();
         r.HasError = eq.HasError();
@@ -137,6 +151,10 @@ Evaluated EvaluateNow(clsEquation& eq, bool byReduction) {
     }
     r.Status = DomainStatus;
     return r;
+}
+
+Evaluated EvaluateNow(clsEquation& eq, bool byReduction) {
+    return EvaluateBy(eq, byReduction ? Way::Reduction : Way::Plan);
 }
 
 TEST(Stress, PlanAgreesWithReductionOnGeneratedTexts) {
@@ -178,6 +196,51 @@ TEST(Stress, PlanAgreesWithReductionOnGeneratedTexts) {
     EXPECT_GT(values, 1000);
     EXPECT_GT(raised, 2000);
     EXPECT_GT(failures, 500);
+}
+
+// The fast pass hands every unusual evaluation to the careful run: on each text and
+// abscissa, whatever DomainStatus held before, Solve and SolveCarefully give the same
+// outcome and leave the same DomainStatus.
+TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts) {
+    Generator g(1812);
+    static const std::int16_t starts[] = {StatusSentinel, 0, 18, 31, 66};
+    int disagreements = 0, fast = 0, fastValues = 0, fastFailures = 0, fastRaised = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const int kind = g.Below(100);
+        const std::string text = kind < 70   ? g.Expression(3)
+                                 : kind < 90 ? g.Mutate(g.Expression(2))
+                                 : kind < 97 ? g.Soup()
+                                             : g.Long();
+        clsEquation eq;
+        eq.Equation(text);
+        if (g.Chance(70)) eq.Var("y", g.EdgeAbscissa());
+        for (int round = 0; round < 8; ++round) {
+            const double x = g.EdgeAbscissa();
+            const std::int16_t start = starts[g.Below(sizeof starts / sizeof starts[0])];
+            eq.Var("x", x);
+            const Evaluated careful = EvaluateBy(eq, Way::Careful, start);
+            eq.Var("x", x);
+            const bool ready = eq.FastPassReady();
+            const Evaluated solved = EvaluateBy(eq, Way::Plan, start);
+            if (!SameOutcome(solved, careful) && ++disagreements <= 10)
+                ADD_FAILURE() << "text: " << text << "  x: " << x << "  start: " << start
+                              << "\nsolve: " << solved.Raised << " " << solved.Number << " "
+                              << solved.Solution << " " << solved.HasError << " " << solved.Status
+                              << "\ncareful: " << careful.Raised << " " << careful.Number << " "
+                              << careful.Solution << " " << careful.HasError << " " << careful.Status;
+            if (!ready) continue;
+            ++fast;
+            if (solved.Raised) ++fastRaised;
+            else if (solved.HasError) ++fastFailures;
+            else ++fastValues;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    // The fast pass must meet plain values as well as every kind of unusual evaluation.
+    EXPECT_GT(fast, 5000);
+    EXPECT_GT(fastValues, 1000);
+    EXPECT_GT(fastFailures, 500);
+    EXPECT_GT(fastRaised, 500);
 }
 
 }  // namespace
