@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Fonts.h"
 #include "canvas/PlotCanvas.h"
 #include "relation/Form13.h"
 #include "shell/Form5.h"
@@ -221,6 +222,39 @@ TEST_F(Form13Test, FramesAndLabelsHaveTheirPlaces)
     EXPECT_EQ(janela->Frame5->Caption(), QStringLiteral("2ª derivada"));
 }
 
+// The faces, sizes, weights and colours of the texts, and the centred titles.
+TEST_F(Form13Test, TextsHaveTheirFacesAndColours)
+{
+    const struct {
+        QWidget* controlo;
+        const char* face;
+        double pontos;
+        bool negrito;
+        Colour cor;
+        bool centrado;
+    } textos[] = {
+        {janela->Label4, "Comic Sans MS", 18, true, Palette::LightRed, true},
+        {janela->Label3, "MS Sans Serif", 8.25, true, Azul, false},
+        {janela->Label5, "MS Sans Serif", 8.25, true, Azul, false},
+        {janela->Label2, "MS Sans Serif", 8.25, true, Azul, true},
+        {janela->Label1, "MS Sans Serif", 8.25, true, Azul, true},
+        {janela->Sair, "MS Serif", 6.75, false, Palette::Black, false},
+        {janela->DesenharGráfico, "MS Serif", 6, false, Palette::Black, false},
+        {janela->CorFundoSegunda, "MS Serif", 6, false, Palette::Black, false},
+    };
+    for (const auto& t : textos) {
+        SCOPED_TRACE(t.controlo->accessibleName().toStdString());
+        const QFont esperada = FontFor(QString::fromUtf8(t.face), t.pontos, t.negrito);
+        EXPECT_EQ(t.controlo->font().family(), esperada.family());
+        EXPECT_EQ(t.controlo->font().pixelSize(), esperada.pixelSize());
+        EXPECT_EQ(t.controlo->font().bold(), t.negrito);
+        if (const auto* l = qobject_cast<QLabel*>(t.controlo)) {
+            EXPECT_EQ(FromQColor(l->palette().color(QPalette::WindowText)), t.cor);
+            EXPECT_EQ(l->alignment().testFlag(Qt::AlignHCenter), t.centrado);
+        }
+    }
+}
+
 TEST_F(Form13Test, OpensWithItsExpressionLiveCanvasesAndAxes)
 {
     EXPECT_EQ(janela->Função1->Text(), QStringLiteral("x*(1-cos(x))"));
@@ -311,6 +345,44 @@ TEST_F(Form13Test, TheQuotientWalkStartsAfterMinus8AndStopsShortOf8)
     ASSERT_FALSE(pontos.empty());
     EXPECT_NEAR(pontos.front().x, -7.999, 0.0005);
     EXPECT_NEAR(pontos.front().y, 0.1, 0.01);
+}
+
+// Where each walk begins and ends, seen through narrow world windows at both ends of its
+// range: the repeated additions of 0.0005 end just under 8 and those of 0.001 one step short
+// of it (of 8.1 for the zeros of f''); the quotient walks never draw their first sample.
+TEST_F(Form13Test, EachWalkBeginsAndEndsWhereItsStepsCarryIt)
+{
+    struct Caso {
+        const char* expressao;
+        Handler handler;
+        Handler apagar;
+        int tela;
+        Colour cor;
+        double extremo;          // the walk runs from -extremo to extremo
+        double primeiro, ultimo; // abscissas of the first and the last point drawn
+    } casos[] = {
+        {"0.3", &Form13::DesenharGráfico_Click, &Form13::ApagarGráfico1_Click, 1, Azul, 8, -8, 8},
+        {"0.01*x+0.5", &Form13::ColocarCoresFunção_Click, &Form13::ApagarGráfico1_Click, 1, Verde, 8, -8, 8},
+        {"0.3*x", &Form13::DesenharPrimeira_Click, &Form13::ApagarPrimeira_Click, 3, Azul, 8, -7.999, 7.999},
+        {"0.15*x^2", &Form13::DesenharSegunda_Click, &Form13::ApagarSegunda_Click, 5, Azul, 8, -7.999, 7.999},
+        {"3", &Form13::ColocarCoresSegunda_Click, &Form13::ApagarSegunda_Click, 5, Ciano, 8, -7.999, 7.999},
+        {"3", &Form13::ZerosSegunda_Click, &Form13::ApagarSegunda_Click, 5, Verde, 8.1, -8.099, 8.099},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.expressao);
+        for (const bool inicio : {true, false}) {
+            SCOPED_TRACE(inicio ? "start" : "end");
+            // 0.04 wide: about 6e-5 a pixel, so samples 0.0005 apart are 8 pixels apart.
+            const double esquerda = inicio ? -c.extremo - 0.01 : c.extremo - 0.03;
+            std::invoke(c.apagar, janela);
+            for (int i : {c.tela, c.tela + 1})
+                Tela(i).SetWorldWindow(esquerda, 1, esquerda + 0.04, -1);
+            Correr(QString::fromUtf8(c.expressao), c.handler);
+            const std::vector<Mancha> pontos = Manchas(Tela(c.tela), c.cor);
+            ASSERT_FALSE(pontos.empty());
+            EXPECT_NEAR(inicio ? pontos.front().x : pontos.back().x, inicio ? c.primeiro : c.ultimo, 0.0002);
+        }
+    }
 }
 
 TEST_F(Form13Test, SecondQuotientOfTheSquareIsTwo)
