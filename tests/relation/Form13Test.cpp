@@ -452,6 +452,41 @@ TEST_F(Form13Test, AbortKeepsThePointsDrawnBeforeTheFailure)
     EXPECT_FALSE(Tem(Tela(1), 1, 7, Azul));
 }
 
+// 1\x raises wherever x rounds to 0, that is on [-0.5, 0.5], but at 0 itself it is outside
+// the domain. The skipped samples keep the value held before them: left of 0 the value of f
+// before the stretch, so the first quotients there are 0 but unflagged; the second quotient
+// drawing evaluates f again and skips them too, while the colouring of f'' does not evaluate
+// again and colours the zero second quotients of the held value. Right of 0 the value held is
+// the failure value, which nothing builds on. Nothing is said.
+TEST_F(Form13Test, SkippedSamplesOfARaisingStretch)
+{
+    const struct {
+        Handler handler;
+        int tela;
+        Colour cor;
+        double y;     // where the samples outside the stretch lie
+        bool dentro;  // whether the stretch left of 0 shows points at that height
+    } casos[] = {
+        {&Form13::DesenharPrimeira_Click, 3, Azul, 1, false},
+        {&Form13::ColocarCoresPrimeira1_Click, 3, Verde, 1, false},
+        {&Form13::DesenharSegunda_Click, 5, Azul, 0, false},
+        {&Form13::ColocarCoresSegunda_Click, 5, Ciano, -0.1, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        Correr(QStringLiteral("x+(1\\x)"), &Form13::ApagarPrimeira_Click);
+        janela->ApagarSegunda_Click();
+        std::invoke(c.handler, janela);
+        for (double x : {-3.0, -1.0, 1.0, 3.0})
+            EXPECT_TRUE(Tem(Tela(c.tela), x, c.y, c.cor)) << x;
+        for (double x : {-0.3, -0.2})
+            EXPECT_EQ(Tem(Tela(c.tela), x, c.y, c.cor), c.dentro) << x;
+        for (double x : {0.2, 0.3})
+            EXPECT_FALSE(Tem(Tela(c.tela), x, c.y, c.cor)) << x;
+    }
+    EXPECT_TRUE(Mensagens().empty());
+}
+
 // Outside the domain the interpreter gives its failure value; the quotients built on it
 // are not slopes and are never drawn or marked.
 TEST_F(Form13Test, NothingIsDrawnOrMarkedOutsideTheDomain)
