@@ -771,7 +771,7 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
 // finite is read once at the end from their sum, which is finite only when all of them
 // are (the sum itself overflowing merely sends a good evaluation to the careful run).
 // Every step also stores its result, so a register read later is always there.
-bool RunFast(const Plan& plan, double& value) {
+FastOutcome RunFast(const Plan& plan) {
     static const void* const handlers[] = {
         &&negateM,      &&negateA,       &&addMM,       &&addAM,        &&addMA,
         &&subtractMM,   &&subtractAM,    &&subtractMA,  &&multiplyMM,   &&multiplyAM,
@@ -875,11 +875,10 @@ resultM:
 resultA:
 finish:
     if (!std::isfinite(sum)) goto unusual;
-    value = v;
-    return true;
+    return {v, true};
 unusual:
     DomainStatus = status;
-    return false;
+    return {};
 #undef VARELTA_UNARY
 #undef VARELTA_VARIANTS
 #undef VARELTA_CHECKED

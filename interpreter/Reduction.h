@@ -135,10 +135,16 @@ int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& val
 // or lose a value, or the plan is compiled again.
 bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables);
 
-// The linked fast pass: true with the value when nothing unusual happened, and then
-// DomainStatus holds what the careful run would have left. False when a result was not
-// finite, a domain test failed or an operation would raise: DomainStatus is as it was,
-// and only the careful run (RunPlan) gives the outcome.
-bool RunFast(const Plan& plan, double& value);
+// What the fast pass gives: returned in registers, never through memory.
+struct FastOutcome {
+    double Value = 0;
+    bool Done = false;
+};
+
+// The linked fast pass: Done with the value when nothing unusual happened, and then
+// DomainStatus holds what the careful run would have left. Not done when a result was
+// not finite, a domain test failed or an operation would raise: DomainStatus is as it
+// was, and only the careful run (RunPlan) gives the outcome.
+FastOutcome RunFast(const Plan& plan);
 
 }  // namespace equation

@@ -45,12 +45,14 @@ public:
     // values change: the fast pass alone runs, and the careful run only when it meets
     // something unusual (its outcome is then the careful run's, whatever the fast pass saw).
     void Solve() {
-        double value = 0;
-        if (shortcuts_.FastReady && equation::RunFast(plan_, value)) {
-            hasError_ = false;
-            resultValue_ = value;
-            needsSolve_ = false;
-            return;
+        if (shortcuts_.FastReady) {
+            const equation::FastOutcome fast = equation::RunFast(plan_);
+            if (fast.Done) {
+                hasError_ = false;
+                resultValue_ = fast.Value;
+                needsSolve_ = false;
+                return;
+            }
         }
         SolveCarefully();
     }
