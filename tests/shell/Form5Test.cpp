@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "canvas/Fonts.h"
 #include "canvas/PlotCanvas.h"
 #include "interpreter/clsEquation.h"
 #include "shell/Form5.h"
@@ -75,6 +76,30 @@ TEST_F(Form5Test, OpensForTheWorkbenchWithItsLayout)
         CommandButton* b = exemplos->*t.botao;
         EXPECT_EQ(b->Caption(), QStringLiteral("Tranferir"));
         EXPECT_EQ(b->geometry(), QRect(Twips(t.left), Twips(t.top), Twips(2250), Twips(255))) << t.expressao;
+    }
+}
+
+TEST_F(Form5Test, LabelsHaveTheirFacesAndColours)
+{
+    const struct {
+        Label* label;
+        const char* face;
+        double pontos;
+        bool negrito;
+    } textos[] = {
+        {exemplos->Label2, "Comic Sans MS", 9.75, true},
+        {exemplos->Label1, "Comic Sans MS", 9.75, true},
+        {exemplos->Label7, "MS Sans Serif", 8.25, false},
+    };
+    for (const auto& t : textos) {
+        SCOPED_TRACE(t.label->Caption().toStdString());
+        const QFont esperada = FontFor(QString::fromUtf8(t.face), t.pontos, t.negrito);
+        EXPECT_EQ(t.label->font().family(), esperada.family());
+        EXPECT_EQ(t.label->font().pixelSize(), esperada.pixelSize());
+        EXPECT_EQ(t.label->font().bold(), t.negrito);
+        EXPECT_EQ(FromQColor(t.label->palette().color(QPalette::WindowText)), Palette::LightBlue);
+        // Sized to its text: the whole caption shows.
+        EXPECT_GE(t.label->width(), t.label->fontMetrics().horizontalAdvance(t.label->text()));
     }
 }
 
