@@ -129,6 +129,20 @@ TEST_F(Form5Test, FecharClosesAndExemplosOpensItAgain)
     EXPECT_EQ(bancada->Função1->Text(), QStringLiteral("x^2/(x^2+x-12)"));
 }
 
+// Exemplos while the window is open sets the origin again and leaves the window as it is.
+TEST_F(Form5Test, ExemplosAgainLeavesTheOpenWindowAlone)
+{
+    ExamplesOrigin = 0;
+    exemplos->move(exemplos->pos() + QPoint(30, 20));
+    const QPoint lugar = exemplos->pos();
+    bancada->Exemplos_Click();
+    EXPECT_EQ(ExamplesOrigin, 3);
+    EXPECT_EQ(&Forms::Get<Form5>(), exemplos);
+    EXPECT_TRUE(exemplos->isVisible());
+    EXPECT_EQ(exemplos->pos(), lugar);
+    EXPECT_EQ(exemplos->FrameVarelta->geometry().topLeft(), QPoint(Twips(120), Twips(60)));
+}
+
 // A transfer after the workbench was closed creates it again, hidden, with the expression
 // in its box; the next showing shows that expression.
 TEST_F(Form5Test, TransferAfterTheWorkbenchWasClosed)
