@@ -18,7 +18,9 @@ namespace {
 
 using Handler = void (Form13::*)();
 
-const char* const Expressoes[] = {"x*(1-cos(x))", "x^2/(x^2+x-12)"};
+// The last one names a variable that is never defined, so every evaluation raises: the
+// operations that skip failed samples must stay instant on it too.
+const char* const Expressoes[] = {"x*(1-cos(x))", "x^2/(x^2+x-12)", "x*a"};
 
 void Operacao(benchmark::State& state, Handler handler)
 {
@@ -38,7 +40,7 @@ void Operacao(benchmark::State& state, Handler handler)
 
 #define OPERACAO(nome)                                                                        \
     void nome(benchmark::State& state) { Operacao(state, &Form13::nome##_Click); }            \
-    BENCHMARK(nome)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)
+    BENCHMARK(nome)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 
 OPERACAO(DesenharGráfico);
 OPERACAO(DesenharPrimeira);

@@ -9,7 +9,9 @@ namespace relacao {
 
 namespace {
 const std::string NomeX = "x";
-constexpr int ErroParenteses = 1100;
+// The interpreter numbers the faults of the text itself from here on: parentheses, names of
+// functions and variables, syntax.
+constexpr int PrimeiroErroDoTexto = 1100;
 }
 
 bool Quociente(const Valor& a, const Valor& b, double d, Valor& out)
@@ -32,9 +34,12 @@ Avaliacao::~Avaliacao() = default;
 
 bool Avaliacao::Resolver(double x)
 {
-    // Unbalanced parentheses are a fault of the text, whatever x is: every later
-    // evaluation would scan it again only to raise the same error.
-    if (parentesesErrados)
+    // A fault of the text (unbalanced parentheses, a name that is not defined, bad syntax)
+    // is there whatever x is: no later evaluation can give a value of f (at most the failure
+    // value of a point outside the domain, met before the fault is reached), so each one is
+    // answered at once instead of raising again, which would make a silent operation on such
+    // a text slow.
+    if (textoErrado)
         return !(falhou = true);
     equacao->Var(NomeX, x);
     try {
@@ -42,7 +47,7 @@ bool Avaliacao::Resolver(double x)
         falhou = false;
     } catch (const InterpreterError& erro) {
         falhou = true;
-        parentesesErrados = erro.Number() == ErroParenteses;
+        textoErrado = erro.Number() >= PrimeiroErroDoTexto;
     } catch (const std::exception&) {
         falhou = true;
     }

@@ -81,7 +81,7 @@ public:
 private:
     std::unique_ptr<clsEquation> equacao;
     bool falhou = false;
-    bool parentesesErrados = false;
+    bool textoErrado = false;
 };
 
 } // namespace relacao

@@ -15,6 +15,8 @@
 
 #include "canvas/Fonts.h"
 #include "canvas/PlotCanvas.h"
+#include "interpreter/InterpreterError.h"
+#include "interpreter/clsEquation.h"
 #include "relation/Form13.h"
 #include "shell/Form5.h"
 #include "shell/kit/Dialogs.h"
@@ -424,6 +426,44 @@ TEST_F(Form13Test, MalformedExpressionIsReportedByDrawingFAndSilentElsewhere)
         SCOPED_TRACE(i);
         for (Colour c : {Azul, Verde, Vermelho, Ciano, Magenta})
             EXPECT_TRUE(Pixels(Tela(i), c).empty());
+    }
+}
+
+// Faults of the text that no abscissa mends: drawing f reports the interpreter's words, the
+// operations that skip failed samples draw nothing and say nothing.
+TEST_F(Form13Test, FaultsOfTheTextWhateverX)
+{
+    const Handler silenciosos[] = {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click,
+                                   &Form13::ZerosPrimeira_Click,    &Form13::ZerosSegunda_Click,
+                                   &Form13::ExtremosFunção_Click,   &Form13::InflexõesFunção_Click,
+                                   &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
+                                   &Form13::ColocarCoresSegunda_Click};
+    // An undefined name, met only where the square root is defined; an unknown function;
+    // an operator without its operand.
+    for (const char* texto : {"sqr(x)*a+x", "foo(x)", "x+*2"}) {
+        SCOPED_TRACE(texto);
+        DialogSeam::Reset();
+        DialogSeam::Record();
+        std::string descricao;
+        try {
+            clsEquation eq;
+            eq.Equation(texto);
+            eq.Var("x", 1);
+            eq.Solve();
+        } catch (const InterpreterError& erro) {
+            descricao = erro.Description();
+        }
+        ASSERT_FALSE(descricao.empty());
+        Correr(QString::fromUtf8(texto), &Form13::ApagarGráfico1_Click);
+        for (Handler h : silenciosos)
+            std::invoke(h, janela);
+        EXPECT_TRUE(Mensagens().empty());
+        for (int i = 1; i <= 6; ++i)
+            for (Colour c : {Azul, Verde, Vermelho, Ciano, Magenta})
+                EXPECT_TRUE(Pixels(Tela(i), c).empty()) << i;
+        janela->DesenharGráfico_Click();
+        ASSERT_EQ(Mensagens().size(), 1u);
+        EXPECT_EQ(Mensagens()[0].text, QStringLiteral("Erro:\r\n\r\n") + QString::fromStdString(descricao));
     }
 }
 
