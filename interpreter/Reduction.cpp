@@ -1,6 +1,7 @@
 #include "interpreter/Reduction.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "interpreter/Arithmetic.h"
 #include "interpreter/DomainStatus.h"
@@ -689,7 +690,10 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
 namespace {
 
 // Handlers of the fast pass. M reads an operand from memory, A takes the value of the
-// step just before from the CPU register that still holds it.
+// step just before from the CPU register that still holds it. Each handler has a twin
+// FastHandlerCount places further that leaves its result in that register only, for a
+// result no later step reads from memory; the rare handlers and the result's own share
+// one body for both.
 enum FastHandler : std::uint8_t {
     FastNegateM, FastNegateA,
     FastAddMM, FastAddAM, FastAddMA,
@@ -705,6 +709,7 @@ enum FastHandler : std::uint8_t {
     FastResultM, FastResultA,
     FastHandlerCount,
 };
+static_assert(FastPowerMA - FastAddMM == 14, "the binary handlers go MM, AM, MA");
 
 // The handler of one step, or FastHandlerCount when the fast pass can't run it.
 std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place) {
@@ -734,6 +739,34 @@ std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place) {
     }
 }
 
+// Which operands a handler reads from memory.
+struct MemoryReads {
+    bool A = false;
+    bool B = false;
+};
+
+MemoryReads MemoryReadsOf(std::uint8_t handler) {
+    switch (handler) {
+    case FastNegateM:
+    case FastPlainM:
+    case FastAtLeastZeroM:
+    case FastAboveZeroM:
+    case FastResultM: return {true, false};
+    case FastNegateA:
+    case FastPlainA:
+    case FastAtLeastZeroA:
+    case FastAboveZeroA:
+    case FastResultA: return {false, false};
+    case FastIntegerDivide:
+    case FastRemainder:
+    case FastFunction: return {true, true};
+    default: {
+        const int place = (handler - FastAddMM) % 3;
+        return {place != 1, place != 2};
+    }
+    }
+}
+
 }  // namespace
 
 bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
@@ -744,6 +777,10 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
     plan.Sources.resize(plan.Registers.size());
     for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
     plan.Fast.clear();
+    // Per fast step, the registers its operands come from (-1: a variable), and per
+    // register the fast step that writes it (-1: a constant).
+    std::vector<std::pair<std::int32_t, std::int32_t>> operands;
+    std::vector<std::int32_t> writer(plan.Registers.size(), -1);
     const double* previous = nullptr;
     for (const Step& s : plan.Steps) {
         if (s.Code == Op::LoadVariable) {
@@ -760,9 +797,23 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
             plan.Fast.clear();
             return false;
         }
+        operands.emplace_back(f.A == r + s.A ? s.A : -1, f.B == r + s.B ? s.B : -1);
+        writer[s.Dst] = static_cast<std::int32_t>(plan.Fast.size());
         previous = f.Dst;
         plan.Fast.push_back(f);
     }
+    // A result that no step reads from memory is never stored.
+    std::vector<bool> stored(plan.Fast.size(), false);
+    auto keep = [&](std::int32_t reg) {
+        if (reg >= 0 && writer[reg] >= 0) stored[writer[reg]] = true;
+    };
+    for (std::size_t i = 0; i < plan.Fast.size(); ++i) {
+        const MemoryReads reads = MemoryReadsOf(plan.Fast[i].Handler);
+        if (reads.A) keep(operands[i].first);
+        if (reads.B) keep(operands[i].second);
+    }
+    for (std::size_t i = 0; i < plan.Fast.size(); ++i)
+        if (!stored[i]) plan.Fast[i].Handler += FastHandlerCount;
     return true;
 }
 
@@ -770,17 +821,23 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
 // the raising conditions of the operators that have them; whether every result was
 // finite is read once at the end from their sum, which is finite only when all of them
 // are (the sum itself overflowing merely sends a good evaluation to the careful run).
-// Every step also stores its result, so a register read later is always there.
 FastOutcome RunFast(const Plan& plan) {
     static const void* const handlers[] = {
-        &&negateM,      &&negateA,       &&addMM,       &&addAM,        &&addMA,
-        &&subtractMM,   &&subtractAM,    &&subtractMA,  &&multiplyMM,   &&multiplyAM,
-        &&multiplyMA,   &&divideMM,      &&divideAM,    &&divideMA,     &&powerMM,
-        &&powerAM,      &&powerMA,       &&integerDivide, &&remainder,  &&plainM,
-        &&plainA,       &&atLeastZeroM,  &&atLeastZeroA, &&aboveZeroM,  &&aboveZeroA,
-        &&function,     &&resultM,       &&resultA,
+        // Results kept in memory.
+        &&negateM, &&negateA, &&addMM, &&addAM, &&addMA, &&subtractMM, &&subtractAM,
+        &&subtractMA, &&multiplyMM, &&multiplyAM, &&multiplyMA, &&divideMM, &&divideAM,
+        &&divideMA, &&powerMM, &&powerAM, &&powerMA, &&integerDivide, &&remainder, &&plainM,
+        &&plainA, &&atLeastZeroM, &&atLeastZeroA, &&aboveZeroM, &&aboveZeroA, &&function,
+        &&resultM, &&resultA,
+        // Results in the register only.
+        &&negateMPass, &&negateAPass, &&addMMPass, &&addAMPass, &&addMAPass, &&subtractMMPass,
+        &&subtractAMPass, &&subtractMAPass, &&multiplyMMPass, &&multiplyAMPass,
+        &&multiplyMAPass, &&divideMMPass, &&divideAMPass, &&divideMAPass, &&powerMM, &&powerAM,
+        &&powerMA, &&integerDivide, &&remainder, &&plainMPass, &&plainAPass,
+        &&atLeastZeroMPass, &&atLeastZeroAPass, &&aboveZeroMPass, &&aboveZeroAPass,
+        &&function, &&resultM, &&resultA,
     };
-    static_assert(sizeof handlers / sizeof handlers[0] == FastHandlerCount);
+    static_assert(sizeof handlers / sizeof handlers[0] == 2 * FastHandlerCount);
     const std::int16_t status = DomainStatus;  // put back when the careful run takes over
     const FastStep* s = plan.Fast.data();
     double v = 0;    // the result of the step just run
@@ -790,84 +847,94 @@ FastOutcome RunFast(const Plan& plan) {
         ++s;                        \
         goto* handlers[s->Handler]; \
     } while (0)
-#define VARELTA_PUT(expression) \
-    do {                        \
-        v = (expression);       \
-        *s->Dst = v;            \
-        VARELTA_NEXT_STEP;      \
-    } while (0)
-#define VARELTA_CHECKED(expression) \
-    do {                            \
-        v = (expression);           \
-        sum += v;                   \
-        *s->Dst = v;                \
-        VARELTA_NEXT_STEP;          \
-    } while (0)
-// The same operation with its left (AM) or right (MA) operand taken from the register.
-#define VARELTA_VARIANTS(name, body)          \
-    name##MM : {                              \
-        const double a = *s->A, b = *s->B;    \
-        body;                                 \
-    }                                         \
-    name##AM : {                              \
-        const double a = v, b = *s->B;        \
-        body;                                 \
-    }                                         \
-    name##MA : {                              \
-        const double a = *s->A, b = v;        \
-        body;                                 \
+// A handler and its twin: `body` leaves the step's result in v.
+#define VARELTA_HANDLER(label, operands, body) \
+    label : {                                  \
+        operands;                              \
+        body;                                  \
+        *s->Dst = v;                           \
+        VARELTA_NEXT_STEP;                     \
+    }                                          \
+    label##Pass : {                            \
+        operands;                              \
+        body;                                  \
+        VARELTA_NEXT_STEP;                     \
     }
-#define VARELTA_UNARY(name, body)  \
-    name##M : {                    \
-        const double a = *s->A;    \
-        body;                      \
-    }                              \
-    name##A : {                    \
-        const double a = v;        \
-        body;                      \
-    }
+#define VARELTA_BINARY(name, body)                                                 \
+    VARELTA_HANDLER(name##MM, const double a = *s->A; const double b = *s->B, body) \
+    VARELTA_HANDLER(name##AM, const double a = v; const double b = *s->B, body)     \
+    VARELTA_HANDLER(name##MA, const double a = *s->A; const double b = v, body)
+#define VARELTA_UNARY(name, body)                           \
+    VARELTA_HANDLER(name##M, const double a = *s->A, body) \
+    VARELTA_HANDLER(name##A, const double a = v, body)
 
     goto* handlers[s->Handler];
-    VARELTA_UNARY(negate, VARELTA_PUT(-a))
-    VARELTA_VARIANTS(add, VARELTA_CHECKED(a + b))
-    VARELTA_VARIANTS(subtract, VARELTA_CHECKED(a - b))
-    VARELTA_VARIANTS(multiply, VARELTA_CHECKED(a * b))
+    VARELTA_UNARY(negate, v = -a)
+    VARELTA_BINARY(add, v = a + b; sum += v)
+    VARELTA_BINARY(subtract, v = a - b; sum += v)
+    VARELTA_BINARY(multiply, v = a * b; sum += v)
     // Past the guard the divisor is never 0, so the code is always the plain division's.
-    VARELTA_VARIANTS(divide, {
+    VARELTA_BINARY(divide, {
         if (!(std::fabs(b) > DivisorGuard)) goto unusual;
         DomainStatus = StatusDivision;
-        VARELTA_CHECKED(a / b);
+        v = a / b;
+        sum += v;
     })
-    VARELTA_VARIANTS(power, {
-        double p = 0;
-        if (Power(a, b, p) != Ok) goto unusual;
-        VARELTA_PUT(p);
-    })
-integerDivide: {
-    double q = 0;
-    if (IntegerOperator(false, Ok, *s->A, *s->B, q) != Ok) goto unusual;
-    VARELTA_PUT(q);
-}
-remainder: {
-    double q = 0;
-    if (IntegerOperator(true, Ok, *s->A, *s->B, q) != Ok) goto unusual;
-    VARELTA_PUT(q);
-}
-    VARELTA_UNARY(plain, VARELTA_CHECKED(s->Function(a)))
+    VARELTA_UNARY(plain, v = s->Function(a); sum += v)
     VARELTA_UNARY(atLeastZero, {
         if (!(a >= 0)) goto unusual;
         DomainStatus = static_cast<std::int16_t>(s->Aux);
-        VARELTA_CHECKED(s->Function(a));
+        v = s->Function(a);
+        sum += v;
     })
     VARELTA_UNARY(aboveZero, {
         if (!(a > 0)) goto unusual;
         DomainStatus = static_cast<std::int16_t>(s->Aux);
-        VARELTA_CHECKED(s->Function(a));
+        v = s->Function(a);
+        sum += v;
     })
+#undef VARELTA_UNARY
+#undef VARELTA_BINARY
+#undef VARELTA_HANDLER
+// The rare handlers always keep their result.
+#define VARELTA_KEEP(expression) \
+    do {                         \
+        v = (expression);        \
+        *s->Dst = v;             \
+        VARELTA_NEXT_STEP;       \
+    } while (0)
+#define VARELTA_KEPT_VARIANTS(name, body)  \
+    name##MM : {                           \
+        const double a = *s->A, b = *s->B; \
+        body;                              \
+    }                                      \
+    name##AM : {                           \
+        const double a = v, b = *s->B;     \
+        body;                              \
+    }                                      \
+    name##MA : {                           \
+        const double a = *s->A, b = v;     \
+        body;                              \
+    }
+    VARELTA_KEPT_VARIANTS(power, {
+        double p = 0;
+        if (Power(a, b, p) != Ok) goto unusual;
+        VARELTA_KEEP(p);
+    })
+integerDivide: {
+    double q = 0;
+    if (IntegerOperator(false, Ok, *s->A, *s->B, q) != Ok) goto unusual;
+    VARELTA_KEEP(q);
+}
+remainder: {
+    double q = 0;
+    if (IntegerOperator(true, Ok, *s->A, *s->B, q) != Ok) goto unusual;
+    VARELTA_KEEP(q);
+}
 function: {
     double f = 0;
     if (ApplyFunction(s->Aux, *s->A, *s->B, f) != Ok) goto unusual;
-    VARELTA_PUT(f);
+    VARELTA_KEEP(f);
 }
 resultM:
     v = *s->A;
@@ -879,10 +946,8 @@ finish:
 unusual:
     DomainStatus = status;
     return {};
-#undef VARELTA_UNARY
-#undef VARELTA_VARIANTS
-#undef VARELTA_CHECKED
-#undef VARELTA_PUT
+#undef VARELTA_KEPT_VARIANTS
+#undef VARELTA_KEEP
 #undef VARELTA_NEXT_STEP
 }
 
