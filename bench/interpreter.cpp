@@ -67,6 +67,19 @@ void ByReduction(benchmark::State& state, const char* expression) {
     }
 }
 
+// Every evaluation by the careful run alone, as one that meets something unusual goes.
+void Careful(benchmark::State& state, const char* expression) {
+    const std::vector<double>& xs = Samples();
+    clsEquation eq;
+    eq.Equation(expression);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        eq.Var("x", xs[i++ & 1023]);
+        eq.SolveCarefully();
+        benchmark::DoNotOptimize(eq.Solution());
+    }
+}
+
 void Native(benchmark::State& state, double (*f)(double)) {
     const std::vector<double>& xs = Samples();
     std::size_t i = 0;
@@ -120,6 +133,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, Cases[0].Native);
     for (const char* e : {"x*(1-cos(x))/2", "3sen(x)-sen(3x)"})
         benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), ByReduction, e);
+    for (const char* e : {"x*(1-cos(x))/2", "1/x"})
+        benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Careful, e);
     for (const Case& c : Cases)
         benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop,
                                      c.Expression)
