@@ -159,8 +159,8 @@ double LogOf(double a) { return std::log(a); }
 GuardedFunction GuardedFunctionOf(int index) {
     const Entry& entry = Table[index];
     switch (entry.Function) {
-    case Fn::Sqr: return {SqrtOf, true, entry.SuccessCode};
-    case Fn::Log: return {LogOf, false, entry.SuccessCode};
+    case Fn::Sqr: return {SqrtOf, true, entry.SuccessCode, entry.FailureCode};
+    case Fn::Log: return {LogOf, false, entry.SuccessCode, entry.FailureCode};
     default: return {};
     }
 }

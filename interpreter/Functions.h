@@ -25,11 +25,13 @@ PlainFunction PlainFunctionOf(int index);
 
 // A function of one argument whose whole domain test is one comparison of it with 0
 // (a >= 0 when ZeroAllowed, else a > 0): once that passes, it writes SuccessCode to
-// DomainStatus and its value is Formula(a), only checked for being finite.
+// DomainStatus and its value is Formula(a), only checked for being finite; when it
+// fails, it is a domain failure that writes FailureCode, unless that is 0.
 struct GuardedFunction {
     PlainFunction Formula = nullptr;  // nullptr: the function is not of this kind
     bool ZeroAllowed = false;
     std::int16_t SuccessCode = 0;
+    std::int16_t FailureCode = 0;
 };
 GuardedFunction GuardedFunctionOf(int index);
 

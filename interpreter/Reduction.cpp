@@ -730,6 +730,7 @@ std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place) {
         if (g.Formula != nullptr && g.SuccessCode != 0) {
             f.Function = g.Formula;
             f.Aux = g.SuccessCode;
+            f.FailureCode = g.FailureCode;
             return (g.ZeroAllowed ? FastAtLeastZeroM : FastAboveZeroM) + left;
         }
         f.Aux = s.Aux;
@@ -842,6 +843,7 @@ FastOutcome RunFast(const Plan& plan) {
     const FastStep* s = plan.Fast.data();
     double v = 0;    // the result of the step just run
     double sum = 0;  // of every result the careful run checks for being finite
+    double divisor = 0;
 #define VARELTA_NEXT_STEP           \
     do {                            \
         ++s;                        \
@@ -875,20 +877,23 @@ FastOutcome RunFast(const Plan& plan) {
     VARELTA_BINARY(multiply, v = a * b; sum += v)
     // Past the guard the divisor is never 0, so the code is always the plain division's.
     VARELTA_BINARY(divide, {
-        if (!(std::fabs(b) > DivisorGuard)) goto unusual;
+        if (!(std::fabs(b) > DivisorGuard)) {
+            divisor = b;
+            goto divisorFailed;
+        }
         DomainStatus = StatusDivision;
         v = a / b;
         sum += v;
     })
     VARELTA_UNARY(plain, v = s->Function(a); sum += v)
     VARELTA_UNARY(atLeastZero, {
-        if (!(a >= 0)) goto unusual;
+        if (!(a >= 0)) goto guardFailed;
         DomainStatus = static_cast<std::int16_t>(s->Aux);
         v = s->Function(a);
         sum += v;
     })
     VARELTA_UNARY(aboveZero, {
-        if (!(a > 0)) goto unusual;
+        if (!(a > 0)) goto guardFailed;
         DomainStatus = static_cast<std::int16_t>(s->Aux);
         v = s->Function(a);
         sum += v;
@@ -942,7 +947,16 @@ resultM:
 resultA:
 finish:
     if (!std::isfinite(sum)) goto unusual;
-    return {v, true};
+    return {v, FastEnd::Solved};
+// The careful run stops at these same tests, unless an earlier result was not finite.
+guardFailed:
+    if (!std::isfinite(sum)) goto unusual;
+    if (s->FailureCode != 0) DomainStatus = s->FailureCode;
+    return {0, FastEnd::DomainFailure};
+divisorFailed:
+    if (!std::isfinite(sum)) goto unusual;
+    DomainStatus = divisor == 0 ? StatusDivisionByZero : StatusDivision;
+    return {0, FastEnd::DomainFailure};
 unusual:
     DomainStatus = status;
     return {};

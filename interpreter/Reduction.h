@@ -71,6 +71,7 @@ struct FastStep {
     double* Dst = nullptr;
     PlainFunction Function = nullptr;  // plain and guarded functions
     std::int32_t Aux = 0;              // other functions: the table index; guarded: the success code
+    std::int16_t FailureCode = 0;      // guarded functions
     std::uint8_t Handler = 0;
 };
 
@@ -135,16 +136,21 @@ int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& val
 // or lose a value, or the plan is compiled again.
 bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables);
 
+// How the fast pass ended.
+enum class FastEnd : std::uint8_t { Unusual, Solved, DomainFailure };
+
 // What the fast pass gives: returned in registers, never through memory.
 struct FastOutcome {
     double Value = 0;
-    bool Done = false;
+    FastEnd End = FastEnd::Unusual;
 };
 
-// The linked fast pass: Done with the value when nothing unusual happened, and then
-// DomainStatus holds what the careful run would have left. Not done when a result was
-// not finite, a domain test failed or an operation would raise: DomainStatus is as it
-// was, and only the careful run (RunPlan) gives the outcome.
+// The linked fast pass. Solved (with the value) or a domain failure when it met nothing
+// unusual: the failing test of a guarded function or of a divisor, with every earlier
+// result finite, is where the careful run stops too. DomainStatus then holds what the
+// careful run would have left. Unusual when a result was not finite, another test
+// failed or an operation would raise: DomainStatus is as it was, and only the careful
+// run (RunPlan) gives the outcome.
 FastOutcome RunFast(const Plan& plan);
 
 }  // namespace equation

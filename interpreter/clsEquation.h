@@ -47,9 +47,15 @@ public:
     void Solve() {
         if (shortcuts_.FastReady) {
             const equation::FastOutcome fast = equation::RunFast(plan_);
-            if (fast.Done) {
+            if (fast.End == equation::FastEnd::Solved) {
                 hasError_ = false;
                 resultValue_ = fast.Value;
+                needsSolve_ = false;
+                return;
+            }
+            if (fast.End == equation::FastEnd::DomainFailure) {
+                hasError_ = true;
+                resultValue_ = DomainStatus;
                 needsSolve_ = false;
                 return;
             }

@@ -119,12 +119,15 @@ public:
 
     // Abscissas at the edges: divisors at the guard, domain limits, overflowing powers,
     // exponentials and squares, integers out of the 32-bit range, and non-finite values.
+    static const std::vector<double>& Edges() {
+        static const std::vector<double> edges = {
+            0, -0.0, 0.000001, -0.000001, 0.0000010000001, 0.0000005, 1e-300, 1, -1, 0.5, 2,
+            1e154, -1e200, 1e200, 1e308, -1e308, 709.8, -745.2, 2147483647.5, -2147483648.5,
+            1e10, HUGE_VAL, -HUGE_VAL, std::nan("")};
+        return edges;
+    }
     double EdgeAbscissa() {
-        static const double edges[] = {0, -0.0, 0.000001, -0.000001, 0.0000010000001, 0.0000005,
-                                       1e-300, 1, -1, 0.5, 2, 1e154, -1e200, 1e308, -1e308,
-                                       709.8, -745.2, 2147483647.5, -2147483648.5, 1e10,
-                                       HUGE_VAL, -HUGE_VAL, std::nan("")};
-        if (Chance(60)) return edges[Below(sizeof edges / sizeof edges[0])];
+        if (Chance(60)) return Edges()[Below(static_cast<int>(Edges().size()))];
         return Abscissa();
     }
 
@@ -204,18 +207,30 @@ TEST(Stress, PlanAgreesWithReductionOnGeneratedTexts) {
 TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts) {
     Generator g(1812);
     static const std::int16_t starts[] = {StatusSentinel, 0, 18, 31, 66};
+    // Texts written to put an overflow before a failing test, an infinity before an
+    // operation that would absorb it, and success codes before a failure; each runs at
+    // every edge abscissa.
+    static const std::vector<std::string> crafted = {
+        "(x*x)+sqr(-x)", "(x*x)+ln(-x)", "(x*x)+1/(x-x)", "(x*x*x)+log(x-x)", "1/(x*x*x)",
+        "atn(x*x*x)", "min(x*x*x,1)", "exp(x)-exp(x)", "sqr(x)+log(x)", "sqr(x)/(x-1)",
+        "ln(x)/x", "x\\2+x%3", "x^0.5+(-x)^2", "-x", "x", "(x*x)+sgn(x)", "sen(x)*cos(x)/x"};
+    const std::vector<double>& edges = Generator::Edges();
     int disagreements = 0, fast = 0, fastValues = 0, fastFailures = 0, fastRaised = 0;
-    for (int i = 0; i < 4000; ++i) {
+    const int texts = static_cast<int>(crafted.size()) + 4000;
+    for (int i = 0; i < texts; ++i) {
+        const bool isCrafted = i < static_cast<int>(crafted.size());
         const int kind = g.Below(100);
-        const std::string text = kind < 70   ? g.Expression(3)
+        const std::string text = isCrafted   ? crafted[i]
+                                 : kind < 70 ? g.Expression(3)
                                  : kind < 90 ? g.Mutate(g.Expression(2))
                                  : kind < 97 ? g.Soup()
                                              : g.Long();
         clsEquation eq;
         eq.Equation(text);
         if (g.Chance(70)) eq.Var("y", g.EdgeAbscissa());
-        for (int round = 0; round < 8; ++round) {
-            const double x = g.EdgeAbscissa();
+        const int rounds = isCrafted ? static_cast<int>(edges.size()) : 8;
+        for (int round = 0; round < rounds; ++round) {
+            const double x = isCrafted ? edges[round] : g.EdgeAbscissa();
             const std::int16_t start = starts[g.Below(sizeof starts / sizeof starts[0])];
             eq.Var("x", x);
             const Evaluated careful = EvaluateBy(eq, Way::Careful, start);
