@@ -703,6 +703,7 @@ enum FastHandler : std::uint8_t {
     FastPowerMM, FastPowerAM, FastPowerMA,
     FastIntegerDivide, FastRemainder,
     FastPlainM, FastPlainA,
+    FastSquareM, FastSquareA,            // a power whose exponent is the constant 2
     FastAtLeastZeroM, FastAtLeastZeroA,  // guarded by a >= 0
     FastAboveZeroM, FastAboveZeroA,      // guarded by a > 0
     FastFunction,
@@ -712,8 +713,10 @@ enum FastHandler : std::uint8_t {
 static_assert(FastPowerMA - FastAddMM == 14, "the binary handlers go MM, AM, MA");
 
 // The handler of one step, or FastHandlerCount when the fast pass can't run it.
-std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place) {
+// squaring: the step is a power whose exponent is a constant 2.
+std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place, bool squaring) {
     const int left = place == 1 ? 1 : 0;
+    if (squaring) return FastSquareM + left;
     switch (s.Code) {
     case Op::Negate: return FastNegateM + left;
     case Op::Add: return FastAddMM + place;
@@ -749,11 +752,13 @@ struct MemoryReads {
 MemoryReads MemoryReadsOf(std::uint8_t handler) {
     switch (handler) {
     case FastNegateM:
+    case FastSquareM:
     case FastPlainM:
     case FastAtLeastZeroM:
     case FastAboveZeroM:
     case FastResultM: return {true, false};
     case FastNegateA:
+    case FastSquareA:
     case FastPlainA:
     case FastAtLeastZeroA:
     case FastAboveZeroA:
@@ -782,6 +787,10 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
     // register the fast step that writes it (-1: a constant).
     std::vector<std::pair<std::int32_t, std::int32_t>> operands;
     std::vector<std::int32_t> writer(plan.Registers.size(), -1);
+    // The registers no step writes hold the constants, which never change.
+    std::vector<bool> constant(plan.Registers.size(), true);
+    for (const Step& s : plan.Steps)
+        if (s.Code != Op::Raise && s.Code != Op::Result) constant[s.Dst] = false;
     const double* previous = nullptr;
     for (const Step& s : plan.Steps) {
         if (s.Code == Op::LoadVariable) {
@@ -793,7 +802,9 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
         f.B = plan.Sources[s.B];
         f.Dst = r + s.Dst;
         const int place = f.A == previous ? 1 : f.B == previous ? 2 : 0;
-        f.Handler = ChooseFastHandler(s, f, place);
+        // x^2 is the product x*x whatever x: no test of the power can fail.
+        const bool squaring = s.Code == Op::Power && constant[s.B] && r[s.B] == 2;
+        f.Handler = ChooseFastHandler(s, f, place, squaring);
         if (f.Handler == FastHandlerCount) {
             plan.Fast.clear();
             return false;
@@ -828,14 +839,14 @@ FastOutcome RunFast(const Plan& plan) {
         &&negateM, &&negateA, &&addMM, &&addAM, &&addMA, &&subtractMM, &&subtractAM,
         &&subtractMA, &&multiplyMM, &&multiplyAM, &&multiplyMA, &&divideMM, &&divideAM,
         &&divideMA, &&powerMM, &&powerAM, &&powerMA, &&integerDivide, &&remainder, &&plainM,
-        &&plainA, &&atLeastZeroM, &&atLeastZeroA, &&aboveZeroM, &&aboveZeroA, &&function,
+        &&plainA, &&squareM, &&squareA, &&atLeastZeroM, &&atLeastZeroA, &&aboveZeroM, &&aboveZeroA, &&function,
         &&resultM, &&resultA,
         // Results in the register only.
         &&negateMPass, &&negateAPass, &&addMMPass, &&addAMPass, &&addMAPass, &&subtractMMPass,
         &&subtractAMPass, &&subtractMAPass, &&multiplyMMPass, &&multiplyAMPass,
         &&multiplyMAPass, &&divideMMPass, &&divideAMPass, &&divideMAPass, &&powerMM, &&powerAM,
         &&powerMA, &&integerDivide, &&remainder, &&plainMPass, &&plainAPass,
-        &&atLeastZeroMPass, &&atLeastZeroAPass, &&aboveZeroMPass, &&aboveZeroAPass,
+        &&squareMPass, &&squareAPass, &&atLeastZeroMPass, &&atLeastZeroAPass, &&aboveZeroMPass, &&aboveZeroAPass,
         &&function, &&resultM, &&resultA,
     };
     static_assert(sizeof handlers / sizeof handlers[0] == 2 * FastHandlerCount);
@@ -886,6 +897,7 @@ FastOutcome RunFast(const Plan& plan) {
         sum += v;
     })
     VARELTA_UNARY(plain, v = s->Function(a); sum += v)
+    VARELTA_UNARY(square, v = a * a; sum += v)
     VARELTA_UNARY(atLeastZero, {
         if (!(a >= 0)) goto guardFailed;
         DomainStatus = static_cast<std::int16_t>(s->Aux);

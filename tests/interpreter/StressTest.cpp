@@ -213,7 +213,8 @@ TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts) {
     static const std::vector<std::string> crafted = {
         "(x*x)+sqr(-x)", "(x*x)+ln(-x)", "(x*x)+1/(x-x)", "(x*x*x)+log(x-x)", "1/(x*x*x)",
         "atn(x*x*x)", "min(x*x*x,1)", "exp(x)-exp(x)", "sqr(x)+log(x)", "sqr(x)/(x-1)",
-        "ln(x)/x", "x\\2+x%3", "x^0.5+(-x)^2", "-x", "x", "(x*x)+sgn(x)", "sen(x)*cos(x)/x"};
+        "ln(x)/x", "x\\2+x%3", "x^0.5+(-x)^2", "-x", "x", "(x*x)+sgn(x)", "sen(x)*cos(x)/x",
+        "1/x^2", "atn(x^2)", "x^2/(x^2+x-12)"};
     const std::vector<double>& edges = Generator::Edges();
     int disagreements = 0, fast = 0, fastValues = 0, fastFailures = 0, fastRaised = 0;
     const int texts = static_cast<int>(crafted.size()) + 4000;
