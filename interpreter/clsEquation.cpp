@@ -308,11 +308,16 @@ void clsEquation::Raise(int number, int token) {
     throw InterpreterError(number, std::move(text));
 }
 
-void clsEquation::Evaluate(bool byReduction) {
+int clsEquation::Evaluate(bool byReduction, bool quiet) {
+    auto fail = [&](int number, int token) {
+        if (!quiet) Raise(number, token);
+        needsSolve_ = true;
+        return number;
+    };
     if (!isParsed_) {
-        if (const int status = Tokenize(); status != Ok) Raise(status, -1);
+        if (const int status = Tokenize(); status != Ok) return fail(status, -1);
     }
-    if (tokens_.empty()) Raise(ErrInvalid, -1);
+    if (tokens_.empty()) return fail(ErrInvalid, -1);
     hasError_ = false;
     resultValue_ = 1000;
     double value = 0;
@@ -328,7 +333,7 @@ void clsEquation::Evaluate(bool byReduction) {
         if (!shortcuts_.FastReady) shortcuts_.FastReady = LinkFast(plan_, variables_);
         status = RunPlan(plan_, variables_, value, token);
     }
-    if (status > 0) Raise(status, token);
+    if (status > 0) return fail(status, token);
     if (status == DomainFailure) {
         hasError_ = true;
         resultValue_ = DomainStatus;
@@ -336,6 +341,7 @@ void clsEquation::Evaluate(bool byReduction) {
         resultValue_ = value;
     }
     needsSolve_ = false;
+    return 0;
 }
 
 void clsEquation::SolveCarefully() { Evaluate(false); }

@@ -45,22 +45,15 @@ public:
     // values change: the fast pass alone runs, and the careful run only when it meets
     // something unusual (its outcome is then the careful run's, whatever the fast pass saw).
     void Solve() {
-        if (shortcuts_.FastReady) {
-            const equation::FastOutcome fast = equation::RunFast(plan_);
-            if (fast.End == equation::FastEnd::Solved) {
-                hasError_ = false;
-                resultValue_ = fast.Value;
-                needsSolve_ = false;
-                return;
-            }
-            if (fast.End == equation::FastEnd::DomainFailure) {
-                hasError_ = true;
-                resultValue_ = DomainStatus;
-                needsSolve_ = false;
-                return;
-            }
-        }
-        SolveCarefully();
+        if (!TryFastPass()) SolveCarefully();
+    }
+    // Evaluates as Solve does, but reports a failure by the number Solve would raise instead
+    // of raising it: 0 when the evaluation ended normally (a domain failure included). The
+    // state afterwards is the same as after Solve; a caller that wants the words calls Solve.
+    // For windows that skip failing samples silently: raising costs far more than a value.
+    int SolveQuietly() {
+        if (TryFastPass()) return 0;
+        return Evaluate(false, true);
     }
     // The evaluation step by step, every check in its place; Solve gives the same outcome.
     void SolveCarefully();
@@ -86,6 +79,25 @@ public:
     void SolveByReduction();
 
 private:
+    // The fast pass alone; false when the careful run must decide the outcome.
+    bool TryFastPass() {
+        if (shortcuts_.FastReady) {
+            const equation::FastOutcome fast = equation::RunFast(plan_);
+            if (fast.End == equation::FastEnd::Solved) {
+                hasError_ = false;
+                resultValue_ = fast.Value;
+                needsSolve_ = false;
+                return true;
+            }
+            if (fast.End == equation::FastEnd::DomainFailure) {
+                hasError_ = true;
+                resultValue_ = DomainStatus;
+                needsSolve_ = false;
+                return true;
+            }
+        }
+        return false;
+    }
     static bool SameText(const std::string& a, const std::string& b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -94,7 +106,8 @@ private:
     }
     void StoreVariable(const std::string& name, double value);
     int Tokenize();
-    void Evaluate(bool byReduction);
+    // The whole evaluation; a failure is raised, or with quiet only reported by its number.
+    int Evaluate(bool byReduction, bool quiet = false);
     [[noreturn]] void Raise(int number, int token);
     equation::VariableEntry* Find(const std::string& lowerName);
     const equation::VariableEntry* Find(const std::string& lowerName) const;

@@ -136,11 +136,33 @@ private:
     std::vector<std::string> functions_;
 };
 
-enum class Way { Plan, Reduction, Careful };
+enum class Way { Plan, Reduction, Careful, Quiet };
 
 Evaluated EvaluateBy(clsEquation& eq, Way way, std::int16_t startStatus = StatusSentinel) {
     Evaluated r;
     DomainStatus = startStatus;
+    if (way == Way::Quiet) {
+        r.Number = eq.SolveQuietly();
+        r.Status = DomainStatus;
+        if (r.Number == 0) {
+            r.Solution = eq.Solution();
+            r.HasError = eq.HasError();
+            return r;
+        }
+        r.Raised = true;
+        // A quiet failure leaves the result stale, so Solve evaluates again and raises
+        // the same error, whose words are compared too.
+        if (!eq.NeedsSolve()) r.Description = "stale result after a quiet failure";
+        try {
+            eq.Solve();
+            r.Description = "no error raised again";
+        } catch (const InterpreterError& e) {
+            if (e.Number() != r.Number) r.Description = "another error raised again";
+            else if (r.Description.empty()) r.Description = e.Description();
+        }
+        DomainStatus = r.Status;
+        return r;
+    }
     try {
         if (way == Way::Reduction) eq.SolveByReduction();
         else if (way == Way::Careful) eq.SolveCarefully();
@@ -202,8 +224,8 @@ TEST(Stress, PlanAgreesWithReductionOnGeneratedTexts) {
 }
 
 // The fast pass hands every unusual evaluation to the careful run: on each text and
-// abscissa, whatever DomainStatus held before, Solve and SolveCarefully give the same
-// outcome and leave the same DomainStatus.
+// abscissa, whatever DomainStatus held before, Solve, SolveQuietly and SolveCarefully give
+// the same outcome and leave the same DomainStatus.
 TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts) {
     Generator g(1812);
     static const std::int16_t starts[] = {StatusSentinel, 0, 18, 31, 66};
@@ -238,6 +260,14 @@ TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts) {
             eq.Var("x", x);
             const bool ready = eq.FastPassReady();
             const Evaluated solved = EvaluateBy(eq, Way::Plan, start);
+            eq.Var("x", x);
+            const Evaluated quiet = EvaluateBy(eq, Way::Quiet, start);
+            if (!SameOutcome(quiet, careful) && ++disagreements <= 10)
+                ADD_FAILURE() << "text: " << text << "  x: " << x << "  start: " << start
+                              << "\nquiet: " << quiet.Raised << " " << quiet.Number << " "
+                              << quiet.Solution << " " << quiet.Description << " " << quiet.Status
+                              << "\ncareful: " << careful.Raised << " " << careful.Number << " "
+                              << careful.Solution << " " << careful.Description << " " << careful.Status;
             if (!SameOutcome(solved, careful) && ++disagreements <= 10)
                 ADD_FAILURE() << "text: " << text << "  x: " << x << "  start: " << start
                               << "\nsolve: " << solved.Raised << " " << solved.Number << " "
