@@ -18,9 +18,10 @@ namespace {
 
 using Handler = void (Form13::*)();
 
-// The last one names a variable that is never defined, so every evaluation raises: the
-// operations that skip failed samples must stay instant on it too.
-const char* const Expressoes[] = {"x*(1-cos(x))", "x^2/(x^2+x-12)", "x*a"};
+// The third names a variable that is never defined, so every evaluation raises; the fourth
+// fails at every negative abscissa (a negative base to a fractional power): the operations
+// that skip failed samples must stay instant on both.
+const char* const Expressoes[] = {"x*(1-cos(x))", "x^2/(x^2+x-12)", "x*a", "x^(1/3)"};
 
 void Operacao(benchmark::State& state, Handler handler)
 {
@@ -40,7 +41,7 @@ void Operacao(benchmark::State& state, Handler handler)
 
 #define OPERACAO(nome)                                                                        \
     void nome(benchmark::State& state) { Operacao(state, &Form13::nome##_Click); }            \
-    BENCHMARK(nome)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
+    BENCHMARK(nome)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)
 
 OPERACAO(DesenharGráfico);
 OPERACAO(DesenharPrimeira);

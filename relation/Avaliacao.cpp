@@ -42,12 +42,12 @@ bool Avaliacao::Resolver(double x)
     if (textoErrado)
         return !(falhou = true);
     equacao->Var(NomeX, x);
+    // Asked quietly: these operations never show the words, and an arithmetic failure met
+    // at every sample (a cube root of negative abscissas, say) must not cost a raise each.
     try {
-        equacao->Solve();
-        falhou = false;
-    } catch (const InterpreterError& erro) {
-        falhou = true;
-        textoErrado = erro.Number() >= PrimeiroErroDoTexto;
+        const int numero = equacao->SolveQuietly();
+        falhou = numero != 0;
+        textoErrado = numero >= PrimeiroErroDoTexto;
     } catch (const std::exception&) {
         falhou = true;
     }
