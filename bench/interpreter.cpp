@@ -43,39 +43,17 @@ const Case Cases[] = {
     {"1/x", [](double x) { return Quotient(1, x); }},
 };
 
-void Interpreted(benchmark::State& state, const char* expression) {
+// One evaluation at a time by the given way of solving: Solve as the windows call it,
+// the slot-by-slot reduction, or every evaluation by the careful run alone, as one that
+// meets something unusual goes.
+void Evaluate(benchmark::State& state, void (clsEquation::*solve)(), const char* expression) {
     const std::vector<double>& xs = Samples();
     clsEquation eq;
     eq.Equation(expression);
     std::size_t i = 0;
     for (auto _ : state) {
         eq.Var("x", xs[i++ & 1023]);
-        eq.Solve();
-        benchmark::DoNotOptimize(eq.Solution());
-    }
-}
-
-void ByReduction(benchmark::State& state, const char* expression) {
-    const std::vector<double>& xs = Samples();
-    clsEquation eq;
-    eq.Equation(expression);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        eq.Var("x", xs[i++ & 1023]);
-        eq.SolveByReduction();
-        benchmark::DoNotOptimize(eq.Solution());
-    }
-}
-
-// Every evaluation by the careful run alone, as one that meets something unusual goes.
-void Careful(benchmark::State& state, const char* expression) {
-    const std::vector<double>& xs = Samples();
-    clsEquation eq;
-    eq.Equation(expression);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        eq.Var("x", xs[i++ & 1023]);
-        eq.SolveCarefully();
+        (eq.*solve)();
         benchmark::DoNotOptimize(eq.Solution());
     }
 }
@@ -126,15 +104,17 @@ void DrawingLoop(benchmark::State& state, const char* expression) {
 
 int main(int argc, char** argv) {
     for (const Case& c : Cases) {
-        benchmark::RegisterBenchmark((std::string("Interpreter/") + c.Expression).c_str(), Interpreted,
-                                     c.Expression);
+        benchmark::RegisterBenchmark((std::string("Interpreter/") + c.Expression).c_str(), Evaluate,
+                                     &clsEquation::Solve, c.Expression);
         benchmark::RegisterBenchmark((std::string("Native/") + c.Expression).c_str(), Native, c.Native);
     }
     benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, Cases[0].Native);
     for (const char* e : {"x*(1-cos(x))/2", "3sen(x)-sen(3x)"})
-        benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), ByReduction, e);
+        benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), Evaluate,
+                                     &clsEquation::SolveByReduction, e);
     for (const char* e : {"x*(1-cos(x))/2", "1/x"})
-        benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Careful, e);
+        benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Evaluate,
+                                     &clsEquation::SolveCarefully, e);
     for (const Case& c : Cases)
         benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop,
                                      c.Expression)
