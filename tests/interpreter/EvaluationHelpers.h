@@ -21,16 +21,14 @@ struct Evaluated {
 constexpr std::int16_t StatusSentinel = 99;
 constexpr double NoX = -12345.678;  // x is left undefined
 
-// Evaluates `text` on a fresh instance, by the compiled plan or by the reduction.
-inline Evaluated Evaluate(const std::string& text, double x = NoX, bool byReduction = false) {
+// Runs one evaluation of an instance that already holds its text and variables, by the
+// given way of solving, with DomainStatus at `startStatus` beforehand.
+inline Evaluated Run(clsEquation& eq, void (clsEquation::*solve)() = &clsEquation::Solve,
+                     std::int16_t startStatus = StatusSentinel) {
     Evaluated r;
-    DomainStatus = StatusSentinel;
-    clsEquation eq;
-    eq.Equation(text);
-    if (x != NoX) eq.Var("x", x);
+    DomainStatus = startStatus;
     try {
-        if (byReduction) eq.SolveByReduction();
-        else eq.Solve();
+        (eq.*solve)();
         r.Solution = eq.Solution();
         r.HasError = eq.HasError();
     } catch (const InterpreterError& e) {
@@ -40,6 +38,14 @@ inline Evaluated Evaluate(const std::string& text, double x = NoX, bool byReduct
     }
     r.Status = DomainStatus;
     return r;
+}
+
+// Evaluates `text` on a fresh instance, by the compiled plan or by the reduction.
+inline Evaluated Evaluate(const std::string& text, double x = NoX, bool byReduction = false) {
+    clsEquation eq;
+    eq.Equation(text);
+    if (x != NoX) eq.Var("x", x);
+    return Run(eq, byReduction ? &clsEquation::SolveByReduction : &clsEquation::Solve);
 }
 
 inline bool SameOutcome(const Evaluated& a, const Evaluated& b) {

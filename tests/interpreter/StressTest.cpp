@@ -139,9 +139,9 @@ private:
 enum class Way { Plan, Reduction, Careful, Quiet };
 
 Evaluated EvaluateBy(clsEquation& eq, Way way, std::int16_t startStatus = StatusSentinel) {
-    Evaluated r;
-    DomainStatus = startStatus;
     if (way == Way::Quiet) {
+        Evaluated r;
+        DomainStatus = startStatus;
         r.Number = eq.SolveQuietly();
         r.Status = DomainStatus;
         if (r.Number == 0) {
@@ -163,19 +163,11 @@ Evaluated EvaluateBy(clsEquation& eq, Way way, std::int16_t startStatus = Status
         DomainStatus = r.Status;
         return r;
     }
-    try {
-        if (way == Way::Reduction) eq.SolveByReduction();
-        else if (way == Way::Careful) eq.SolveCarefully();
-        else eq.Solve();
-        r.Solution = eq.Solution();
-        r.HasError = eq.HasError();
-    } catch (const InterpreterError& e) {
-        r.Raised = true;
-        r.Number = e.Number();
-        r.Description = e.Description();
-    }
-    r.Status = DomainStatus;
-    return r;
+    return Run(eq,
+               way == Way::Reduction ? &clsEquation::SolveByReduction
+               : way == Way::Careful ? &clsEquation::SolveCarefully
+                                     : &clsEquation::Solve,
+               startStatus);
 }
 
 Evaluated EvaluateNow(clsEquation& eq, bool byReduction) {
