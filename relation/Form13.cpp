@@ -329,6 +329,20 @@ void Form13::MostrarGuardada(int area)
     a.viva->hide();
 }
 
+void Form13::NaAreaDerivada(int area, const std::function<void(Avaliacao&)>& passagem)
+{
+    MostrarViva(area);
+    if (ExpressaoEmBranco(false, false))
+        return;
+    SetHourglass(this, true);
+    {
+        Avaliacao eq(Função1->Text());
+        passagem(eq);
+    }
+    SetHourglass(this, false);
+    MostrarGuardada(area);
+}
+
 void Form13::Ponto(int area, double x, double y, Colour cor)
 {
     const Area a = AreaN(area);
@@ -382,13 +396,8 @@ void Form13::DesenharGráfico_Click()
 
 void Form13::DesenharPrimeira_Click()
 {
-    MostrarViva(2);
-    if (ExpressaoEmBranco(false, false))
-        return;
-    SetHourglass(this, true);
     const Colour cor = CommonDialog3.Color();
-    {
-        Avaliacao eq(Função1->Text());
+    NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
         relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
@@ -396,20 +405,13 @@ void Form13::DesenharPrimeira_Click()
                                       if (relacao::PodeDesenhar(flag, q) && q.v > -8 && q.v < 8)
                                           Ponto(2, x, q.v, cor);
                                   });
-    }
-    SetHourglass(this, false);
-    MostrarGuardada(2);
+    });
 }
 
 void Form13::DesenharSegunda_Click()
 {
-    MostrarViva(3);
-    if (ExpressaoEmBranco(false, false))
-        return;
-    SetHourglass(this, true);
     const Colour cor = CommonDialog5.Color();
-    {
-        Avaliacao eq(Função1->Text());
+    NaAreaDerivada(3, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
         relacao::Tabela Q = relacao::NovaTabela();
         std::int16_t permissao = 0;
@@ -419,7 +421,5 @@ void Form13::DesenharSegunda_Click()
             if (s > -8 && s < 8)
                 Ponto(3, x, s, cor);
         });
-    }
-    SetHourglass(this, false);
-    MostrarGuardada(3);
+    });
 }

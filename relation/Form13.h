@@ -15,6 +15,7 @@
 // outside the function's domain, or a quotient built on one, is never drawn or marked.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "canvas/Colour.h"
 #include "shell/kit/Dialogs.h"
@@ -25,6 +26,9 @@ class Label;
 class PictureButton;
 class PlotCanvas;
 class TextBox;
+namespace relacao {
+class Avaliacao;
+}
 
 class Form13 : public Window {
     Q_OBJECT
@@ -159,6 +163,10 @@ private:
     // The live canvas of the area while an operation runs, the kept one after.
     void MostrarViva(int area);
     void MostrarGuardada(int area);
+    // An operation that walks the expression over the f' or f'' area: the live canvas, the
+    // blank check, then the hourglass while `passagem` runs with a fresh interpreter, and the
+    // kept canvas at the end.
+    void NaAreaDerivada(int area, const std::function<void(relacao::Avaliacao&)>& passagem);
     // A point of a graph: on the kept canvas of the area, then on the live one.
     void Ponto(int area, double x, double y, Colour cor);
     void LargurasDaCaneta(int area, int largura);

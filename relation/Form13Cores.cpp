@@ -94,12 +94,7 @@ void Form13::ColocarCoresFunção2_Click()
 
 void Form13::ColocarCoresPrimeira1_Click()
 {
-    MostrarViva(2);
-    if (ExpressaoEmBranco(false, false))
-        return;
-    SetHourglass(this, true);
-    {
-        Avaliacao eq(Função1->Text());
+    NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
         relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
@@ -115,19 +110,12 @@ void Form13::ColocarCoresPrimeira1_Click()
                                       if (q.v < 0)
                                           Ponto(2, x, q.v, Vermelho);
                                   });
-    }
-    SetHourglass(this, false);
-    MostrarGuardada(2);
+    });
 }
 
 void Form13::ColocarCoresPrimeira2_Click()
 {
-    MostrarViva(2);
-    if (ExpressaoEmBranco(false, false))
-        return;
-    SetHourglass(this, true);
-    {
-        Avaliacao eq(Função1->Text());
+    NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
         Valor ya = relacao::AindaSemValor, yb = ya, p = ya;
@@ -155,19 +143,12 @@ void Form13::ColocarCoresPrimeira2_Click()
                 if (q.v < p.v)
                     Ponto(2, x, q.v, Magenta);
             });
-    }
-    SetHourglass(this, false);
-    MostrarGuardada(2);
+    });
 }
 
 void Form13::ColocarCoresSegunda_Click()
 {
-    MostrarViva(3);
-    if (ExpressaoEmBranco(false, false))
-        return;
-    SetHourglass(this, true);
-    {
-        Avaliacao eq(Função1->Text());
+    NaAreaDerivada(3, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
         relacao::Tabela Q = relacao::NovaTabela();
         std::int16_t permissao = 0;
@@ -185,7 +166,5 @@ void Form13::ColocarCoresSegunda_Click()
             if (s == 0)
                 Ponto(3, x, s - 0.1, Ciano); // just below the axis, so it shows
         });
-    }
-    SetHourglass(this, false);
-    MostrarGuardada(3);
+    });
 }
