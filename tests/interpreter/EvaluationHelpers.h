@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "interpreter/clsEquation.h"
@@ -52,4 +53,10 @@ inline bool SameOutcome(const Evaluated& a, const Evaluated& b) {
     const bool sameValue = a.Solution == b.Solution || (std::isnan(a.Solution) && std::isnan(b.Solution));
     return a.Raised == b.Raised && a.Number == b.Number && a.Description == b.Description &&
            sameValue && a.HasError == b.HasError && a.Status == b.Status;
+}
+
+// The whole outcome, for a failure message.
+inline std::ostream& operator<<(std::ostream& out, const Evaluated& r) {
+    return out << "raised " << r.Raised << " " << r.Number << " " << r.Description << "  solution "
+               << r.Solution << " error " << r.HasError << "  status " << r.Status;
 }

@@ -198,10 +198,7 @@ TEST(Stress, PlanAgreesWithReductionOnGeneratedTexts) {
             const Evaluated reduction = EvaluateNow(eq, true);
             if (!SameOutcome(plan, reduction)) {
                 if (++disagreements <= 10)
-                    ADD_FAILURE() << "text: " << text << "\nplan: " << plan.Raised << " "
-                                  << plan.Number << " " << plan.Solution << " " << plan.Status
-                                  << "\nreduction: " << reduction.Raised << " " << reduction.Number
-                                  << " " << reduction.Solution << " " << reduction.Status;
+                    ADD_FAILURE() << "text: " << text << "\nplan: " << plan << "\nreduction: " << reduction;
             }
             if (plan.Raised) ++raised;
             else if (plan.HasError) ++failures;
@@ -256,16 +253,10 @@ TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts) {
             const Evaluated quiet = EvaluateBy(eq, Way::Quiet, start);
             if (!SameOutcome(quiet, careful) && ++disagreements <= 10)
                 ADD_FAILURE() << "text: " << text << "  x: " << x << "  start: " << start
-                              << "\nquiet: " << quiet.Raised << " " << quiet.Number << " "
-                              << quiet.Solution << " " << quiet.Description << " " << quiet.Status
-                              << "\ncareful: " << careful.Raised << " " << careful.Number << " "
-                              << careful.Solution << " " << careful.Description << " " << careful.Status;
+                              << "\nquiet: " << quiet << "\ncareful: " << careful;
             if (!SameOutcome(solved, careful) && ++disagreements <= 10)
                 ADD_FAILURE() << "text: " << text << "  x: " << x << "  start: " << start
-                              << "\nsolve: " << solved.Raised << " " << solved.Number << " "
-                              << solved.Solution << " " << solved.HasError << " " << solved.Status
-                              << "\ncareful: " << careful.Raised << " " << careful.Number << " "
-                              << careful.Solution << " " << careful.HasError << " " << careful.Status;
+                              << "\nsolve: " << solved << "\ncareful: " << careful;
             if (!ready) continue;
             ++fast;
             if (solved.Raised) ++fastRaised;
