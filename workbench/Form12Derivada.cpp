@@ -3,6 +3,7 @@
 #include "workbench/Form12.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <QLocale>
@@ -50,6 +51,28 @@ double ValorDaAbcissa(clsEquation& equacao, const QString& texto)
     equacao.Equation(texto.toStdString());
     equacao.Solve();
     return equacao.Solution();
+}
+
+// The abscissa of the point to check, with `equacao` then holding the function; nothing when
+// the abscissa is no real number (sqr(-1), 1/0): the failure value 1000 is no abscissa.
+std::optional<double> PontoAVerificar(clsEquation& equacao, const QString& abcissa, const QString& funcao)
+{
+    const double a = ValorDaAbcissa(equacao, abcissa);
+    if (equacao.HasError())
+        return std::nullopt;
+    equacao.Equation(funcao.toStdString());
+    return a;
+}
+
+// A domain failure (a code from 1 to `ultimoCodigo`) at x, judged by this evaluation alone,
+// not by a code some earlier one left.
+bool FalhaDeDominio(clsEquation& equacao, double x, int ultimoCodigo)
+{
+    DomainStatus = 0;
+    equacao.Var("x", x);
+    equacao.Solve();
+    (void)equacao.Solution();
+    return DomainStatus >= 1 && DomainStatus <= ultimoCodigo;
 }
 
 // The point at `comprimento` from (px, py) in the direction (dx, dy). A direction of length 0
@@ -257,19 +280,13 @@ void Form12::VerificarDominio()
     VerificacaoAvisada = false;
     try {
         clsEquation equacao;
-        const double a = ValorDaAbcissa(equacao, Abcissa->Text());
-        if (equacao.HasError()) {
-            // Not a real number (sqr(-1), 1/0): the failure value 1000 is no abscissa.
+        const std::optional<double> ponto = PontoAVerificar(equacao, Abcissa->Text(), Função1->Text());
+        if (!ponto) {
             PontoInutilizavel();
             return;
         }
-        equacao.Equation(Função1->Text().toStdString());
-        // Judge the point by its own evaluation, not by a code some earlier one left.
-        DomainStatus = 0;
-        equacao.Var("x", a);
-        equacao.Solve();
-        (void)equacao.Solution();
-        if (DomainStatus >= 1 && DomainStatus <= 18) {
+        const double a = *ponto;
+        if (FalhaDeDominio(equacao, a, 18)) {
             PontoValido = false;
             return;
         }
@@ -293,17 +310,12 @@ void Form12::VerificarLado(double desvio)
     VerificacaoAvisada = false;
     try {
         clsEquation equacao;
-        const double a = ValorDaAbcissa(equacao, Abcissa->Text());
-        if (equacao.HasError()) {
+        const std::optional<double> ponto = PontoAVerificar(equacao, Abcissa->Text(), Função1->Text());
+        if (!ponto) {
             PontoInutilizavel();
             return;
         }
-        equacao.Equation(Função1->Text().toStdString());
-        DomainStatus = 0;
-        equacao.Var("x", a + desvio);
-        equacao.Solve();
-        (void)equacao.Solution();
-        if (DomainStatus >= 1 && DomainStatus <= 17)
+        if (FalhaDeDominio(equacao, *ponto + desvio, 17))
             PontoValido = false;
     } catch (const InterpreterError&) {
         PontoInutilizavel();
