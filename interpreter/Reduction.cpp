@@ -88,6 +88,9 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
     };
 
     const int entries = static_cast<int>(order.size());
+    // The entry after a "(" or a function token is its own ")", consumed with it; 0 when
+    // the order ends first.
+    auto closing = [&](int& k) { return k + 1 < entries ? order[++k] : 0; };
     for (int k = 0; k < entries; ++k) {
         const int p = order[k];
         Slot& here = w.Slots[p];
@@ -147,9 +150,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
             break;
         }
         case TokenKind::Open: {
-            // The entry after a "(" is its own ")"; it is consumed here.
-            if (k + 1 >= entries) return m.Raise(ErrInvalid, ti);
-            const int c = order[++k];
+            const int c = closing(k);
+            if (c == 0) return m.Raise(ErrInvalid, ti);
             const int q = next(p);
             if (q != 0 && q < c) {
                 here = w.Slots[q];
@@ -161,8 +163,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
             break;
         }
         case TokenKind::Function: {
-            if (k + 1 >= entries) return m.Raise(ErrInvalid, ti);
-            const int c = order[++k];
+            const int c = closing(k);
+            if (c == 0) return m.Raise(ErrInvalid, ti);
             const int fa = next(p);
             if (fa == 0 || fa >= c) return m.Raise(ErrNoArgument, ti);
             const int fb = previous(c);
