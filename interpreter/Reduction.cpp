@@ -80,12 +80,6 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         }
         return o;
     };
-    auto stop = [&](int status, int token) {
-        Outcome o;
-        o.Status = status;
-        o.Token = token;
-        return o;
-    };
 
     const int entries = static_cast<int>(order.size());
     // The entry after a "(" or a function token is its own ")", consumed with it; 0 when
@@ -192,8 +186,7 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         default:
             break;
         }
-        if (status == Stop) return stop(Stop, ti);
-        if (status != Ok) return stop(status, ti);
+        if (status != Ok) return Outcome{status, 0, ti};
     }
 
     const Operand result = read(next(0));
@@ -210,17 +203,8 @@ struct Reducer {
         s.Kind = SlotKind::Number;
         s.Value = v;
     }
-    static Outcome Raise(int status, int token) {
-        Outcome o;
-        o.Status = status;
-        o.Token = token;
-        return o;
-    }
-    static Outcome Finish(const Operand& a) {
-        Outcome o;
-        o.Value = a.Value;
-        return o;
-    }
+    static Outcome Raise(int status, int token) { return Outcome{status, 0, token}; }
+    static Outcome Finish(const Operand& a) { return Outcome{Ok, a.Value}; }
     static int Negate(const Operand& a, Slot& dst) {
         Put(dst, -a.Value);
         return Ok;
