@@ -68,6 +68,25 @@ void Place(QWidget* control, const QRect& twips)
     PlaceTwips(control, twips);
 }
 
+// What the text-carrying controls share: their place, the default face, keyboard focus and
+// their tooltip.
+void PrepareControl(QWidget* control, const QRect& twips, const QString& tooltip)
+{
+    Place(control, twips);
+    control->setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->setToolTip(tooltip);
+}
+
+// Return and Enter press a focused button as a click does; false for any other key.
+bool ClickOnActivationKey(QAbstractButton* button, const QKeyEvent* event)
+{
+    if (!IsActivationKey(event))
+        return false;
+    button->click();
+    return true;
+}
+
 } // namespace
 
 QWidget* ControlParent(QWidget* parent)
@@ -191,11 +210,8 @@ void PictureButton::paintEvent(QPaintEvent*)
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
 {
-    if (IsActivationKey(event)) {
-        click();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
+    if (!ClickOnActivationKey(this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 // CommandButton ------------------------------------------------------------------------
@@ -203,12 +219,9 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
 CommandButton::CommandButton(QWidget* parent, QRect twips, const QString& caption, const QString& tooltip)
     : QPushButton(ControlParent(parent))
 {
-    Place(this, twips);
-    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
-    setFocusPolicy(Qt::StrongFocus);
+    PrepareControl(this, twips, tooltip);
     setAutoDefault(false);
     SetCaption(caption);
-    setToolTip(tooltip);
     connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
 }
 
@@ -220,11 +233,8 @@ void CommandButton::SetCaption(const QString& caption)
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    if (IsActivationKey(event)) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!ClickOnActivationKey(this, event))
+        QPushButton::keyPressEvent(event);
 }
 
 // OptionButton -------------------------------------------------------------------------
@@ -234,11 +244,8 @@ OptionButton::OptionButton(QWidget* parent, QRect twips, const QString& caption,
 {
     // Exclusion is done here, not by Qt: Qt's exclusive buttons refuse to be unselected.
     setAutoExclusive(false);
-    Place(this, twips);
-    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
-    setFocusPolicy(Qt::StrongFocus);
+    PrepareControl(this, twips, tooltip);
     SetCaption(caption);
-    setToolTip(tooltip);
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
 }
 
@@ -277,11 +284,8 @@ void OptionButton::nextCheckState()
 
 void OptionButton::keyPressEvent(QKeyEvent* event)
 {
-    if (IsActivationKey(event)) {
-        click();
-        return;
-    }
-    QRadioButton::keyPressEvent(event);
+    if (!ClickOnActivationKey(this, event))
+        QRadioButton::keyPressEvent(event);
 }
 
 // CheckBox -----------------------------------------------------------------------------
@@ -289,12 +293,9 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
 CheckBox::CheckBox(QWidget* parent, QRect twips, const QString& caption, const QString& tooltip)
     : QCheckBox(ControlParent(parent))
 {
-    Place(this, twips);
-    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
-    setFocusPolicy(Qt::StrongFocus);
+    PrepareControl(this, twips, tooltip);
     setText(caption);
     setAccessibleName(caption.trimmed());
-    setToolTip(tooltip);
     connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
 }
 
@@ -309,10 +310,7 @@ TextBox::TextBox(QWidget* parent, QRect twips, const QString& text, const QStrin
                  const QString& accessibleName)
     : QLineEdit(ControlParent(parent))
 {
-    Place(this, twips);
-    setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
-    setFocusPolicy(Qt::StrongFocus);
-    setToolTip(tooltip);
+    PrepareControl(this, twips, tooltip);
     setAccessibleName(accessibleName);
     setText(text);
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
