@@ -165,6 +165,7 @@ TEST_F(Form5Test, PicturesShowTheExampleFunctions)
     for (const Transferencia& t : Transferencias) {
         SCOPED_TRACE(t.expressao);
         PlotCanvas& tela = *(exemplos->*t.grande);
+        const QImage guardada = tela.KeptImage();
         clsEquation eq;
         eq.Equation(t.expressao);
         int vistos = 0, pontos = 0;
@@ -179,7 +180,7 @@ TEST_F(Form5Test, PicturesShowTheExampleFunctions)
             bool azul = false;
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
-                    azul = azul || FromRgb32(tela.KeptImage().pixel(p + QPoint(dx, dy))) == Palette::LightBlue;
+                    azul = azul || FromRgb32(guardada.pixel(p + QPoint(dx, dy))) == Palette::LightBlue;
             vistos += azul;
         }
         EXPECT_GT(pontos, 5);
