@@ -452,14 +452,10 @@ void Form12::DerivadaNumPonto(Lado lado)
     // slope itself.
     double teste = m;
     const bool temTeste = esquerda ? Ler(rotulo->Caption(), teste) : temDeclive;
-    if (temTeste && teste > LimiteDeInfinito) {
+    // A slope within the bounds stays as just shown.
+    if (temTeste && std::abs(teste) > LimiteDeInfinito) {
         rotulo->SetFontFace(QStringLiteral("Symbol"));
-        rotulo->SetCaption(QStringLiteral("+ ¥"));
-    } else if (temTeste && teste < -LimiteDeInfinito) {
-        rotulo->SetFontFace(QStringLiteral("Symbol"));
-        rotulo->SetCaption(QStringLiteral("- ¥"));
-    } else if (temDeclive) {
-        MostrarDeclive(rotulo, m, 2);
+        rotulo->SetCaption(teste > 0 ? QStringLiteral("+ ¥") : QStringLiteral("- ¥"));
     }
 
     // The half-tangent on the side of the construction.
