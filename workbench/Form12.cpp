@@ -378,10 +378,8 @@ void Form12::DesenharGráfico_Click()
 void Form12::ApagarGráfico_Click()
 {
     Picture1->Clear();
+    // The axes routine also hides the markers and empties the one-sided values.
     DesenharEixos();
-    Image1[0]->hide();
-    Label2->SetCaption(QString());
-    Label3->SetCaption(QString());
     Label6->SetCaption(QString());
 }
 
