@@ -213,8 +213,9 @@ TEST_F(Form13Test, FramesAndLabelsHaveTheirPlaces)
         SCOPED_TRACE(l.controlo->accessibleName().toStdString());
         EXPECT_EQ(l.controlo->parentWidget(), l.dentro);
         EXPECT_EQ(l.controlo->pos(), QPoint(Twips(l.left), Twips(l.top)));
-        if (l.width > 0)
+        if (l.width > 0) {
             EXPECT_EQ(l.controlo->size(), QSize(Twips(l.width), Twips(l.height)));
+        }
     }
     EXPECT_EQ(janela->Client()->size(), QSize(Twips(15165), Twips(11100)));
     EXPECT_EQ(janela->Caption(), QStringLiteral("VARELTA"));
