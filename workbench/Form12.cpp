@@ -3,6 +3,8 @@
 // Form12Derivada.cpp.
 #include "workbench/Form12.h"
 
+#include <optional>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -300,7 +302,7 @@ void Form12::FunçõesDefinidas_Click()
 
 void Form12::DesenharEixos()
 {
-    ++Redesenhos;
+    Passos.AssinalarRedesenho();
     ::DesenharEixos(*Picture1, *Picture2, *Image3, *Image2, Eixos);
     Image1[0]->hide();
     Image1[1]->hide();
@@ -343,36 +345,36 @@ void Form12::DesenharGráfico_Click()
         return;
     }
 
-    SetHourglass(this, true);
     const Colour cor = CommonDialog1.Color();
-    clsEquation equacao;
-    equacao.Equation(texto.toStdString());
-    try {
-        // The accumulated abscissa overshoots 12 by a hair: 48 000 samples, 12 itself not
-        // among them. Consecutive samples are never joined, so a jump leaves a gap.
-        for (double x = -12; x <= 12; x += 0.0005) {
-            equacao.Var("x", x);
-            equacao.Solve();
-            const double y = equacao.Solution();
-            if (y > -12 && y < 12) {
-                Picture1->DrawPoint(x, y, cor);
-                Picture2->DrawPoint(x, y, cor);
+    std::optional<QString> erro;
+    {
+        const Hourglass ampulheta(this);
+        clsEquation equacao;
+        equacao.Equation(texto.toStdString());
+        try {
+            // The accumulated abscissa overshoots 12 by a hair: 48 000 samples, 12 itself not
+            // among them. Consecutive samples are never joined, so a jump leaves a gap.
+            for (double x = -12; x <= 12; x += 0.0005) {
+                equacao.Var("x", x);
+                equacao.Solve();
+                const double y = equacao.Solution();
+                if (y > -12 && y < 12) {
+                    Picture1->DrawPoint(x, y, cor);
+                    Picture2->DrawPoint(x, y, cor);
+                }
             }
+        } catch (const InterpreterError& falha) {
+            erro = QString::fromStdString(falha.Description());
         }
-    } catch (const InterpreterError& erro) {
-        SetHourglass(this, false);
-        GraficoDesenhado = true;
-        // The points drawn before the error stay, with the axes, on the kept canvas.
-        MostrarTelaGuardada();
-        ShowMessage(this,
-                    QStringLiteral("Erro na expressão analítica:\r\n\r\n") + QString::fromStdString(erro.Description()),
-                    MessageIcon::Information, Limites);
-        Função1->setFocus();
-        return;
     }
-    SetHourglass(this, false);
     GraficoDesenhado = true;
+    // After an error the points drawn before it stay, with the axes, on the kept canvas.
     MostrarTelaGuardada();
+    if (erro) {
+        ShowMessage(this, QStringLiteral("Erro na expressão analítica:\r\n\r\n") + *erro, MessageIcon::Information,
+                    Limites);
+        Função1->setFocus();
+    }
 }
 
 void Form12::ApagarGráfico_Click()

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "canvas/EixosBancada.h"
+#include "shell/kit/Animacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Window.h"
 
@@ -108,6 +109,8 @@ public:
     bool PontoValido = true;
     // Cleared by a pause, set by a resume; both pause pairs share it.
     bool Retomar = false;
+    // The pacing of both constructions: wait, draw-wait-erase, pause and resume.
+    Animacao Passos{*this, Retomar};
 
     // --- Event handlers ----------------------------------------------------------------
     void Função1_Change();
@@ -165,23 +168,13 @@ private:
     // plot area is restored and the student is told once; the caller then says nothing more.
     void PontoInutilizavel();
 
-    // Waits for the speed bar and lets the event pump run once; false when the window was
-    // closed or the program is ending meanwhile, and the animation must return at once.
-    bool Esperar();
-    // One step of an animation: the segment is drawn inverting what it covers, stays for the
-    // wait, and is erased by inverting it again so that the drawing beneath comes back intact.
-    // False when the animation must return at once (see Esperar).
+    // One step of an animation: the segment drawn, left for the wait and erased (see
+    // Animacao::DesenharEsperarApagar). False when the animation must return at once.
     bool SegmentoDeUmPasso(double x1, double y1, double x2, double y2);
-    void Pausa(PictureButton* parar, PictureButton* continuar);
-    void Retoma(PictureButton* parar, PictureButton* continuar);
 
     // Puts a marker's disc on the point (x, y) of the plot area.
     void MoverMarcador(CanvasImage* marcador, double x, double y);
 
     // Set by a point check that already showed its message.
     bool VerificacaoAvisada = false;
-    // Counts the redrawings of the plot area. Returning to the window during an animation
-    // redraws it; a segment drawn before that is gone, and inverting its place again would
-    // leave a dark line on the fresh axes.
-    unsigned Redesenhos = 0;
 };

@@ -27,7 +27,6 @@ constexpr double DistanciaDeVerificacao = 1e-6;
 constexpr double ComprimentoDaSecante = 10;
 constexpr double LimiteDeExplosao = 1000;
 constexpr double LimiteDeInfinito = 10000;
-constexpr int EsperaDaPausa = 50;
 
 constexpr double PassoDoVarrimento = 0.001;
 constexpr double DistanciaDeSondagem = 1e-6;
@@ -153,8 +152,7 @@ std::array<QWidget*, 12> Form12::ControlosDaAnimacao() const
 
 void Form12::BloquearControlos()
 {
-    for (QWidget* controlo : ControlosDaAnimacao())
-        controlo->setEnabled(false);
+    PermitirControlos(ControlosDaAnimacao(), false);
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);
 }
@@ -162,71 +160,34 @@ void Form12::BloquearControlos()
 // The option buttons stay unselected: the construction that ends has already unselected them.
 void Form12::DesbloquearControlos()
 {
-    for (QWidget* controlo : ControlosDaAnimacao())
-        controlo->setEnabled(true);
+    PermitirControlos(ControlosDaAnimacao(), true);
 }
 
 // --- Pacing and pause --------------------------------------------------------------------
 
-bool Form12::Esperar()
-{
-    Sleep(HScroll1->Value());
-    DoEvents();
-    return !Interrompida();
-}
-
 bool Form12::SegmentoDeUmPasso(double x1, double y1, double x2, double y2)
 {
-    const unsigned redesenhos = Redesenhos;
-    Picture1->SetDrawMode(DrawMode::NotMergePen);
-    Picture1->DrawSegment(x1, y1, x2, y2);
-    if (!Esperar())
-        return false;
-    Picture1->SetDrawMode(DrawMode::Invert);
-    if (Redesenhos == redesenhos)
-        Picture1->DrawSegment(x1, y1, x2, y2);
-    return true;
-}
-
-void Form12::Pausa(PictureButton* parar, PictureButton* continuar)
-{
-    continuar->show();
-    parar->hide();
-    Retomar = false;
-    // The animation that dispatched this click waits underneath until a resume.
-    while (!Retomar) {
-        Sleep(EsperaDaPausa);
-        DoEvents();
-        if (Interrompida())
-            return;
-    }
-}
-
-void Form12::Retoma(PictureButton* parar, PictureButton* continuar)
-{
-    continuar->hide();
-    parar->show();
-    Retomar = true;
+    return Passos.DesenharEsperarApagar(*Picture1, [&] { Picture1->DrawSegment(x1, y1, x2, y2); });
 }
 
 void Form12::Parar_Click()
 {
-    Pausa(Parar, Continuar);
+    Passos.Pausa(Parar, Continuar);
 }
 
 void Form12::Continuar_Click()
 {
-    Retoma(Parar, Continuar);
+    Passos.Retoma(Parar, Continuar);
 }
 
 void Form12::Parar1_Click()
 {
-    Pausa(Parar1, Continuar1);
+    Passos.Pausa(Parar1, Continuar1);
 }
 
 void Form12::Continuar1_Click()
 {
-    Retoma(Parar1, Continuar1);
+    Passos.Retoma(Parar1, Continuar1);
 }
 
 void Form12::MoverMarcador(CanvasImage* marcador, double x, double y)
@@ -263,7 +224,6 @@ void Form12::Label6_Click()
 
 void Form12::PontoInutilizavel()
 {
-    SetHourglass(this, false);
     MostrarTelaGuardada();
     Picture1->SetDrawMode(DrawMode::Copy);
     Image1[0]->hide();
