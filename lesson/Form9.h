@@ -23,13 +23,4 @@ public:
     QAction* Comentários = nullptr;
     QAction* Sintaxe = nullptr;
     QAction* FunçõesDefinidas = nullptr;
-
-private:
-    void FecharPágina_Click();
-    void AbandonarPrograma_Click();
-    void Varelta_Click();
-    void Instruções_Click();
-    void Comentários_Click();
-    void Sintaxe_Click();
-    void FunçõesDefinidas_Click();
 };

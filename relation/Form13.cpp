@@ -2,8 +2,8 @@
 
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
-#include "relation/Amostragem.h"
-#include "relation/Avaliacao.h"
+#include "canvas/Amostragem.h"
+#include "canvas/Avaliacao.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 
@@ -181,6 +181,11 @@ void Form13::Load()
         Picture1[i]->SetPersistent(i % 2 == 1);
         Picture1[i]->setVisible(i % 2 == 0);
     }
+}
+
+void Form13::ReceberExpressão(const QString& expressao)
+{
+    Função1->SetText(expressao);
 }
 
 void Form13::Activate()

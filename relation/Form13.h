@@ -39,6 +39,9 @@ public:
     void Load() override;
     void Activate() override;
 
+    // The hand-off of the workbench's Relacionar: its expression, as typed, into Função1.
+    void ReceberExpressão(const QString& expressao);
+
     // --- Title and expression ----------------------------------------------------------
     Label* Label4 = nullptr;
     PictureButton* Sair = nullptr;

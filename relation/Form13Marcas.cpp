@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas/PlotCanvas.h"
-#include "relation/Amostragem.h"
-#include "relation/Avaliacao.h"
+#include "canvas/Amostragem.h"
+#include "canvas/Avaliacao.h"
 #include "relation/Form13.h"
 #include "shell/kit/Widgets.h"
 

@@ -27,13 +27,4 @@ public:
     QAction* Comentários = nullptr;
     QAction* Sintaxe = nullptr;
     QAction* FunçõesDefinidas = nullptr;
-
-private:
-    void Sair_Click();
-    void ConceitoDerivada_Click();
-    void Varelta_Click();
-    void Instruções_Click();
-    void Comentários_Click();
-    void Sintaxe_Click();
-    void FunçõesDefinidas_Click();
 };

@@ -1,7 +1,7 @@
 #include "shell/Form5.h"
 
 #include "canvas/PlotCanvas.h"
-#include "relation/Amostragem.h"
+#include "canvas/Amostragem.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -193,7 +193,7 @@ void Form5::DesenharExemplos()
 void Form5::Transferir(const char* expressao)
 {
     // The workbench is created, without being shown, when it was closed meanwhile.
-    Forms::Get<Form12>().Função1->SetText(QString::fromUtf8(expressao));
+    Forms::Get<Form12>().ReceberExpressão(QString::fromUtf8(expressao));
 }
 
 void Form5::Command19_Click() { Transferir(Exemplos[0].expressao); }

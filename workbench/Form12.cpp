@@ -14,13 +14,9 @@
 #include "canvas/PlotCanvas.h"
 #include "interpreter/InterpreterError.h"
 #include "interpreter/clsEquation.h"
-#include "lesson/Form9.h"
 #include "relation/Form13.h"
-#include "shell/Form11.h"
-#include "shell/Form3.h"
-#include "shell/Form4.h"
 #include "shell/Form5.h"
-#include "shell/Form6.h"
+#include "shell/Navegacao.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -90,15 +86,16 @@ Form12::~Form12() = default;
 
 void Form12::CriarMenu()
 {
-    QMenuBar* barra = menuBar();
-    Ficheiro = barra->addMenu(QStringLiteral("Ficheiro"));
-    FecharPágina = Ficheiro->addAction(QStringLiteral("Fechar esta página"));
-    AbandonarPrograma = Ficheiro->addAction(QStringLiteral("Abandonar o programa"));
-    ConceitoDerivada = barra->addAction(QStringLiteral("Conceito de derivada"));
-    Instruções = barra->addAction(QStringLiteral("Instruções"));
-    Comentários = barra->addAction(QStringLiteral("Comentários"));
-    Sintaxe = barra->addAction(QStringLiteral("Sintaxe"));
-    FunçõesDefinidas = barra->addAction(QStringLiteral("Funções definidas"));
+    QMenuBar& barra = *menuBar();
+    Ficheiro = Navegacao::Ficheiro(barra);
+    FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
+    AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
+    ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra, this);
+    const Navegacao::Consulta consulta = Navegacao::ComandosDeConsulta(barra, false);
+    Instruções = consulta.Instruções;
+    Comentários = consulta.Comentários;
+    Sintaxe = consulta.Sintaxe;
+    FunçõesDefinidas = consulta.FunçõesDefinidas;
 }
 
 void Form12::CriarControlos()
@@ -200,13 +197,6 @@ void Form12::CriarControlos()
 
 void Form12::Ligar()
 {
-    connect(FecharPágina, &QAction::triggered, this, &Form12::FecharPágina_Click);
-    connect(AbandonarPrograma, &QAction::triggered, this, &Form12::AbandonarPrograma_Click);
-    connect(ConceitoDerivada, &QAction::triggered, this, &Form12::ConceitoDerivada_Click);
-    connect(Instruções, &QAction::triggered, this, &Form12::Instruções_Click);
-    connect(Comentários, &QAction::triggered, this, &Form12::Comentários_Click);
-    connect(Sintaxe, &QAction::triggered, this, &Form12::Sintaxe_Click);
-    connect(FunçõesDefinidas, &QAction::triggered, this, &Form12::FunçõesDefinidas_Click);
 
     connect(Função1, &TextBox::Change, this, &Form12::Função1_Change);
     connect(DesenharGráfico, &PictureButton::Click, this, &Form12::DesenharGráfico_Click);
@@ -262,40 +252,7 @@ void Form12::Activate()
 
 void Form12::FecharPágina_Click()
 {
-    hide();
-    Fechar();
-}
-
-void Form12::AbandonarPrograma_Click()
-{
-    Forms::EndProgram();
-}
-
-void Form12::ConceitoDerivada_Click()
-{
-    hide();
-    Fechar();
-    Forms::Show<Form9>();
-}
-
-void Form12::Instruções_Click()
-{
-    Forms::Show<Form6>();
-}
-
-void Form12::Comentários_Click()
-{
-    Forms::Show<Form11>();
-}
-
-void Form12::Sintaxe_Click()
-{
-    Forms::Show<Form3>();
-}
-
-void Form12::FunçõesDefinidas_Click()
-{
-    Forms::Show<Form4>();
+    FecharPágina->trigger();
 }
 
 // --- The plot area ---------------------------------------------------------------------
@@ -415,8 +372,7 @@ void Form12::EixosRad_Click()
 
 void Form12::Relacionar_Click()
 {
-    Form13& relacao = Forms::Show<Form13>();
-    relacao.Função1->SetText(Função1->Text());
+    Forms::Show<Form13>().ReceberExpressão(Função1->Text());
     update();
     Image1[0]->hide();
     Image1[1]->hide();
@@ -430,4 +386,9 @@ void Form12::Exemplos_Click()
 {
     ExamplesOrigin = 3;
     Forms::Show<Form5>();
+}
+
+void Form12::ReceberExpressão(const QString& expressao)
+{
+    Função1->SetText(expressao);
 }

@@ -133,13 +133,12 @@ public:
     void Parar1_Click();
     void Continuar1_Click();
 
+    // "Fechar esta página", as its menu item does it.
     void FecharPágina_Click();
-    void AbandonarPrograma_Click();
-    void ConceitoDerivada_Click();
-    void Instruções_Click();
-    void Comentários_Click();
-    void Sintaxe_Click();
-    void FunçõesDefinidas_Click();
+
+    // The hand-off of the examples window: the expression is written into Função1 (its
+    // Change runs), whether the window is shown or not.
+    void ReceberExpressão(const QString& expressao);
 
 private:
     enum class Lado { Esquerda, Direita };

@@ -12,7 +12,7 @@
 // flag starts at 0, so the first sample of a walk is never drawn.
 #include <cstdint>
 
-#include "relation/Avaliacao.h"
+#include "canvas/Avaliacao.h"
 
 namespace relacao {
 

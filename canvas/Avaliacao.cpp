@@ -1,4 +1,4 @@
-#include "relation/Avaliacao.h"
+#include "canvas/Avaliacao.h"
 
 #include <cmath>
 

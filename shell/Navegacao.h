@@ -1,0 +1,48 @@
+#pragma once
+// The menus of the three windows that carry one (the main window, the lesson and the
+// workbench), built here once: each window asks for the items it has, in the order of its
+// bar, and keeps the actions under its own names. The commands that open another window live
+// here too, so that no window needs to know another window's class to open it.
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class Window;
+
+namespace Navegacao {
+
+// "Ficheiro", the submenu every menu bar starts with.
+QMenu* Ficheiro(QMenuBar& barra);
+
+// "Fechar esta página": hides the window, then closes it.
+QAction* FecharEstaPágina(QMenu& ficheiro, Window& janela);
+
+// Ends the program; the caption differs from window to window ("Abandonar o programa",
+// "Abandonar o Programa").
+QAction* AbandonarPrograma(QMenu& ficheiro, const QString& legenda);
+
+// "Conceito de derivada" and "Varelta": show the lesson or the workbench. With `substituída`
+// the window of the bar gives way: it is hidden and closed first, so the next showing starts
+// it afresh.
+QAction* ConceitoDeDerivada(QMenuBar& barra, Window* substituída = nullptr);
+QAction* Varelta(QMenuBar& barra, Window* substituída = nullptr);
+
+// The four commands that open the reference windows, added in this order.
+struct Consulta {
+    QAction* Instruções = nullptr;
+    QAction* Comentários = nullptr;
+    QAction* Sintaxe = nullptr;
+    QAction* FunçõesDefinidas = nullptr;
+};
+
+// With `instruçõesNoInício` (the main window's menu) "Instruções" opens the instructions on
+// their first page; from the other windows it opens them on the page InstructionsStartPage
+// holds.
+Consulta ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício);
+
+// The lesson and the workbench, shown (created on first showing).
+void MostrarLição();
+void MostrarBancada();
+
+} // namespace Navegacao
