@@ -1,6 +1,8 @@
 // The axes of the workbench and of the relation window, read off the pixels.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -362,7 +364,8 @@ TEST_P(EixosRelacaoTest, RadianOrdinateNumbersKeepTheWeightTheCanvasWasLeftWith)
     EXPECT_EQ(outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tamanhos, EixosRelacaoTest, ::testing::Values(533, 333));
+INSTANTIATE_TEST_SUITE_P(Tamanhos, EixosRelacaoTest, ::testing::Values(533, 333),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Lado" + std::to_string(info.param); });
 
 TEST(EixosRelacao, IniciarTelasDrawsUnitAxesOnAllSix)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EvaluationHelpers.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ struct EvalCase {
     std::string Message;                 // Error: the exact description, when given
     std::int16_t Status = StatusSentinel;  // DomainStatus afterwards
 };
+
+// A failing case names itself by its text.
+void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.Text; }
 
 EvalCase V(std::string text, double x, double value, std::int16_t status = StatusSentinel) {
     return {std::move(text), x, Expect::Value, value, 0, {}, status};
@@ -92,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         V("x)+(x", 1, 1), V("4/x", 0.000002, 2000000, 66),
         V("sqr(4)", NoX, 2, 31), V("sqr(4)/2", NoX, 1, 66), V("4/2+sqr(4)", NoX, 4, 66),
         V("0.1+0.2", NoX, 0.1 + 0.2), V("0.000000000000000000001", NoX, 1e-21),
-        V("2^0.5", NoX, std::sqrt(2.0)), V("(-2)^3", NoX, -8), V("0^0", NoX, 1)));
+        V("2^0.5", NoX, std::sqrt(2.0)), V("(-2)^3", NoX, -8), V("0^0", NoX, 1)),
+    NamedBy<EvalCase>([](const EvalCase& c) { return c.Text; }));
 
 INSTANTIATE_TEST_SUITE_P(
     DomainFailures, EvaluationTable,
@@ -105,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A later guarded operation replaces the code of an earlier one.
         D("sqr(4)+1/0", NoX, 18), D("1/2+sqr(-1)", NoX, 1),
         // The left operand of "/", "\" and "%" is read only once the divisor passes.
-        D("1.2.3/0", NoX, 18), D("1.2.3\\0", NoX)));
+        D("1.2.3/0", NoX, 18), D("1.2.3\\0", NoX)),
+    NamedBy<EvalCase>([](const EvalCase& c) { return c.Text; }));
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, EvaluationTable,
@@ -134,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         E("(-8)^(1/3)", NoX, 5, "Chamada de procedimento ou argumento inválido", 66),
         E("0^(-1)", NoX, 11, "Divisão por zero"), E("exp(800)*exp(800)", NoX, 6, "Capacidade excedida"),
         E("3000000000\\1", NoX, 6), E("1\\3000000000", NoX, 6), E("-2147483648\\(-1)", NoX, 6),
-        E("mod(3000000000,2)", NoX, 6)));
+        E("mod(3000000000,2)", NoX, 6)),
+    NamedBy<EvalCase>([](const EvalCase& c) { return c.Text; }));
 
 }  // namespace

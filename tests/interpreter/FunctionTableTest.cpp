@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EvaluationHelpers.h"
+#include "support/CaseNames.h"
 #include "interpreter/Functions.h"
 
 namespace {
@@ -19,6 +20,9 @@ struct FunctionCase {
     double Value;                          // when the call succeeds
     std::int16_t Status = StatusSentinel;  // DomainStatus afterwards
 };
+
+// A failing case names itself by its text.
+void PrintTo(const FunctionCase& c, std::ostream* os) { *os << c.Text; }
 
 class FunctionValues : public ::testing::TestWithParam<FunctionCase> {};
 
@@ -87,12 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"graus(1)", 57.2957795131}, FunctionCase{"rad(180)", 180 * 0.01745329251995},
         FunctionCase{"mant(2.25)", 0.25}, FunctionCase{"mant(-2.25)", 0.75},
         FunctionCase{"random(5)", 5}, FunctionCase{"random(2,9,2)", 2},
-        FunctionCase{"SQR(4)", 2, 31}));
+        FunctionCase{"SQR(4)", 2, 31}),
+    NamedBy<FunctionCase>([](const FunctionCase& c) { return c.Text; }));
 
 struct FailureCase {
     std::string Text;
     std::int16_t Status;  // StatusSentinel: the failure writes no code
 };
+
+// A failing case names itself by its text.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.Text; }
 
 class FunctionDomainFailures : public ::testing::TestWithParam<FailureCase> {};
 
@@ -124,13 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"arcsech(-0.5)", 10}, FailureCase{"arccosech(0)", StatusSentinel},
         FailureCase{"arccosech(-0.00000000000000000001)", 11},
         FailureCase{"arccotgh(1)", StatusSentinel}, FailureCase{"arccotgh(0.5)", 12},
-        FailureCase{"arccotanh(0)", 12}));
+        FailureCase{"arccotanh(0)", 12}),
+    NamedBy<FailureCase>([](const FailureCase& c) { return c.Text; }));
 
 struct FaultCase {
     std::string Text;
     int Error;
     std::int16_t Status = StatusSentinel;
 };
+
+// A failing case names itself by its text.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.Text; }
 
 class FunctionFaults : public ::testing::TestWithParam<FaultCase> {};
 
@@ -153,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"sech(1000)", 6}, FaultCase{"cosech(0.00000000000000000001)", 11, 38},
         FaultCase{"mod(5,0.3)", 11}, FaultCase{"mod(3000000000,1)", 6},
         FaultCase{"mod(1,-3000000000)", 6}, FaultCase{"arcsinh(-1000000000)", 5},
-        FaultCase{"arcsin(10^200)", 6}, FaultCase{"graus(10^307)", 6}));
+        FaultCase{"arcsin(10^200)", 6}, FaultCase{"graus(10^307)", 6}),
+    NamedBy<FaultCase>([](const FaultCase& c) { return c.Text; }));
 
 TEST(FunctionTable, EveryNameIsKnownAndUnknownNamesAreNot) {
     std::set<std::string> names;

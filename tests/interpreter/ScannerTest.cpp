@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interpreter/clsEquation.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ struct ScanCase {
     std::vector<int> Priorities;
     std::vector<int> Order;
 };
+
+// A failing case names itself by its text.
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.Text; }
 
 class ScannerTable : public ::testing::TestWithParam<ScanCase> {};
 
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"p\xC3\xA9i", {"pi"}, {6}, {1}},
         ScanCase{"SEN(X)", {"sen(", "x", ")"}, {7, 13, 7}, {2, 1, 3}},
         ScanCase{"   ", {}, {}, {}},
-        ScanCase{")(", {")", "("}, {0, 0}, {}}));
+        ScanCase{")(", {")", "("}, {0, 0}, {}}),
+    NamedBy<ScanCase>([](const ScanCase& c) { return c.Text; }));
 
 TEST(Scanner, UnbalancedParenthesesRaise1100AndKeepTheOldForm) {
     for (const char* text : {"((x)", "(x))", "(", ")", "sen(x"}) {
