@@ -15,11 +15,7 @@ Form9::Form9()
     FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
     AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o Programa"));
     Varelta = Navegacao::Varelta(barra, this);
-    const Navegacao::Consulta consulta = Navegacao::ComandosDeConsulta(barra, false);
-    Instruções = consulta.Instruções;
-    Comentários = consulta.Comentários;
-    Sintaxe = consulta.Sintaxe;
-    FunçõesDefinidas = consulta.FunçõesDefinidas;
+    Navegacao::ComandosDeConsulta(barra, false, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
 
     Label1 = new Label(this, QRect(420, 360, 0, 0), QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "),
                        true);

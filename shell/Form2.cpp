@@ -16,11 +16,7 @@ Form2::Form2()
     Sair = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
     ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra);
     Varelta = Navegacao::Varelta(barra);
-    const Navegacao::Consulta consulta = Navegacao::ComandosDeConsulta(barra, true);
-    Instruções = consulta.Instruções;
-    Comentários = consulta.Comentários;
-    Sintaxe = consulta.Sintaxe;
-    FunçõesDefinidas = consulta.FunçõesDefinidas;
+    Navegacao::ComandosDeConsulta(barra, true, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
 
     Image2 = new Image(this, QRect(480, 480, 6765, 5130), QStringLiteral(":/assets/main/ilustracao_secantes.svg"),
                        QStringLiteral("Ilustração: secantes que se aproximam da tangente"));

@@ -75,19 +75,18 @@ QAction* Varelta(QMenuBar& barra, Window* substituída)
     return Troca<Form12>(barra, QStringLiteral("Varelta"), substituída);
 }
 
-Consulta ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício)
+void ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício, QAction*& instruções, QAction*& comentários,
+                        QAction*& sintaxe, QAction*& funçõesDefinidas)
 {
-    Consulta consulta;
-    consulta.Instruções = barra.addAction(QStringLiteral("Instruções"));
-    QObject::connect(consulta.Instruções, &QAction::triggered, &barra, [instruçõesNoInício] {
+    instruções = barra.addAction(QStringLiteral("Instruções"));
+    QObject::connect(instruções, &QAction::triggered, &barra, [instruçõesNoInício] {
         if (instruçõesNoInício)
             InstructionsStartPage = 1;
         Forms::Show<Form6>();
     });
-    consulta.Comentários = Abrir<Form11>(barra, QStringLiteral("Comentários"));
-    consulta.Sintaxe = Abrir<Form3>(barra, QStringLiteral("Sintaxe"));
-    consulta.FunçõesDefinidas = Abrir<Form4>(barra, QStringLiteral("Funções definidas"));
-    return consulta;
+    comentários = Abrir<Form11>(barra, QStringLiteral("Comentários"));
+    sintaxe = Abrir<Form3>(barra, QStringLiteral("Sintaxe"));
+    funçõesDefinidas = Abrir<Form4>(barra, QStringLiteral("Funções definidas"));
 }
 
 void MostrarLição()

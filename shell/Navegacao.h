@@ -28,18 +28,13 @@ QAction* AbandonarPrograma(QMenu& ficheiro, const QString& legenda);
 QAction* ConceitoDeDerivada(QMenuBar& barra, Window* substituída = nullptr);
 QAction* Varelta(QMenuBar& barra, Window* substituída = nullptr);
 
-// The four commands that open the reference windows, added in this order.
-struct Consulta {
-    QAction* Instruções = nullptr;
-    QAction* Comentários = nullptr;
-    QAction* Sintaxe = nullptr;
-    QAction* FunçõesDefinidas = nullptr;
-};
-
+// The four commands that open the reference windows, "Instruções", "Comentários", "Sintaxe"
+// and "Funções definidas", added in this order; each action is handed back in its argument.
 // With `instruçõesNoInício` (the main window's menu) "Instruções" opens the instructions on
 // their first page; from the other windows it opens them on the page InstructionsStartPage
 // holds.
-Consulta ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício);
+void ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício, QAction*& instruções, QAction*& comentários,
+                        QAction*& sintaxe, QAction*& funçõesDefinidas);
 
 // The lesson and the workbench, shown (created on first showing).
 void MostrarLição();

@@ -91,11 +91,7 @@ void Form12::CriarMenu()
     FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
     AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
     ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra, this);
-    const Navegacao::Consulta consulta = Navegacao::ComandosDeConsulta(barra, false);
-    Instruções = consulta.Instruções;
-    Comentários = consulta.Comentários;
-    Sintaxe = consulta.Sintaxe;
-    FunçõesDefinidas = consulta.FunçõesDefinidas;
+    Navegacao::ComandosDeConsulta(barra, false, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
 }
 
 void Form12::CriarControlos()
