@@ -1,0 +1,943 @@
+#include "shell/kit/Pagina.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/Fonts.h"
+#include "shell/kit/Twips.h"
+
+namespace {
+
+constexpr int ObjectoFormula = QTextFormat::UserObject + 1;
+constexpr int PropriedadeChave = QTextFormat::UserProperty + 1;
+constexpr int PropriedadeTex = QTextFormat::UserProperty + 2;
+const QString PrefixoFormula = QStringLiteral("formula:");
+const QString FaceDoCodigo = QStringLiteral("Liberation Mono");
+
+// The base style of every page. Sizes in points are turned into pixels at 96 dpi by the
+// layout's paint device, whatever the screen.
+const QString EstiloDasPaginas = QStringLiteral(
+    "h1 { font-size: 14pt; font-weight: bold; color: #0000FF; margin-top: 2px; margin-bottom: 6px; }"
+    "h2 { font-size: 11pt; font-weight: bold; color: #FF0000; margin-top: 8px; margin-bottom: 4px; }"
+    "p { margin-top: 0px; margin-bottom: 6px; }"
+    "li { margin-bottom: 2px; }"
+    "code { font-family: 'Liberation Mono'; }"
+    "table { margin-top: 2px; margin-bottom: 6px; }");
+
+// The device the pages are laid out on: 96 dots per inch, so that a page takes the same room
+// on every screen and the test of its fit holds everywhere.
+QPaintDevice* Dispositivo96()
+{
+    static QImage imagem = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return &imagem;
+}
+
+QString SemEntidades(QString texto)
+{
+    texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    texto.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    texto.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return texto;
+}
+
+// A formula picture, read once, with one renderer a colour of ink.
+struct FormulaCarregada {
+    FiguraDaFormula figura;
+    QByteArray svg;
+    QHash<QRgb, std::shared_ptr<QSvgRenderer>> renderers;
+
+    QSvgRenderer* RendererEm(QColor tinta)
+    {
+        auto& r = renderers[tinta.rgb()];
+        if (!r) {
+            QByteArray pintado = svg;
+            pintado.replace("currentColor", tinta.name().toLatin1());
+            r = std::make_shared<QSvgRenderer>(pintado);
+        }
+        return r.get();
+    }
+};
+
+QString& Raiz()
+{
+    static QString raiz = QStringLiteral(":/assets/pages");
+    return raiz;
+}
+
+QHash<QString, std::shared_ptr<FormulaCarregada>>& FormulasCarregadas()
+{
+    static QHash<QString, std::shared_ptr<FormulaCarregada>> cache;
+    return cache;
+}
+
+FormulaCarregada& Formula(const QString& chave)
+{
+    auto& f = FormulasCarregadas()[chave];
+    if (f)
+        return *f;
+    f = std::make_shared<FormulaCarregada>();
+    QFile ficheiro(QStringLiteral("%1/formulas/%2.svg").arg(Raiz(), chave));
+    if (!ficheiro.open(QIODevice::ReadOnly))
+        return *f;
+    f->svg = ficheiro.readAll();
+    QXmlStreamReader leitor(f->svg);
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == QLatin1String("svg")) {
+            const QXmlStreamAttributes a = leitor.attributes();
+            f->figura.existe = true;
+            f->figura.tex = a.value(QLatin1String("data-tex")).toString();
+            f->figura.modo = a.value(QLatin1String("data-modo")).toString();
+            f->figura.profundidade = a.value(QLatin1String("data-profundidade")).toDouble();
+            f->figura.tamanho = QSizeF(a.value(QLatin1String("width")).toDouble(),
+                                      a.value(QLatin1String("height")).toDouble());
+            break;
+        }
+    }
+    return *f;
+}
+
+// Draws the formulas of the pages inside the text. The layout puts an object aligned in the
+// middle with (height + x/2) / 2 above the baseline, x the x-height of its font; the object
+// is made tall enough that the picture, its own baseline on the text's baseline, fits inside.
+class DesenhoDeFormulas : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        const Medidas m = MedidasDe(format);
+        return QSizeF(m.largura, m.altura);
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        const Medidas m = MedidasDe(format);
+        FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
+        const QColor tinta = format.toCharFormat().foreground().style() == Qt::NoBrush
+                                 ? QColor(Qt::black)
+                                 : format.toCharFormat().foreground().color();
+        if (!f.figura.existe) {
+            // A formula not yet made into a picture shows its TeX, so the writer sees it.
+            painter->save();
+            painter->setPen(QColor(Qt::red));
+            painter->setFont(format.toCharFormat().font());
+            painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, format.stringProperty(PropriedadeTex));
+            painter->restore();
+            return;
+        }
+        const QSizeF t = f.figura.tamanho;
+        const double topo = rect.top() + m.acimaDaLinha - (t.height() - f.figura.profundidade);
+        f.RendererEm(tinta)->render(painter, QRectF(rect.left(), topo, t.width(), t.height()));
+    }
+
+private:
+    struct Medidas {
+        double largura = 0;
+        double altura = 0;
+        double acimaDaLinha = 0;
+    };
+
+    static Medidas MedidasDe(const QTextFormat& format)
+    {
+        const QTextCharFormat cf = format.toCharFormat();
+        FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
+        const double meioX = QFontMetrics(cf.font()).xHeight() / 2.0;
+        Medidas m;
+        if (!f.figura.existe) {
+            const QFontMetricsF fm(cf.font());
+            m.largura = fm.horizontalAdvance(format.stringProperty(PropriedadeTex));
+            m.altura = fm.height();
+        } else {
+            const double descida = f.figura.profundidade;
+            const double subida = f.figura.tamanho.height() - descida;
+            m.largura = f.figura.tamanho.width();
+            m.altura = std::max(2 * descida + meioX, 2 * subida - meioX);
+        }
+        m.acimaDaLinha = (m.altura + meioX) / 2;
+        return m;
+    }
+};
+
+DesenhoDeFormulas* Desenho()
+{
+    static DesenhoDeFormulas* desenho = new DesenhoDeFormulas;
+    return desenho;
+}
+
+// ---- TeX in words and signs -------------------------------------------------------------
+
+const QHash<QString, QString>& Simbolos()
+{
+    static const QHash<QString, QString> s = {
+        {"alpha", "α"}, {"beta", "β"}, {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
+        {"varepsilon", "ε"}, {"zeta", "ζ"}, {"eta", "η"}, {"theta", "θ"}, {"vartheta", "ϑ"},
+        {"iota", "ι"}, {"kappa", "κ"}, {"lambda", "λ"}, {"mu", "μ"}, {"nu", "ν"}, {"xi", "ξ"},
+        {"pi", "π"}, {"rho", "ρ"}, {"sigma", "σ"}, {"tau", "τ"}, {"upsilon", "υ"}, {"phi", "φ"},
+        {"varphi", "φ"}, {"chi", "χ"}, {"psi", "ψ"}, {"omega", "ω"}, {"Gamma", "Γ"},
+        {"Delta", "Δ"}, {"Theta", "Θ"}, {"Lambda", "Λ"}, {"Xi", "Ξ"}, {"Pi", "Π"},
+        {"Sigma", "Σ"}, {"Phi", "Φ"}, {"Psi", "Ψ"}, {"Omega", "Ω"}, {"infty", "∞"},
+        {"partial", "∂"}, {"prime", "′"}, {"ldots", "…"}, {"dots", "…"}, {"cdots", "…"},
+        {"emptyset", "∅"}, {"forall", "∀"}, {"exists", "∃"}, {"neg", "¬"}, {"deg", "°"},
+        {"%", "%"}, {"{", "{"}, {"}", "}"}, {"lbrace", "{"}, {"rbrace", "}"}, {"langle", "⟨"},
+        {"rangle", "⟩"}, {"lfloor", "⌊"}, {"rfloor", "⌋"}, {"lceil", "⌈"}, {"rceil", "⌉"},
+        {"vert", "|"}, {"|", "‖"}, {"#", "#"}, {"&", "&"}, {"_", "_"}};
+    return s;
+}
+
+const QHash<QString, QString>& Operacoes()
+{
+    static const QHash<QString, QString> s = {
+        {"cdot", "·"}, {"times", "×"}, {"div", "÷"}, {"pm", "±"}, {"mp", "∓"}, {"cup", "∪"},
+        {"cap", "∩"}, {"circ", "∘"}, {"setminus", "∖"}, {"wedge", "∧"}, {"vee", "∨"}};
+    return s;
+}
+
+const QHash<QString, QString>& Relacoes()
+{
+    static const QHash<QString, QString> s = {
+        {"leq", "≤"}, {"le", "≤"}, {"geq", "≥"}, {"ge", "≥"}, {"neq", "≠"}, {"ne", "≠"},
+        {"approx", "≈"}, {"equiv", "≡"}, {"to", "→"}, {"rightarrow", "→"}, {"longrightarrow", "→"},
+        {"leftarrow", "←"}, {"Rightarrow", "⇒"}, {"Leftarrow", "⇐"}, {"Leftrightarrow", "⇔"},
+        {"iff", "⇔"}, {"implies", "⇒"}, {"in", "∈"}, {"notin", "∉"}, {"subset", "⊂"},
+        {"subseteq", "⊆"}, {"mid", "|"}, {"lt", "<"}, {"gt", ">"}, {"sim", "∼"}, {"mapsto", "↦"}};
+    return s;
+}
+
+const QStringList& NomesDeFuncoes()
+{
+    static const QStringList s = {"sin", "cos", "tan", "cot", "sec", "csc", "ln", "log", "exp",
+                                  "max", "min", "sinh", "cosh", "tanh", "arcsin", "arccos",
+                                  "arctan", "det", "sup", "inf", "lg"};
+    return s;
+}
+
+QString Superior(const QString& texto)
+{
+    static const QString de = QStringLiteral("0123456789+-−=()ni′");
+    static const QString para = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁻⁼⁽⁾ⁿⁱ′");
+    QString r;
+    for (QChar c : texto) {
+        const int i = de.indexOf(c);
+        if (i < 0)
+            return {};
+        r += para[i];
+    }
+    return r;
+}
+
+QString Inferior(const QString& texto)
+{
+    static const QString de = QStringLiteral("0123456789+-−=()aeoxhklmnpstij");
+    static const QString para = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₋₌₍₎ₐₑₒₓₕₖₗₘₙₚₛₜᵢⱼ");
+    QString r;
+    for (QChar c : texto) {
+        const int i = de.indexOf(c);
+        if (i < 0)
+            return {};
+        r += para[i];
+    }
+    return r;
+}
+
+// True when a piece of linear text reads as one thing (x, 2x, f(x), x²): nothing at its top
+// level separates it.
+bool Atomico(const QString& texto)
+{
+    int nivel = 0;
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++nivel;
+        else if (c == ')' || c == ']' || c == '}')
+            --nivel;
+        else if (nivel == 0 && (c.isSpace() || QStringLiteral("+−-·×÷/=<>±,→").contains(c)))
+            return false;
+    }
+    return !texto.isEmpty();
+}
+
+QString Envolver(const QString& texto)
+{
+    return Atomico(texto) ? texto : QStringLiteral("(%1)").arg(texto);
+}
+
+class Linearizador {
+public:
+    explicit Linearizador(const QString& tex) : t(tex) {}
+
+    QString Tudo()
+    {
+        return Juntar(Sequencia(false, false));
+    }
+
+private:
+    enum class Tipo { Operando, Binario, Relacao, Abre, Fecha, Virgula, Nome };
+    struct Peca {
+        QString texto;
+        Tipo tipo = Tipo::Operando;
+    };
+
+    const QString t;
+    int i = 0;
+
+    void SaltarBrancos()
+    {
+        while (i < t.size() && t[i].isSpace())
+            ++i;
+    }
+
+    QString Comando()
+    {
+        // At a backslash: the command's name, letters or one other character.
+        ++i;
+        if (i >= t.size())
+            return {};
+        if (!t[i].isLetter())
+            return QString(t[i++]);
+        const int inicio = i;
+        while (i < t.size() && t[i].isLetter())
+            ++i;
+        return t.mid(inicio, i - inicio);
+    }
+
+    // A group {…} as raw text, for \text and \operatorname.
+    QString GrupoCru()
+    {
+        SaltarBrancos();
+        if (i >= t.size())
+            return {};
+        if (t[i] != '{')
+            return QString(t[i++]);
+        int nivel = 0;
+        const int inicio = ++i;
+        while (i < t.size()) {
+            if (t[i] == '{')
+                ++nivel;
+            else if (t[i] == '}' && nivel-- == 0)
+                break;
+            ++i;
+        }
+        const QString r = t.mid(inicio, i - inicio);
+        ++i;
+        return r;
+    }
+
+    // The argument of a command or of ^ and _: a group or a single token, linear.
+    QString Argumento()
+    {
+        SaltarBrancos();
+        if (i >= t.size())
+            return {};
+        if (t[i] == '{') {
+            ++i;
+            return Juntar(Sequencia(true, false));
+        }
+        QList<Peca> uma;
+        Uma(uma, false);
+        return Juntar(uma);
+    }
+
+    // Pieces up to the closing brace (when inGroup) or the end; with atRelation it stops before
+    // a relation of its own level, for the body of a limit.
+    QList<Peca> Sequencia(bool emGrupo, bool ateRelacao)
+    {
+        QList<Peca> pecas;
+        for (;;) {
+            SaltarBrancos();
+            if (i >= t.size())
+                break;
+            if (t[i] == '}') {
+                if (emGrupo)
+                    ++i;
+                if (emGrupo || ateRelacao)
+                    break;
+                ++i;
+                continue;
+            }
+            if (ateRelacao) {
+                const int guardado = i;
+                QList<Peca> espreita;
+                Uma(espreita, false);
+                i = guardado;
+                if (!espreita.isEmpty() && espreita.front().tipo == Tipo::Relacao)
+                    break;
+            }
+            Uma(pecas, ateRelacao);
+        }
+        return pecas;
+    }
+
+    void Expoente(QList<Peca>& pecas, bool superior)
+    {
+        const QString a = Argumento();
+        const QString pequeno = superior ? Superior(a) : Inferior(a);
+        QString texto = !pequeno.isEmpty() ? pequeno
+                        : QStringLiteral("%1%2").arg(superior ? "^" : "_", Envolver(a));
+        if (superior && (a == "′" || a == "′′"))
+            texto = a;
+        if (!pecas.isEmpty() && pecas.back().tipo != Tipo::Binario && pecas.back().tipo != Tipo::Relacao)
+            pecas.back().texto += texto;
+        else
+            pecas.append({texto, Tipo::Operando});
+    }
+
+    // Reads one token (and what it takes) and appends what it reads as.
+    void Uma(QList<Peca>& pecas, bool dentroDeLimite)
+    {
+        SaltarBrancos();
+        if (i >= t.size())
+            return;
+        const QChar c = t[i];
+        if (c == '{') {
+            ++i;
+            const QString dentro = Juntar(Sequencia(true, false));
+            pecas.append({dentro, Atomico(dentro) ? Tipo::Operando : Tipo::Operando});
+            return;
+        }
+        if (c == '^' || c == '_') {
+            ++i;
+            Expoente(pecas, c == '^');
+            return;
+        }
+        if (c == '\'') {
+            ++i;
+            if (!pecas.isEmpty())
+                pecas.back().texto += QStringLiteral("′");
+            return;
+        }
+        if (c != '\\') {
+            ++i;
+            if (c == '-' || c == '+' || c == '*')
+                pecas.append({c == '-' ? QStringLiteral("−") : c == '+' ? QStringLiteral("+") : QStringLiteral("·"),
+                              Tipo::Binario});
+            else if (c == '=' || c == '<' || c == '>')
+                pecas.append({QString(c), Tipo::Relacao});
+            else if (c == '(' || c == '[')
+                pecas.append({QString(c), Tipo::Abre});
+            else if (c == ')' || c == ']')
+                pecas.append({QString(c), Tipo::Fecha});
+            else if (c == ',' || c == ';')
+                pecas.append({QString(c), Tipo::Virgula});
+            else if (c == '~')
+                pecas.append({QStringLiteral(" "), Tipo::Operando});
+            else
+                pecas.append({QString(c), Tipo::Operando});
+            return;
+        }
+        const QString nome = Comando();
+        if (nome == "frac" || nome == "dfrac" || nome == "tfrac") {
+            const QString cima = Argumento();
+            const QString baixo = Argumento();
+            pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando});
+        } else if (nome == "sqrt") {
+            SaltarBrancos();
+            QString indice;
+            if (i < t.size() && t[i] == '[') {
+                const int fim = t.indexOf(']', i);
+                indice = Linearizador(t.mid(i + 1, fim - i - 1)).Tudo();
+                i = fim + 1;
+            }
+            const QString dentro = Argumento();
+            QString raiz = QStringLiteral("√") + Envolver(dentro);
+            if (!indice.isEmpty()) {
+                const QString pequeno = Superior(indice);
+                raiz = pequeno.isEmpty() ? QStringLiteral("raiz de índice %1 de %2").arg(indice, Envolver(dentro))
+                                         : pequeno + raiz;
+            }
+            pecas.append({raiz, Tipo::Operando});
+        } else if (nome == "lim") {
+            SaltarBrancos();
+            if (t.mid(i, 7) == "\\limits")
+                i += 7;
+            SaltarBrancos();
+            QString onde;
+            if (i < t.size() && t[i] == '_') {
+                ++i;
+                onde = Argumento();
+            }
+            const QString corpo = Juntar(Sequencia(false, true));
+            QString texto = QStringLiteral("lim");
+            if (!corpo.isEmpty())
+                texto += QStringLiteral(" de ") + corpo;
+            if (!onde.isEmpty())
+                texto += QStringLiteral(" quando ") + onde;
+            pecas.append({texto, Tipo::Operando});
+        } else if (nome == "left" || nome == "right" || nome == "bigl" || nome == "bigr" || nome == "big"
+                   || nome == "Big" || nome == "Bigl" || nome == "Bigr") {
+            SaltarBrancos();
+            if (i >= t.size())
+                return;
+            QString d;
+            if (t[i] == '\\') {
+                const QString n = Comando();
+                d = Simbolos().value(n, n);
+            } else {
+                d = t[i++];
+            }
+            if (d == ".")
+                return;
+            const bool abre = nome == "left" || nome.endsWith('l');
+            pecas.append({d, abre ? Tipo::Abre : Tipo::Fecha});
+        } else if (nome == "text" || nome == "textrm" || nome == "mbox" || nome == "textit" || nome == "textbf") {
+            pecas.append({GrupoCru(), Tipo::Operando});
+        } else if (nome == "operatorname") {
+            pecas.append({Linearizador(GrupoCru()).Tudo(), Tipo::Nome});
+        } else if (nome == "mathrm" || nome == "mathit" || nome == "mathbf" || nome == "boldsymbol"
+                   || nome == "mathsf") {
+            pecas.append({Argumento(), Tipo::Operando});
+        } else if (nome == "mathbb") {
+            static const QHash<QString, QString> duplas = {{"R", "ℝ"}, {"N", "ℕ"}, {"Z", "ℤ"}, {"Q", "ℚ"}, {"C", "ℂ"}};
+            const QString a = Argumento();
+            pecas.append({duplas.value(a, a), Tipo::Operando});
+        } else if (nome == "overline" || nome == "bar") {
+            pecas.append({Argumento() + QStringLiteral("\u0304"), Tipo::Operando});
+        } else if (nome == "vec") {
+            pecas.append({Argumento() + QStringLiteral("\u20D7"), Tipo::Operando});
+        } else if (nome == "," || nome == ";" || nome == ":" || nome == " " || nome == "quad" || nome == "qquad") {
+            pecas.append({QStringLiteral(" "), Tipo::Operando});
+        } else if (nome == "!" || nome == "displaystyle" || nome == "textstyle" || nome == "limits") {
+        } else if (Operacoes().contains(nome)) {
+            pecas.append({Operacoes().value(nome), Tipo::Binario});
+        } else if (Relacoes().contains(nome)) {
+            pecas.append({Relacoes().value(nome), Tipo::Relacao});
+        } else if (Simbolos().contains(nome)) {
+            pecas.append({Simbolos().value(nome), Tipo::Operando});
+        } else if (NomesDeFuncoes().contains(nome)) {
+            pecas.append({nome, Tipo::Nome});
+        } else {
+            pecas.append({nome, Tipo::Operando});
+        }
+        Q_UNUSED(dentroDeLimite);
+    }
+
+    static QString Juntar(const QList<Peca>& pecas)
+    {
+        QString r;
+        for (int k = 0; k < pecas.size(); ++k) {
+            const Peca& p = pecas[k];
+            const Tipo antes = k > 0 ? pecas[k - 1].tipo : Tipo::Abre;
+            switch (p.tipo) {
+            case Tipo::Binario: {
+                const bool unario = antes == Tipo::Abre || antes == Tipo::Binario || antes == Tipo::Relacao
+                                    || antes == Tipo::Virgula;
+                r += unario ? p.texto : QStringLiteral(" %1 ").arg(p.texto);
+                break;
+            }
+            case Tipo::Relacao:
+                r += QStringLiteral(" %1 ").arg(p.texto);
+                break;
+            case Tipo::Virgula:
+                r += p.texto + QStringLiteral(" ");
+                break;
+            case Tipo::Nome: {
+                r += p.texto;
+                const bool segue = k + 1 < pecas.size() && pecas[k + 1].tipo == Tipo::Operando
+                                   && !pecas[k + 1].texto.startsWith('(');
+                if (segue)
+                    r += QStringLiteral(" ");
+                break;
+            }
+            default:
+                if (p.tipo == Tipo::Operando && antes == Tipo::Nome && !r.endsWith(' ') && !p.texto.startsWith('('))
+                    r += QStringLiteral(" ");
+                r += p.texto;
+                break;
+            }
+        }
+        return r.simplified().replace(QStringLiteral("( "), QStringLiteral("(")).replace(QStringLiteral(" )"), QStringLiteral(")"));
+    }
+};
+
+struct Posicao {
+    int inicio = 0;
+    int fim = 0; // just after the closer
+    FormulaDaPagina formula;
+};
+
+QList<Posicao> PosicoesDasFormulas(const QString& fonte)
+{
+    QList<Posicao> achadas;
+    int i = 0;
+    for (;;) {
+        const int a = fonte.indexOf(QStringLiteral("\\("), i);
+        const int b = fonte.indexOf(QStringLiteral("\\["), i);
+        if (a < 0 && b < 0)
+            break;
+        const int inicio = a < 0 ? b : b < 0 ? a : std::min(a, b);
+        const bool display = inicio == b;
+        const int fecho = fonte.indexOf(display ? QStringLiteral("\\]") : QStringLiteral("\\)"), inicio + 2);
+        if (fecho < 0)
+            break;
+        achadas.append({inicio, fecho + 2,
+                        {display ? QStringLiteral("display") : QStringLiteral("inline"),
+                         fonte.mid(inicio + 2, fecho - inicio - 2).trimmed()}});
+        i = fecho + 2;
+    }
+    return achadas;
+}
+
+bool EhCodigo(const QTextCharFormat& f)
+{
+    return f.fontFixedPitch() || f.fontFamilies().toStringList().contains(FaceDoCodigo);
+}
+
+} // namespace
+
+QStringList PastasDePaginas()
+{
+    return {QStringLiteral("sintaxe"), QStringLiteral("funcoes"), QStringLiteral("instrucoes"),
+            QStringLiteral("comentarios"), QStringLiteral("licao")};
+}
+
+QString RecursoDaPagina(const QString& pasta, int numero)
+{
+    return QStringLiteral("%1/%2/%3.html").arg(Raiz(), pasta).arg(numero, 2, 10, QLatin1Char('0'));
+}
+
+QList<int> PaginasExistentes(const QString& pasta)
+{
+    QList<int> numeros;
+    static const QRegularExpression nome(QStringLiteral("^(\\d\\d)\\.html$"));
+    for (const QString& f : QDir(Raiz() + QLatin1Char('/') + pasta).entryList(QDir::Files, QDir::Name)) {
+        const auto m = nome.match(f);
+        if (m.hasMatch())
+            numeros.append(m.captured(1).toInt());
+    }
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
+}
+
+QList<FormulaDaPagina> FormulasDaFonte(const QString& fonte)
+{
+    QList<FormulaDaPagina> r;
+    for (const Posicao& p : PosicoesDasFormulas(fonte))
+        r.append(p.formula);
+    return r;
+}
+
+QString ChaveDaFormula(const QString& modo, const QString& tex)
+{
+    const QByteArray dados = (modo + QLatin1Char('\n') + tex).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+FiguraDaFormula FormulaGuardada(const QString& chave)
+{
+    return Formula(chave).figura;
+}
+
+QString FormulaEmTexto(const QString& tex)
+{
+    return Linearizador(SemEntidades(tex)).Tudo();
+}
+
+QList<ExemploDaPagina> ExemplosDaFonte(const QString& fonte)
+{
+    static const QRegularExpression codigo(
+        QStringLiteral("<code\\s+class\\s*=\\s*[\"'](expressao|valor|invalida)[\"']\\s*>(.*?)</code>"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    QList<ExemploDaPagina> r;
+    for (auto it = codigo.globalMatch(fonte); it.hasNext();) {
+        const auto m = it.next();
+        r.append({m.captured(1).toLower(), SemEntidades(m.captured(2)).trimmed()});
+    }
+    return r;
+}
+
+QSize CaixaDaPagina(const QString& pasta, int numero)
+{
+    if (pasta == QLatin1String("sintaxe") || pasta == QLatin1String("funcoes"))
+        return {Twips(7035), Twips(9735)};
+    if (pasta == QLatin1String("instrucoes") && numero == 17)
+        return {Twips(8835), Twips(9480)};
+    if (pasta == QLatin1String("instrucoes") || pasta == QLatin1String("comentarios"))
+        return {Twips(8835), Twips(9375)};
+    return {Twips(5595), Twips(9315)};
+}
+
+// ---- Pagina -------------------------------------------------------------------------------
+
+Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
+    : pasta(pasta_), numero(numero_), caixa(caixa_), documento(std::make_unique<QTextDocument>())
+{
+    InstallFonts();
+    QTextDocument& d = *documento;
+    d.documentLayout()->setPaintDevice(Dispositivo96());
+    d.setUseDesignMetrics(true);
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(10);
+    d.setDefaultFont(base);
+    d.setDefaultStyleSheet(EstiloDasPaginas);
+    d.setDocumentMargin(4);
+    d.setTextWidth(caixa.width());
+    d.documentLayout()->registerHandler(ObjectoFormula, Desenho());
+
+    QFile ficheiro(RecursoDaPagina(pasta, numero));
+    if (!ficheiro.open(QIODevice::ReadOnly))
+        return;
+    existe = true;
+    fonte = QString::fromUtf8(ficheiro.readAll());
+    const QString pastaDaPagina = QStringLiteral("%1/%2/").arg(Raiz(), pasta);
+    d.setBaseUrl(pastaDaPagina.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + pastaDaPagina)
+                                                           : QUrl::fromLocalFile(pastaDaPagina));
+
+    // Each formula becomes an image named after its picture, then a formula object.
+    QString html;
+    int desde = 0;
+    const QList<Posicao> posicoes = PosicoesDasFormulas(fonte);
+    for (const Posicao& p : posicoes) {
+        html += fonte.mid(desde, p.inicio - desde);
+        html += QStringLiteral("<img src=\"%1%2:%3\">")
+                    .arg(PrefixoFormula, p.formula.modo, ChaveDaFormula(p.formula.modo, p.formula.tex));
+        desde = p.fim;
+    }
+    html += fonte.mid(desde);
+    d.setHtml(html);
+
+    struct Achada {
+        int posicao;
+        bool display;
+        QString chave;
+    };
+    QList<Achada> achadas;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat cf = fr.charFormat();
+            if (!cf.isImageFormat())
+                continue;
+            const QString nome = cf.toImageFormat().name();
+            if (!nome.startsWith(PrefixoFormula))
+                continue;
+            const QStringList partes = nome.mid(PrefixoFormula.size()).split(QLatin1Char(':'));
+            for (int k = 0; k < fr.length(); ++k)
+                achadas.append({fr.position() + k, partes.value(0) == QLatin1String("display"), partes.value(1)});
+        }
+    }
+    QHash<QString, QString> texDaChave;
+    for (const Posicao& p : posicoes)
+        texDaChave.insert(ChaveDaFormula(p.formula.modo, p.formula.tex), p.formula.tex);
+
+    // From the end, so that the blocks a display formula opens do not move the ones before it.
+    QTextCursor c(&d);
+    for (auto a = achadas.rbegin(); a != achadas.rend(); ++a) {
+        c.setPosition(a->posicao);
+        c.setPosition(a->posicao + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat f = c.charFormat();
+        QTextCharFormat novo;
+        novo.setObjectType(ObjectoFormula);
+        novo.setProperty(PropriedadeChave, a->chave);
+        novo.setProperty(PropriedadeTex, texDaChave.value(a->chave));
+        novo.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        novo.setFont(f.font().resolve(d.defaultFont()));
+        if (f.hasProperty(QTextFormat::ForegroundBrush))
+            novo.setForeground(f.foreground());
+        c.setCharFormat(novo);
+        if (!a->display)
+            continue;
+        c.setPosition(a->posicao + 1);
+        if (!c.atBlockEnd()) {
+            c.insertBlock();
+        }
+        c.setPosition(a->posicao);
+        if (!c.atBlockStart()) {
+            c.insertBlock();
+        }
+        QTextBlockFormat bf = c.blockFormat();
+        bf.setAlignment(Qt::AlignHCenter);
+        bf.setTopMargin(4);
+        bf.setBottomMargin(6);
+        bf.setTextIndent(0);
+        c.setBlockFormat(bf);
+    }
+}
+
+Pagina::~Pagina() = default;
+
+QPixmap Pagina::Desenhar(double dpr) const
+{
+    QPixmap imagem(QSize(int(std::ceil(caixa.width() * dpr)), int(std::ceil(caixa.height() * dpr))));
+    imagem.setDevicePixelRatio(dpr);
+    imagem.fill(Qt::white);
+    if (!existe)
+        return imagem;
+    QPainter p(&imagem);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    documento->drawContents(&p, QRectF(QPointF(0, 0), QSizeF(caixa)));
+    return imagem;
+}
+
+namespace {
+
+// The text of a document, block by block; formulas in words (or left out), code kept or not.
+QString TextoDe(const QTextDocument& d, bool comFormulas, bool comCodigo)
+{
+    QStringList linhas;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        QString linha;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat cf = fr.charFormat();
+            if (cf.objectType() == ObjectoFormula) {
+                if (comFormulas)
+                    linha += FormulaEmTexto(cf.stringProperty(PropriedadeTex));
+                else
+                    linha += QLatin1Char(' ');
+                continue;
+            }
+            if (cf.isImageFormat())
+                continue;
+            if (!comCodigo && EhCodigo(cf)) {
+                linha += QLatin1Char(' ');
+                continue;
+            }
+            linha += fr.text();
+        }
+        linha.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        linha.replace(QChar::Nbsp, QLatin1Char(' '));
+        linha = linha.trimmed();
+        if (!linha.isEmpty())
+            linhas << linha;
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString Pagina::TextoSimples() const
+{
+    return TextoDe(*documento, true, true);
+}
+
+QString Pagina::TextoDasPalavras() const
+{
+    return TextoDe(*documento, false, false);
+}
+
+QSizeF Pagina::TamanhoDoConteudo() const
+{
+    if (!existe)
+        return {};
+    const QSizeF s = documento->size();
+    return {std::max(s.width(), documento->idealWidth() + 2 * documento->documentMargin()), s.height()};
+}
+
+bool Pagina::Cabe() const
+{
+    const QSizeF s = TamanhoDoConteudo();
+    return s.width() <= caixa.width() + 0.5 && s.height() <= caixa.height() + 0.5;
+}
+
+double Pagina::MenorCorpo() const
+{
+    double menor = 0;
+    const QFont base = documento->defaultFont();
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat cf = fr.charFormat();
+            if (cf.isImageFormat() || cf.objectType() == ObjectoFormula || fr.text().trimmed().isEmpty())
+                continue;
+            const QFont f = cf.font().resolve(base);
+            const double pontos = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
+            if (menor == 0 || pontos < menor)
+                menor = pontos;
+        }
+    }
+    return menor;
+}
+
+// ---- the caches ---------------------------------------------------------------------------
+
+namespace {
+
+QString Chave(const QString& pasta, int numero, QSize caixa)
+{
+    return QStringLiteral("%1/%2/%3x%4").arg(pasta).arg(numero).arg(caixa.width()).arg(caixa.height());
+}
+
+QHash<QString, std::shared_ptr<const Pagina>>& Paginas()
+{
+    static QHash<QString, std::shared_ptr<const Pagina>> cache;
+    return cache;
+}
+
+QHash<QString, QPixmap>& Desenhos()
+{
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+} // namespace
+
+std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, QSize caixa)
+{
+    auto& p = Paginas()[Chave(pasta, numero, caixa)];
+    if (!p)
+        p = std::make_shared<const Pagina>(pasta, numero, caixa);
+    return p;
+}
+
+QPixmap PaginaDesenhada(const QString& pasta, int numero, QSize caixa, double dpr)
+{
+    QPixmap& p = Desenhos()[Chave(pasta, numero, caixa) + QStringLiteral("@%1").arg(dpr)];
+    if (p.isNull())
+        p = PaginaGuardada(pasta, numero, caixa)->Desenhar(dpr);
+    return p;
+}
+
+void LerPaginasDe(const QString& pasta)
+{
+    EsquecerPaginas();
+    Raiz() = pasta;
+}
+
+void EsquecerPaginas()
+{
+    Desenhos().clear();
+    Paginas().clear();
+    FormulasCarregadas().clear();
+}
+
+// ---- PaginaImagem -------------------------------------------------------------------------
+
+PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, int numero_, int paginas)
+    : QLabel(ControlParent(parent)), pasta(pasta_), numero(numero_)
+{
+    PlaceTwips(this, twips);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Página %1 de %2").arg(numero).arg(paginas));
+    setAccessibleDescription(PaginaGuardada(pasta, numero, size())->TextoSimples());
+}
+
+void PaginaImagem::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, PaginaDesenhada(pasta, numero, size(), devicePixelRatioF()));
+}
+
+#include "Pagina.moc"

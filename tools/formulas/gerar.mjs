@@ -1,0 +1,152 @@
+// Turns every formula of the page sources into an SVG picture that the program draws.
+//
+//   cd tools/formulas && npm ci && node gerar.mjs [pasta-das-paginas]
+//
+// The pages are assets/pages/<janela>/NN.html. A formula is TeX between \( and \) (inline,
+// on the baseline of the text) or between \[ and \] (display, on a line of its own). Each
+// becomes assets/pages/formulas/<chave>.svg, where <chave> is the first 16 hexadecimal digits
+// of the SHA-1 of "<modo>\n<TeX>" (modo "inline" or "display", the TeX as written in the page,
+// blanks at both ends trimmed). The program computes the same key, so a changed formula
+// without a new picture is seen at once. Pictures that no page uses any more are deleted.
+//
+// The SVG's root element records:
+//   data-tex           the TeX, as in the page
+//   data-modo          inline or display
+//   data-profundidade  how far the picture reaches below the baseline, in pixels
+// and its width and height are in pixels, taken at PX_POR_EX pixels an ex.
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync, readdirSync, mkdirSync, unlinkSync, existsSync, statSync } from 'node:fs';
+import { join, dirname, resolve, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { mathjax } from 'mathjax-full/js/mathjax.js';
+import { TeX } from 'mathjax-full/js/input/tex.js';
+import { SVG } from 'mathjax-full/js/output/svg.js';
+import { liteAdaptor } from 'mathjax-full/js/adaptors/liteAdaptor.js';
+import { RegisterHTMLHandler } from 'mathjax-full/js/handlers/html.js';
+import { AllPackages } from 'mathjax-full/js/input/tex/AllPackages.js';
+
+// The text of the pages is Arial (Liberation Sans) 10 pt: 13.33 px an em at 96 dpi, and its
+// x-height is 0.519 em, about 6.9 px. MathJax gives its sizes in ex, and its ex is half its
+// em; at 7 px an ex the formulas' em is 14 px, a little larger than the text around them,
+// which balances the smaller x-height of the TeX faces, as in a printed page.
+const PX_POR_EX = 7;
+
+const aqui = dirname(fileURLToPath(import.meta.url));
+const raiz = resolve(process.argv[2] ?? join(aqui, '..', '..', 'assets', 'pages'));
+const pastaFormulas = join(raiz, 'formulas');
+
+// Every formula of a page source, in the order it appears: {modo, tex}. The same scan as the
+// program's (shell/kit/Pagina.cpp): the first opener \( or \[, then its own closer.
+export function formulasDe(fonte) {
+    const achadas = [];
+    let i = 0;
+    for (;;) {
+        const a = fonte.indexOf('\\(', i);
+        const b = fonte.indexOf('\\[', i);
+        if (a < 0 && b < 0)
+            break;
+        const inicio = (a < 0) ? b : (b < 0) ? a : Math.min(a, b);
+        const display = inicio === b;
+        const fecho = fonte.indexOf(display ? '\\]' : '\\)', inicio + 2);
+        if (fecho < 0)
+            throw new Error(`fórmula sem fim a partir de: ${fonte.slice(inicio, inicio + 40)}`);
+        achadas.push({ modo: display ? 'display' : 'inline', tex: fonte.slice(inicio + 2, fecho).trim() });
+        i = fecho + 2;
+    }
+    return achadas;
+}
+
+export function chave(modo, tex) {
+    return createHash('sha1').update(`${modo}\n${tex}`, 'utf8').digest('hex').slice(0, 16);
+}
+
+// The page sources write < > & as entities; TeX wants the characters.
+function semEntidades(tex) {
+    return tex.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&nbsp;/g, ' ')
+        .replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+}
+
+function escaparAtributo(texto) {
+    return texto.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+        .replace(/"/g, '&quot;').replace(/\n/g, '&#10;');
+}
+
+function paginas(pasta) {
+    const achadas = [];
+    for (const nome of readdirSync(pasta).sort()) {
+        const caminho = join(pasta, nome);
+        if (statSync(caminho).isDirectory()) {
+            if (nome !== 'formulas')
+                achadas.push(...paginas(caminho));
+        } else if (nome.endsWith('.html')) {
+            achadas.push(caminho);
+        }
+    }
+    return achadas;
+}
+
+const ex = (texto) => parseFloat(texto) * PX_POR_EX;
+const px = (valor) => Number(valor.toFixed(3)).toString();
+
+function main() {
+    const adaptor = liteAdaptor();
+    RegisterHTMLHandler(adaptor);
+    const documento = mathjax.document('', {
+        InputJax: new TeX({ packages: AllPackages, formatError: (jax, err) => { throw err; } }),
+        OutputJax: new SVG({ fontCache: 'none' }),
+    });
+
+    if (!existsSync(raiz))
+        throw new Error(`não há páginas em ${raiz}`);
+    mkdirSync(pastaFormulas, { recursive: true });
+
+    const usadas = new Set();
+    let novas = 0;
+    for (const pagina of paginas(raiz)) {
+        for (const { modo, tex } of formulasDe(readFileSync(pagina, 'utf8'))) {
+            const k = chave(modo, tex);
+            if (usadas.has(k))
+                continue;
+            usadas.add(k);
+            let no;
+            try {
+                no = documento.convert(semEntidades(tex), { display: modo === 'display', em: 16, ex: 8 });
+            } catch (erro) {
+                throw new Error(`${relative(raiz, pagina)}: a fórmula ${tex} não se compõe: ${erro.message}`);
+            }
+            const svg = adaptor.firstChild(no);
+            const largura = ex(adaptor.getAttribute(svg, 'width'));
+            const altura = ex(adaptor.getAttribute(svg, 'height'));
+            const estilo = adaptor.getAttribute(svg, 'style') ?? '';
+            const alinhamento = /vertical-align:\s*(-?[\d.]+)ex/.exec(estilo);
+            const profundidade = alinhamento ? -ex(alinhamento[1]) : 0;
+            adaptor.setAttribute(svg, 'width', px(largura));
+            adaptor.setAttribute(svg, 'height', px(altura));
+            adaptor.removeAttribute(svg, 'style');
+            adaptor.removeAttribute(svg, 'role');
+            adaptor.removeAttribute(svg, 'focusable');
+            let texto = adaptor.outerHTML(svg);
+            texto = texto.replace('<svg ', `<svg data-tex="${escaparAtributo(tex)}" data-modo="${modo}" `
+                + `data-profundidade="${px(profundidade)}" `);
+            const destino = join(pastaFormulas, `${k}.svg`);
+            const conteudo = `<?xml version="1.0" encoding="UTF-8"?>\n${texto}\n`;
+            if (!existsSync(destino) || readFileSync(destino, 'utf8') !== conteudo) {
+                writeFileSync(destino, conteudo);
+                ++novas;
+            }
+        }
+    }
+
+    let apagadas = 0;
+    for (const nome of readdirSync(pastaFormulas)) {
+        if (nome.endsWith('.svg') && !usadas.has(nome.slice(0, -4))) {
+            unlinkSync(join(pastaFormulas, nome));
+            ++apagadas;
+        }
+    }
+    console.log(`${usadas.size} fórmulas; ${novas} escritas de novo; ${apagadas} apagadas.`);
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url))
+    main();
