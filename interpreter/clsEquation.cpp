@@ -12,6 +12,8 @@ using namespace equation;
 namespace {
 
 // Lower case for the letters a teacher can type: ASCII and the Latin-1 capitals in UTF-8.
+// Only a whole two-byte character is lower-cased: a 0xC3 that no continuation byte follows
+// is no character, stays as it is, and the byte after it is read as a character of its own.
 std::string Lower(const std::string& text) {
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -20,7 +22,8 @@ std::string Lower(const std::string& text) {
             out[i] = static_cast<char>(c + 32);
         } else if (c == 0xC3 && i + 1 < out.size()) {
             const unsigned char d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+            if ((d & 0xC0) != 0x80) continue;
+            if (d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
             ++i;
         }
     }
@@ -64,6 +67,10 @@ void ReadNumber(Token& t) {
 constexpr int Int16Max = 32767;
 constexpr int Int16Min = -32768;
 constexpr std::size_t MaxTokens = 32767;
+// 4680 nested groups: the deepest nesting at which every token, up to a "(" of priority
+// depth + 7, still has a 16-bit priority. Opening one more is an overflow whatever the
+// innermost group holds, a number or nothing.
+constexpr int MaxDepth = 4680 * 7;
 
 std::string ErrorText(int number) {
     switch (number) {
@@ -246,7 +253,7 @@ int clsEquation::Tokenize() {
                 emit(TokenKind::Open, "(", depth + 7);
             }
             depth += 7;
-            if (depth > Int16Max) overflow = true;
+            if (depth > MaxDepth) overflow = true;
             pending.clear();
             mode = 0;
             operandEnded = false;

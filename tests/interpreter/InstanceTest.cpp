@@ -72,6 +72,36 @@ TEST(Instance, EquationIsStoredLowerCased) {
     EXPECT_EQ(eq.Equation(), "sen(x)+\xC3\xA9");
 }
 
+// Only whole two-byte characters are lower-cased; a byte that is no part of one stays as it
+// is and does not hide the character after it.
+TEST(Instance, LowerCasesWholeCharactersOnly) {
+    struct Case {
+        const char* Name;
+        std::string Text, Stored;
+    };
+    const Case cases[] = {
+        {"a lead byte before an ASCII capital", "\xC3X", "\xC3x"},
+        {"a lead byte before a lead byte", "\xC3\xC3\x89", "\xC3\xC3\xA9"},
+        {"a lead byte at the end", "X\xC3", "x\xC3"},
+        {"a lead byte before a blank", "\xC3 Y", "\xC3 y"},
+        {"capital A grave and O tilde", "\xC3\x80\xC3\x95", "\xC3\xA0\xC3\xB5"},
+        {"the multiplication sign stays", "\xC3\x97", "\xC3\x97"},
+        {"lower-case letters stay", "\xC3\xA9\xC3\xA7", "\xC3\xA9\xC3\xA7"},
+        {"a stray continuation byte", "\x89X", "\x89x"},
+        {"a three-byte character", "\xE2\x80\x94X", "\xE2\x80\x94x"},
+    };
+    for (const Case& c : cases) {
+        clsEquation eq;
+        eq.Equation(c.Text);
+        EXPECT_EQ(eq.Equation(), c.Stored) << c.Name;
+    }
+    // The skipped byte no longer hides the capital from the scanner: X is the variable x.
+    clsEquation eq;
+    eq.Equation("\xC3X+1");
+    eq.Var("x", 2);
+    EXPECT_EQ(eq.Solution(), 3);
+}
+
 TEST(Instance, SolutionEvaluatesOnlyWhenStale) {
     clsEquation eq;
     eq.Equation("4/x");

@@ -133,6 +133,13 @@ TEST(Scanner, SixteenBitLimitsRaiseOverflowNeverCrash) {
         {"4680 nested groups", Join({Repeat("(", 4680), "x", Repeat(")", 4680)}), false},
         {"4681 nested groups", Join({Repeat("(", 4681), "x", Repeat(")", 4681)}), true},
         {"4681 nested calls", Join({Repeat("sen(", 4681), "x", Repeat(")", 4681)}), true},
+        {"4680 nested calls", Join({Repeat("sen(", 4680), "x", Repeat(")", 4680)}), false},
+        // The depth limit holds whatever stands innermost, not only a name's priority.
+        {"4680 nested groups around a number", Join({Repeat("(", 4680), "1", Repeat(")", 4680)}), false},
+        {"4681 nested groups around a number", Join({Repeat("(", 4681), "1", Repeat(")", 4681)}), true},
+        {"4680 nested empty groups", Join({Repeat("(", 4680), Repeat(")", 4680)}), false},
+        {"4681 nested empty groups", Join({Repeat("(", 4681), Repeat(")", 4681)}), true},
+        {"4681 groups, then a number", Join({Repeat("(", 4681), Repeat(")", 4681), "+1"}), true},
         {"depth below the range", Join({Repeat(")", 4682), Repeat("(", 4682)}), true},
         {"31997 tokens", Join({"x", Repeat("+2x", 7999)}), false},
         {"32769 tokens", Join({"x", Repeat("+2x", 8192)}), true},
