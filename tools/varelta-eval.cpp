@@ -1,10 +1,10 @@
 // Evaluates expressions from standard input, one per line: EXPRESSION<TAB>X.
 // Prints "ok<TAB>SOLUTION<TAB>DOMAINSTATUS", "err<TAB>NUMBER<TAB>DOMAINSTATUS", or
-// "bad-input" for a line that can't be split. --reset sets DomainStatus to 0 before
+// "bad-input" for a line that can't be split or whose X can't be read. --reset sets DomainStatus to 0 before
 // each line; otherwise it carries over from line to line, as in the program.
 
 #include <charconv>
-#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -13,13 +13,16 @@
 
 namespace {
 
+// X is whatever strtod reads in the C locale, with blanks allowed before and after it:
+// "nan", "inf", "-infinity", hexadecimal "0x1p-3", and a number beyond the doubles
+// ("1e400") as the infinity of its sign, one too small ("1e-400") as 0.
 bool ReadAbscissa(const std::string& text, double& x) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (*first == '+') ++first;
-    const auto [end, ec] = std::from_chars(first, last, x);
-    return ec == std::errc() && end == last && std::isfinite(x);
+    const char* first = text.c_str();
+    char* end = nullptr;
+    x = std::strtod(first, &end);
+    if (end == first) return false;
+    while (*end == ' ' || *end == '\t') ++end;
+    return *end == '\0' && end == first + text.size();
 }
 
 std::string Shortest(double v) {

@@ -67,10 +67,48 @@ TEST(EvalTool, DomainStatusCarriesOverUnlessReset) {
         "y\t0\n";
     EXPECT_EQ(RunTool(input, ""),
               (std::vector<std::string>{"ok\t1000\t1", "ok\t2\t1", "bad-input", "bad-input",
-                                        "bad-input", "ok\t0.5\t66", "err\t1102\t66"}));
+                                        "ok\tinf\t1", "ok\t0.5\t66", "err\t1102\t66"}));
     EXPECT_EQ(RunTool(input, "--reset"),
               (std::vector<std::string>{"ok\t1000\t1", "ok\t2\t0", "bad-input", "bad-input",
-                                        "bad-input", "ok\t0.5\t66", "err\t1102\t0"}));
+                                        "ok\tinf\t0", "ok\t0.5\t66", "err\t1102\t0"}));
+}
+
+// X is read as strtod reads it, blanks around it allowed; the interpreter then meets the
+// infinities and the not-a-number as the arithmetic of any evaluation would.
+TEST(EvalTool, ReadsEveryAbscissaStrtodReads) {
+    struct Case {
+        const char* Line;
+        const char* Output;
+    };
+    const Case cases[] = {
+        {"x\t 2", "ok\t2\t0"},
+        {"x\t2 ", "ok\t2\t0"},
+        {"x\t+2", "ok\t2\t0"},
+        {"x\t-0.25", "ok\t-0.25\t0"},
+        {"x\t1e-3", "ok\t0.001\t0"},
+        {"x\t0x1p-3", "ok\t0.125\t0"},
+        {"x\tinf", "ok\tinf\t0"},
+        {"x\t-Infinity", "ok\t-inf\t0"},
+        {"x\t1e400", "ok\tinf\t0"},
+        {"x\t-1e400", "ok\t-inf\t0"},
+        {"x\t1e-400", "ok\t0\t0"},
+        {"x\tnan", "ok\tnan\t0"},
+        {"x+1\t1e400", "err\t6\t0"},
+        {"x-x\tinf", "err\t6\t0"},
+        {"sen(x)\tinf", "err\t6\t0"},
+        {"x*2\tnan", "err\t6\t0"},
+        {"sqr(x)\tnan", "ok\t1000\t1"},
+        {"1/x\tinf", "ok\t0\t66"},
+        {"x\t", "bad-input"},
+        {"x\t ", "bad-input"},
+        {"x\t2x", "bad-input"},
+        {"x\t1,5", "bad-input"},
+    };
+    std::string input;
+    for (const Case& c : cases) input += std::string(c.Line) + "\n";
+    const std::vector<std::string> output = RunTool(input, "--reset");
+    ASSERT_EQ(output.size(), std::size(cases));
+    for (std::size_t i = 0; i < output.size(); ++i) EXPECT_EQ(output[i], cases[i].Output) << cases[i].Line;
 }
 
 }  // namespace
