@@ -1,19 +1,62 @@
 #pragma once
-// The lesson window on the concept of the derivative at a point. Its pages are still being
-// prepared: for now it carries the lesson's title, a note and the lesson's menu.
+// The lesson on the concept of the derivative of a function at a point: thirty pages, each a
+// page picture on the right of the window and a drawing or an animation on the square canvas
+// on the left, stepped through with Seguinte and Anterior.
+//
+// The window (controls, load, page sequencer, step back, pause and speed) is Form9.cpp; the
+// canvas toolkit the drawings share is Form9Ferramentas.cpp; the drawings are
+// Form9Paginas2a15.cpp (tangents and secants of the example function) and
+// Form9Paginas16a30.cpp (one-sided secants at a = 0).
+//
+// Every drawing runs on the user-interface thread and returns when it is complete. An
+// animation lets the event pump run once a step (EsperarPasso), and only there can a click,
+// a move of the speed bar or a menu command arrive. When the window is closed or the program
+// ends meanwhile, EsperarPasso answers false: the drawing returns at once and the sequencer
+// touches no control of the discarded window.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "canvas/Colour.h"
+#include "shell/kit/Animacao.h"
 #include "shell/kit/Window.h"
 
+class CanvasImage;
+class Frame;
+class Image;
 class Label;
+class PaginaImagem;
+class PictureButton;
+class PlotCanvas;
 class QAction;
+class QKeyEvent;
 class QMenu;
+class SpeedBar;
 
 class Form9 : public Window {
     Q_OBJECT
 public:
     Form9();
 
+    void Load() override;
+
+    // The lesson's example function, √(16x − x²) − 1, increasing on 1 ≤ x ≤ 8.
+    static double ExemploUm(double x);
+
+    // --- Controls ------------------------------------------------------------------------
     Label* Label1 = nullptr;
-    Label* Nota = nullptr;
+    PlotCanvas* Picture1 = nullptr;
+    std::array<CanvasImage*, 19> Image1{};
+    Image* Image5 = nullptr;
+    std::array<PaginaImagem*, 31> Image4{};
+    Frame* Opções = nullptr;
+    PictureButton* Seguinte = nullptr;
+    PictureButton* Anterior = nullptr;
+    PictureButton* Parar = nullptr;
+    PictureButton* Continuar = nullptr;
+    SpeedBar* HScroll1 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
 
     QMenu* Ficheiro = nullptr;
     QAction* FecharPágina = nullptr;
@@ -23,4 +66,136 @@ public:
     QAction* Comentários = nullptr;
     QAction* Sintaxe = nullptr;
     QAction* FunçõesDefinidas = nullptr;
+
+    // --- Window-level state --------------------------------------------------------------
+    std::int16_t PaginaActiva = 0;
+    bool Retomar = false;
+    // A and X of the example function, and the far end of the last secant computed.
+    double AbcissaA = 0;
+    double OrdenadaA = 0;
+    double AbcissaX = 0;
+    double OrdenadaX = 0;
+    double FimSecanteX = 0;
+    double FimSecanteY = 0;
+
+    // --- Event handlers ------------------------------------------------------------------
+    void Seguinte_Click();
+    void Anterior_Click();
+    void Parar_Click();
+    void Continuar_Click();
+
+    // The wait of every animation step: sleeps for the speed bar's value, read anew each time,
+    // and lets the event pump run once. False when the window was closed or the program is
+    // ending meanwhile.
+    bool EsperarPasso();
+
+    // --- The canvas toolkit of the drawings (Form9Ferramentas.cpp) -----------------------
+    // The world windows of the lesson: W10 (−10 to 10 both ways) and WQ (−1 to 10 both ways).
+    void JanelaW10();
+    void JanelaWQ();
+    // Clears the canvas and draws the first-quadrant frame in WQ; the markers stay as they are.
+    void EixosPrimeiroQuadrante();
+    // Hides every marker, clears the canvas and draws the corner frame in W10, its axes
+    // meeting at (−9, −9).
+    void EixosCanto();
+    // Prints "a", "x", "f(a)", "f(x)", "A", "X" at the six positions, in the ink colour.
+    void EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx,
+                         double fxy, double Ax, double Ay, double Xx, double Xy);
+    // Moves marker k so that its top-left corner lies at (x − dx, y + dy) in the world window
+    // in effect; with one offset d both are d.
+    void PosicionarMarcador(int k, double x, double y, double d) { PosicionarMarcador(k, x, y, d, d); }
+    void PosicionarMarcador(int k, double x, double y, double dx, double dy);
+    // Places marker k at the point with offset d and shows it.
+    void MostrarMarcador(int k, double x, double y, double d);
+    void EsconderMarcadores();
+    void MostrarMarcadores(const std::vector<int>& marcadores, bool visiveis);
+    // The markers and dotted projections of A = (4, f(4)), of X = (7, f(7)) on the right, and
+    // the markers of X = (1.5, f(1.5)) on the left.
+    void MarcarPontoA();
+    void MarcarPontoXDireita();
+    void MarcarPontoXEsquerda();
+    // The far end of the secant of length L from A = (AbcissaA, OrdenadaA) through P = (p, q),
+    // into FimSecanteX, FimSecanteY.
+    void CalcularFimSecante(double p, double q, double L);
+    // The secant from A to (FimSecanteX, FimSecanteY) in the line style, width and draw mode in
+    // effect.
+    void DesenharSecante(Colour cor);
+    // Single points of a graph at every abscissa from s to e by h (the loop rule below), in the
+    // draw mode in effect; points whose ordinate lies outside [minimo, maximo] are left out.
+    void PontosDoGrafico(double (*f)(double), double s, double e, double h, Colour cor, double minimo = -1e300,
+                         double maximo = 1e300);
+
+    // The loop rule of every range of abscissas: x starts at s and the step is added to it in
+    // double precision after each position, while x ≤ e for a positive step and x ≥ e for a
+    // negative one; the end is reached only if the additions land on it exactly. `passo` is
+    // called with each x and answers false to stop the walk, which then answers false.
+    template <class Passo>
+    static bool Percorrer(double s, double e, double h, Passo&& passo)
+    {
+        if (h > 0) {
+            for (double x = s; x <= e; x += h)
+                if (!passo(x))
+                    return false;
+        } else {
+            for (double x = s; x >= e; x += h)
+                if (!passo(x))
+                    return false;
+        }
+        return true;
+    }
+
+    // One animation step: draws `linhas` in not-merge-pen, waits, draws them again in invert.
+    template <class Linhas>
+    bool DesenharEsperarApagar(Linhas&& linhas)
+    {
+        return Passos.DesenharEsperarApagar(*Picture1, linhas);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The sequencer.
+    void EstadoNavegacao();
+    void EstadoVarrimento();
+    void MostrarNumeroDaPagina(const QString& texto);
+    bool DesenharPagina(int pagina);
+    bool DesenharPagina2a15(int pagina);
+    bool DesenharPagina16a30(int pagina);
+    bool Tecla(int tecla);
+
+public:
+    // The parameter tables of the drawings that one routine does for several pages.
+    struct DeslizeDeX;
+    struct FuncaoEmZero;
+    struct Varrimento;
+
+private:
+    // The drawings of pages 2 to 15 (Form9Paginas2a15.cpp). Each answers false when the window
+    // was closed or the program is ending during its animation.
+    bool TangenteAoCirculo();
+    bool RectaVerticalNaParabola();
+    bool TangenteNaInflexao();
+    bool FuncaoComAeX();
+    bool SecanteComCatetosDireita();
+    bool DeslizarX(const DeslizeDeX& deslize);
+    bool SecanteDireitaTendeParaTangente();
+    bool RealcarSecante();
+    bool XaEsquerdaDeA();
+    bool SecanteComCatetosEsquerda();
+    bool SecanteEsquerdaTendeParaTangente();
+
+    // The drawings of pages 16 to 30 (Form9Paginas16a30.cpp), two routines driven by their
+    // tables.
+    bool DesenharFuncaoEmZero(const FuncaoEmZero& pagina);
+    bool VarrerSecantes(const Varrimento& pagina);
+
+public:
+    // The drawing of a page 2 to 30 as the sequencer runs it (for the tests and benchmarks that
+    // draw one page alone): false when it was interrupted.
+    bool DesenharPaginaDaLicao(int pagina) { return DesenharPagina(pagina); }
+
+private:
+    Animacao Passos{*this, Retomar};
 };

@@ -1,0 +1,174 @@
+// The canvas toolkit the lesson's drawings share: the example function, the two frames, the
+// labels, the markers and the places of A and X, the fixed-length secant and the graph points.
+//
+// The canvas keeps its pen state (ink, draw mode, line style, width, world window) from one
+// drawing to the next; a routine here sets only what it names, so a page reached by Anterior
+// draws in the state the page before it left.
+#include <cmath>
+
+#include "canvas/CanvasImage.h"
+#include "canvas/PlotCanvas.h"
+#include "lesson/Form9.h"
+
+double Form9::ExemploUm(double x)
+{
+    return std::sqrt(-(x * x) + 16 * x) - 1;
+}
+
+void Form9::JanelaW10()
+{
+    Picture1->SetWorldWindow(-10, 10, 10, -10);
+}
+
+void Form9::JanelaWQ()
+{
+    Picture1->SetWorldWindow(-1, 10, 10, -1);
+}
+
+// The frame routines draw in the draw mode in effect: copy, or invert when Anterior leaves a
+// page that ended in invert; on the cleared white canvas both give black lines.
+void Form9::EixosPrimeiroQuadrante()
+{
+    PlotCanvas& t = *Picture1;
+    t.Clear();
+    JanelaWQ();
+    t.SetInk(Palette::Black);
+    t.SetPersistent(true);
+    t.SetLineStyle(LineStyle::Solid);
+    t.DrawSegment(0, 0, 9, 0);
+    t.DrawSegment(0, 0, 0, 9);
+    t.DrawSegment(-0.1, 8.9, 0, 9);
+    t.DrawSegment(0.1, 8.9, 0, 9);
+    t.DrawSegment(8.9, 0.1, 9, 0);
+    t.DrawSegment(8.9, -0.1, 9, 0);
+    t.SetTextPosition(9.1, -0.1);
+    t.DrawText(QStringLiteral("x"));
+    t.SetTextPosition(-0.3, 9.3);
+    t.DrawText(QStringLiteral("y"));
+}
+
+void Form9::EixosCanto()
+{
+    EsconderMarcadores();
+    PlotCanvas& t = *Picture1;
+    t.Clear();
+    JanelaW10();
+    t.SetInk(Palette::Black);
+    t.SetPersistent(true);
+    t.SetLineStyle(LineStyle::Solid);
+    t.DrawSegment(-9, 9, -9, -9);
+    t.DrawSegment(-9, -9, 9, -9);
+    t.DrawSegment(-9.1, 8.9, -9, 9);
+    t.DrawSegment(-8.9, 8.9, -9, 9);
+    t.DrawSegment(8.9, -8.9, 9, -9);
+    t.DrawSegment(8.9, -9.1, 9, -9);
+    t.SetTextPosition(9.1, -9.1);
+    t.DrawText(QStringLiteral("x"));
+    t.SetTextPosition(-9.3, 9.3);
+    t.DrawText(QStringLiteral("y"));
+}
+
+void Form9::EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx,
+                            double fxy, double Ax, double Ay, double Xx, double Xy)
+{
+    const struct {
+        double x, y;
+        const char* texto;
+    } rotulos[] = {{ax, ay, "a"}, {xx, xy, "x"}, {fax, fay, "f(a)"}, {fxx, fxy, "f(x)"}, {Ax, Ay, "A"}, {Xx, Xy, "X"}};
+    for (const auto& r : rotulos) {
+        Picture1->SetTextPosition(r.x, r.y);
+        Picture1->DrawText(QLatin1String(r.texto));
+    }
+}
+
+// --- Markers ---------------------------------------------------------------------------
+
+void Form9::PosicionarMarcador(int k, double x, double y, double dx, double dy)
+{
+    Image1[k]->MoveTo(x - dx, y + dy);
+}
+
+void Form9::MostrarMarcador(int k, double x, double y, double d)
+{
+    PosicionarMarcador(k, x, y, d);
+    Image1[k]->show();
+}
+
+void Form9::EsconderMarcadores()
+{
+    for (CanvasImage* marcador : Image1)
+        marcador->hide();
+}
+
+void Form9::MostrarMarcadores(const std::vector<int>& marcadores, bool visiveis)
+{
+    for (int k : marcadores)
+        Image1[k]->setVisible(visiveis);
+}
+
+void Form9::MarcarPontoA()
+{
+    const double a = 4;
+    const double b = ExemploUm(a);
+    MostrarMarcador(0, a, b, 0.12);
+    MostrarMarcador(9, a, 0, 0.12);
+    MostrarMarcador(11, 0, b, 0.12);
+    Picture1->SetLineStyle(LineStyle::Dotted);
+    Picture1->DrawSegment(a, b, a, 0);
+    Picture1->DrawSegment(0, b, a, b);
+    Picture1->SetLineStyle(LineStyle::Solid);
+}
+
+void Form9::MarcarPontoXDireita()
+{
+    const double x = 7;
+    const double y = ExemploUm(x);
+    PosicionarMarcador(3, x, y, 0.12);
+    PosicionarMarcador(7, x, 0, 0.12);
+    PosicionarMarcador(13, 0, y, 0.12);
+    MostrarMarcador(1, x, y, 0.12);
+    MostrarMarcador(5, x, 0, 0.12);
+    MostrarMarcador(12, 0, y, 0.12);
+    Picture1->SetLineStyle(LineStyle::Dotted);
+    Picture1->DrawSegment(x, y, x, 0);
+    Picture1->DrawSegment(0, y, x, y);
+    Picture1->SetLineStyle(LineStyle::Solid);
+}
+
+void Form9::MarcarPontoXEsquerda()
+{
+    const double x = 1.5;
+    const double y = ExemploUm(x);
+    PosicionarMarcador(4, x, y, 0.12);
+    PosicionarMarcador(8, x, 0, 0.12);
+    PosicionarMarcador(15, 0, y, 0.12);
+    MostrarMarcador(2, x, y, 0.12);
+    MostrarMarcador(6, x, 0, 0.12);
+    MostrarMarcador(14, 0, y, 0.12);
+}
+
+// --- Secants and graphs ----------------------------------------------------------------
+
+void Form9::CalcularFimSecante(double p, double q, double L)
+{
+    const double r = std::sqrt((q - OrdenadaA) * (q - OrdenadaA) + (p - AbcissaA) * (p - AbcissaA));
+    FimSecanteX = AbcissaA + (p - AbcissaA) * L / r;
+    FimSecanteY = OrdenadaA + (q - OrdenadaA) * L / r;
+}
+
+void Form9::DesenharSecante(Colour cor)
+{
+    Picture1->DrawSegment(AbcissaA, OrdenadaA, FimSecanteX, FimSecanteY, cor);
+}
+
+void Form9::PontosDoGrafico(double (*f)(double), double s, double e, double h, Colour cor, double minimo,
+                            double maximo)
+{
+    PlotCanvas& t = *Picture1;
+    Percorrer(s, e, h, [&](double x) {
+        const double y = f(x);
+        if (y >= minimo && y <= maximo)
+            t.DrawPoint(x, y, cor);
+        return true;
+    });
+}

@@ -1,0 +1,288 @@
+// The drawings of pages 2 to 15: three pictures about tangent lines (pages 2 to 4), then one
+// picture built up on the example function f = ExemploUm with the fixed point A = (4, f(4)):
+// X on the right at x = 7, the secant AX with its legs, X sliding towards A while the secant
+// turns into the tangent, the last secant highlighted; then the same from the left, x = 1.5.
+// Pages 6 to 15 never clear the canvas: each adds to what the pages since page 5 drew.
+#include <cmath>
+#include <vector>
+
+#include "canvas/CanvasImage.h"
+#include "canvas/PlotCanvas.h"
+#include "lesson/Form9.h"
+#include "shell/kit/Widgets.h"
+
+namespace {
+
+const double RaizDeDois = std::sqrt(2.0);
+
+double TangenteAoCirculoEm45Graus(double x)
+{
+    return -x + 4 * RaizDeDois;
+}
+
+double Parabola(double x)
+{
+    return x * x / 4 - 3;
+}
+
+double Cubica(double x)
+{
+    return (x * x * x - 10 * x) / 15;
+}
+
+double TangenteDaCubicaEmZero(double x)
+{
+    return -2 * x / 3;
+}
+
+} // namespace
+
+// X sliding along the graph towards A with its projections: page 7 from the right, page 12
+// from the left. The markers put back afterwards return to the start of the slide.
+struct Form9::DeslizeDeX {
+    std::vector<int> mostradosAntes;
+    double inicio, fim, passo;
+    int pe, grafico, ordenada; // the moving markers on the abscissa axis, the graph, the ordinate axis
+    std::vector<int> escondidosDepois;
+};
+
+namespace {
+
+const Form9::DeslizeDeX Deslizes[] = {
+    {{7, 13}, 7, 4, -0.01, 5, 1, 12, {7, 13}},
+    {{4, 8, 15}, 1.5, 4, 0.01, 6, 2, 14, {8, 15}},
+};
+
+} // namespace
+
+bool Form9::DesenharPagina2a15(int pagina)
+{
+    switch (pagina) {
+    case 2: return TangenteAoCirculo();
+    case 3: return RectaVerticalNaParabola();
+    case 4: return TangenteNaInflexao();
+    case 5: return FuncaoComAeX();
+    case 6: return SecanteComCatetosDireita();
+    case 7:
+    case 12: return DeslizarX(Deslizes[pagina == 7 ? 0 : 1]);
+    case 8: return SecanteDireitaTendeParaTangente();
+    case 9:
+    case 14: return RealcarSecante();
+    case 10: return XaEsquerdaDeA();
+    case 11: return SecanteComCatetosEsquerda();
+    case 13: return SecanteEsquerdaTendeParaTangente();
+    default: return true; // page 15 keeps what the canvas shows
+    }
+}
+
+// --- Pages 2 to 4: tangent lines ---------------------------------------------------------
+
+bool Form9::TangenteAoCirculo()
+{
+    Image5->hide();
+    Picture1->Clear();
+    EsconderMarcadores();
+    Picture1->SetInk(Palette::LightBlue);
+    Picture1->DrawCircle(0, 0, 4);
+    PontosDoGrafico(TangenteAoCirculoEm45Graus, -2, 8, 0.001, Picture1->Ink());
+    MostrarMarcador(5, 2 * RaizDeDois, 2 * RaizDeDois, 0.12);
+    return true;
+}
+
+bool Form9::RectaVerticalNaParabola()
+{
+    Image1[5]->hide();
+    Image5->hide();
+    Picture1->Clear();
+    EsconderMarcadores();
+    Picture1->SetInk(Palette::LightBlue);
+    // Both bounds of the ordinate are left out: no point at ±9.
+    PontosDoGrafico(Parabola, -10, 10, 0.001, Picture1->Ink(), std::nextafter(-9.0, 0.0), std::nextafter(9.0, 0.0));
+    Picture1->DrawSegment(4, 9, 4, -9);
+    Image1[5]->show();
+    PosicionarMarcador(5, 4, 1, 0.24);
+    return true;
+}
+
+bool Form9::TangenteNaInflexao()
+{
+    Picture1->Clear();
+    JanelaW10();
+    Image1[5]->hide();
+    EsconderMarcadores();
+    Picture1->SetDrawMode(DrawMode::Copy);
+    PontosDoGrafico(Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
+    MostrarMarcador(5, 0, 0, 0.24);
+    Picture1->SetTextPosition(-0.4, -0.4);
+    Picture1->DrawText(QStringLiteral("P"));
+    PontosDoGrafico(TangenteDaCubicaEmZero, -5, 5, 0.001, Picture1->Ink());
+    return true;
+}
+
+// --- Pages 5 to 9: X on the right of A ----------------------------------------------------
+
+bool Form9::FuncaoComAeX()
+{
+    Image1[5]->hide();
+    EsconderMarcadores();
+    EixosPrimeiroQuadrante();
+    Picture1->SetInk(Palette::LightBlue);
+    Picture1->SetDrawMode(DrawMode::Copy);
+    PontosDoGrafico(ExemploUm, 1, 8, 0.001, Picture1->Ink());
+    EscreverRotulos(3.9, -0.1, 6.9, -0.1, -0.8, 6.1, -0.8, 7.1, 3.9, 6.5, 6.9, 7.5);
+    MarcarPontoA();
+    MarcarPontoXDireita();
+    return true;
+}
+
+bool Form9::SecanteComCatetosDireita()
+{
+    EsconderMarcadores();
+    MostrarMarcadores({5, 1, 12}, true);
+    AbcissaA = 4;
+    OrdenadaA = ExemploUm(4);
+    AbcissaX = 7;
+    OrdenadaX = ExemploUm(7);
+    CalcularFimSecante(AbcissaX, OrdenadaX, 5);
+    PlotCanvas& t = *Picture1;
+    t.SetLineStyle(LineStyle::Solid);
+    DesenharSecante(t.Ink());
+    t.SetLineStyle(LineStyle::Dotted);
+    t.DrawSegment(AbcissaA, OrdenadaA, AbcissaX, OrdenadaA, Palette::LightBlue);
+    t.DrawSegment(AbcissaX, OrdenadaX, AbcissaX, OrdenadaA, Palette::LightRed);
+    return true;
+}
+
+bool Form9::DeslizarX(const DeslizeDeX& d)
+{
+    MostrarMarcadores(d.mostradosAntes, true);
+    PlotCanvas& t = *Picture1;
+    const bool completo = Percorrer(d.inicio, d.fim, d.passo, [&](double x) {
+        const double y = ExemploUm(x);
+        PosicionarMarcador(d.pe, x, 0, 0.12);
+        PosicionarMarcador(d.grafico, x, y, 0.12);
+        PosicionarMarcador(d.ordenada, 0, y, 0.12);
+        return DesenharEsperarApagar([&] {
+            t.SetLineStyle(LineStyle::Dotted);
+            t.DrawSegment(x, y, x, 0);
+            t.DrawSegment(x, y, 0, y);
+        });
+    });
+    if (!completo)
+        return false;
+    MostrarMarcadores(d.escondidosDepois, false);
+    const double x = d.inicio;
+    const double y = ExemploUm(x);
+    PosicionarMarcador(d.grafico, x, y, 0.12);
+    PosicionarMarcador(d.pe, x, 0, 0.12);
+    PosicionarMarcador(d.ordenada, 0, y, 0.12);
+    return true;
+}
+
+bool Form9::SecanteDireitaTendeParaTangente()
+{
+    // Only the labels of A: those of X go outside the world window, where nothing shows.
+    EscreverRotulos(3.9, -0.1, 20, 20, -0.8, 6.1, 20, 20, 3.9, 6.5, 20, 20);
+    AbcissaA = 4;
+    OrdenadaA = ExemploUm(4);
+    AbcissaX = 7;
+    OrdenadaX = ExemploUm(7);
+    CalcularFimSecante(AbcissaX, OrdenadaX, 5);
+    PlotCanvas& t = *Picture1;
+    // The secant of page 6 is wiped.
+    t.SetDrawMode(DrawMode::Copy);
+    t.SetLineStyle(LineStyle::Solid);
+    DesenharSecante(Palette::White);
+    Image1[3]->hide();
+    const bool completo = Percorrer(7, 4, -0.01, [&](double x) {
+        const double y = ExemploUm(x);
+        CalcularFimSecante(x, y, 5);
+        PosicionarMarcador(5, x, 0, 0.12);
+        PosicionarMarcador(1, x, y, 0.12);
+        PosicionarMarcador(12, 0, y, 0.12);
+        return DesenharEsperarApagar([&] {
+            t.SetLineStyle(LineStyle::Dotted);
+            t.DrawSegment(x, y, x, 0);
+            t.DrawSegment(0, y, x, y);
+            t.DrawSegment(AbcissaA, OrdenadaA, x, OrdenadaA);
+            t.SetLineStyle(LineStyle::Solid);
+            DesenharSecante(t.Ink());
+        });
+    });
+    if (!completo)
+        return false;
+    // Once more in invert: the last secant, practically the tangent at A, stays black on white.
+    DesenharSecante(t.Ink());
+    MostrarMarcadores({5, 12, 1}, false);
+    return true;
+}
+
+bool Form9::RealcarSecante()
+{
+    PlotCanvas& t = *Picture1;
+    t.SetDrawMode(DrawMode::Copy);
+    t.SetLineStyle(LineStyle::Solid);
+    t.SetPenWidth(2);
+    DesenharSecante(Palette::LightRed);
+    t.SetPenWidth(1);
+    return true;
+}
+
+// --- Pages 10 to 14: X on the left of A ---------------------------------------------------
+
+bool Form9::XaEsquerdaDeA()
+{
+    const double x = 1.5;
+    const double y = ExemploUm(x);
+    MarcarPontoA();
+    MarcarPontoXEsquerda();
+    Picture1->SetLineStyle(LineStyle::Dotted);
+    Picture1->DrawSegment(x, y, x, 0);
+    Picture1->DrawSegment(0, y, x, y);
+    EscreverRotulos(3.9, -0.1, 1.4, -0.1, -0.8, 6.1, -0.8, 3.8, 3.9, 6.5, 1.3, 4.2);
+    return true;
+}
+
+bool Form9::SecanteComCatetosEsquerda()
+{
+    AbcissaA = 4;
+    OrdenadaA = ExemploUm(4);
+    AbcissaX = 1.5;
+    OrdenadaX = ExemploUm(1.5);
+    CalcularFimSecante(AbcissaX, OrdenadaX, 5);
+    PlotCanvas& t = *Picture1;
+    t.SetLineStyle(LineStyle::Solid);
+    DesenharSecante(t.Ink());
+    t.SetLineStyle(LineStyle::Dotted);
+    t.DrawSegment(AbcissaA, OrdenadaA, AbcissaA, OrdenadaX, Palette::LightBlue);
+    t.DrawSegment(AbcissaX, OrdenadaX, AbcissaA, OrdenadaX, Palette::LightRed);
+    return true;
+}
+
+bool Form9::SecanteEsquerdaTendeParaTangente()
+{
+    CalcularFimSecante(1.5, ExemploUm(1.5), 5);
+    PlotCanvas& t = *Picture1;
+    // The secant of page 11 is wiped.
+    t.SetDrawMode(DrawMode::Copy);
+    t.SetLineStyle(LineStyle::Solid);
+    DesenharSecante(Palette::White);
+    const bool completo = Percorrer(1.5, 4, 0.01, [&](double x) {
+        const double y = ExemploUm(x);
+        CalcularFimSecante(x, y, 5);
+        PosicionarMarcador(6, x, 0, 0.12);
+        PosicionarMarcador(2, x, y, 0.12);
+        PosicionarMarcador(14, 0, y, 0.12);
+        return DesenharEsperarApagar([&] {
+            t.SetLineStyle(LineStyle::Dotted);
+            t.DrawSegment(x, y, x, 0);
+            t.DrawSegment(0, y, AbcissaA, y);
+            t.SetLineStyle(LineStyle::Solid);
+            DesenharSecante(t.Ink());
+        });
+    });
+    if (!completo)
+        return false;
+    DesenharSecante(t.Ink());
+    return true;
+}
