@@ -204,6 +204,15 @@ void Form13::Activate()
     }
 }
 
+void Form13::OrdenarTabulacao()
+{
+    QList<QWidget*> ordem;
+    for (QWidget* moldura : std::initializer_list<QWidget*>{Frame1, Frame2, Frame4, Frame5})
+        ordem += TabStopsByLayout(moldura);
+    ordem.append(Sair);
+    SetTabOrder(ordem);
+}
+
 // Leaving only hides the window: what it shows is redrawn in units at its next activation,
 // which also gives back every graduation button its "Radianos".
 void Form13::Sair_Click()

@@ -132,6 +132,12 @@ public:
 
     void Sair_Click();
 
+protected:
+    // A close request of the window manager does what Sair does.
+    void PedidoDeFecho() override { Sair_Click(); }
+    // Tab follows the reading order: the expression, the buttons of f, of f', of f'', Sair.
+    void OrdenarTabulacao() override;
+
 private:
     // One plot area: 1 (f), 2 (f') or 3 (f'').
     struct Area {

@@ -1,10 +1,9 @@
 #pragma once
-// Reference window "COMENTÁRIOS": its page pictures are still being prepared; for now it carries
-// a note and the button that closes it.
-#include "shell/PaginaEmPreparacao.h"
+// Reference window "COMENTÁRIOS": remarks on the program and on its use in class, page by page.
+#include "shell/Visualizador.h"
 
-class Form11 : public PaginaEmPreparacao {
+class Form11 : public Visualizador {
     Q_OBJECT
 public:
-    Form11();
+    Form11() : Visualizador(DesenhoForm11) {}
 };

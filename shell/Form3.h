@@ -1,10 +1,9 @@
 #pragma once
-// Reference window "SINTAXE": its page pictures are still being prepared; for now it carries
-// a note and the button that closes it.
-#include "shell/PaginaEmPreparacao.h"
+// Reference window "SINTAXE": how expressions and numeric values are typed, page by page.
+#include "shell/Visualizador.h"
 
-class Form3 : public PaginaEmPreparacao {
+class Form3 : public Visualizador {
     Q_OBJECT
 public:
-    Form3();
+    Form3() : Visualizador(DesenhoForm3) {}
 };

@@ -1,10 +1,9 @@
 #pragma once
-// Reference window "FUNÇÕES DEFINIDAS": its page pictures are still being prepared; for now it carries
-// a note and the button that closes it.
-#include "shell/PaginaEmPreparacao.h"
+// Reference window "FUNÇÕES DEFINIDAS": the functions the program defines, with their formulas and examples, page by page.
+#include "shell/Visualizador.h"
 
-class Form4 : public PaginaEmPreparacao {
+class Form4 : public Visualizador {
     Q_OBJECT
 public:
-    Form4();
+    Form4() : Visualizador(DesenhoForm4) {}
 };

@@ -1,10 +1,9 @@
 #pragma once
-// Reference window "INSTRUÇÕES": its page pictures are still being prepared; for now it carries
-// a note and the button that closes it.
-#include "shell/PaginaEmPreparacao.h"
+// Reference window "INSTRUÇÕES": how each window of the program is used, page by page.
+#include "shell/Visualizador.h"
 
-class Form6 : public PaginaEmPreparacao {
+class Form6 : public Visualizador {
     Q_OBJECT
 public:
-    Form6();
+    Form6() : Visualizador(DesenhoForm6) {}
 };

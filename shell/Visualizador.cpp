@@ -1,0 +1,133 @@
+#include "shell/Visualizador.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <algorithm>
+
+#include "shell/kit/Module1.h"
+#include "shell/kit/Pagina.h"
+#include "shell/kit/Twips.h"
+#include "shell/kit/Widgets.h"
+
+const DesenhoDoVisualizador DesenhoForm3 = {
+    "SINTAXE", "sintaxe", 4, 7260, 11310, 7035, 9735, 0, 0, {6120, 10020}, {6600, 10020}, true,
+    {120, 10080}, 3060, 3720, 4020, 10080, {2220, 10440}, false};
+const DesenhoDoVisualizador DesenhoForm4 = {
+    "FUNÇÕES DEFINIDAS", "funcoes", 23, 7245, 10965, 7035, 9735, 0, 0, {6060, 9900}, {6540, 9900}, true,
+    {120, 9960}, 2880, 3540, 3780, 9960, {2100, 10200}, false};
+const DesenhoDoVisualizador DesenhoForm6 = {
+    "INSTRUÇÕES", "instrucoes", 22, 9200, 11115, 8835, 9375, 17, 9480, {7500, 9660}, {8040, 9660}, true,
+    {600, 9720}, 3360, 3960, 4260, 9780, {2940, 10140}, true};
+const DesenhoDoVisualizador DesenhoForm11 = {
+    "COMENTÁRIOS", "comentarios", 11, 9200, 11115, 8835, 9375, 0, 0, {7500, 9660}, {8100, 9660}, false,
+    {420, 9720}, 3420, 4080, 4380, 9780, {2940, 10200}, false};
+
+Visualizador::Visualizador(const DesenhoDoVisualizador& d)
+    : desenho(d)
+{
+    setWindowTitle(QString::fromUtf8(d.caption));
+    const QString pasta = QString::fromLatin1(d.pasta);
+    Image1.assign(d.paginas + 1, nullptr);
+    for (int n = 1; n <= d.paginas; ++n) {
+        const int altura = n == d.paginaDiferente ? d.paginaDiferenteAltura : d.paginaAltura;
+        Image1[n] = new PaginaImagem(this, QRect(60, 120, d.paginaLargura, altura), pasta, n, d.paginas);
+        Image1[n]->hide();
+    }
+
+    const QString anterior = d.dicas ? QStringLiteral("Ir para a página anterior.") : QString();
+    const QString seguinte = d.dicas ? QStringLiteral("Ir para a página seguinte.") : QString();
+    SetaE = new PictureButton(this, QRect(d.setaE.left, d.setaE.top, 435, 435), QString(),
+                              QStringLiteral(":/assets/viewers/setae.svg"), anterior);
+    SetaE->setAccessibleName(QStringLiteral("Página anterior"));
+    SetaD = new PictureButton(this, QRect(d.setaD.left, d.setaD.top, 435, 435), QString(),
+                              QStringLiteral(":/assets/viewers/setad.svg"), seguinte);
+    SetaD->setAccessibleName(QStringLiteral("Página seguinte"));
+    Command1 = new CommandButton(this, QRect(d.command1.left, d.command1.top, 1275, 315), QStringLiteral("Fechar"),
+                                 d.dicas ? QStringLiteral("Fechar esta janela.") : QString());
+
+    Label1 = new Label(this, QRect(d.label1, d.labelsTop, 0, 0), QStringLiteral("Página"), true);
+    Label2 = new Label(this, QRect(d.label2, d.labelsTop, 0, 0), QStringLiteral("1"), true);
+    Label3 = new Label(this, QRect(d.label3, d.labelsTop, 0, 0), QStringLiteral("de  %1").arg(d.paginas), true);
+    for (Label* l : {Label1, Label2, Label3})
+        l->SetForeColor(Palette::LightRed);
+    Label4 = new Label(this, QRect(d.label4.left, d.label4.top, 0, 0),
+                       QStringLiteral("Feche esta janela quando terminar."), true);
+    Label4->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Label4->SetForeColor(Palette::LightBlue);
+
+    connect(SetaE, &PictureButton::Click, this, &Visualizador::SetaE_Click);
+    connect(SetaD, &PictureButton::Click, this, &Visualizador::SetaD_Click);
+    connect(Command1, &CommandButton::Click, this, &Visualizador::Command1_Click);
+
+    // The keys turn the pages only while the arrow they stand for is enabled.
+    const auto tecla = [this](QKeySequence k, PictureButton* seta) {
+        auto* atalho = new QShortcut(k, this);
+        connect(atalho, &QShortcut::activated, this, [seta] {
+            if (seta->isEnabled())
+                seta->click();
+        });
+    };
+    tecla(QKeySequence(Qt::Key_Left), SetaE);
+    tecla(QKeySequence(Qt::Key_PageUp), SetaE);
+    tecla(QKeySequence(Qt::Key_Right), SetaD);
+    tecla(QKeySequence(Qt::Key_PageDown), SetaD);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &Visualizador::Command1_Click);
+}
+
+void Visualizador::Load()
+{
+    SetWindowSizeTwips(desenho.largura, desenho.altura);
+    for (int n = 1; n <= desenho.paginas; ++n) {
+        PlaceTwips(Image1[n], 60, 120);
+        Image1[n]->hide();
+    }
+    // The start page of the instructions is set by the windows that open them; a value out of
+    // the range of pages would leave no page shown, so it is brought into it.
+    const int inicio = desenho.comecaEmInstructionsStartPage ? InstructionsStartPage : 1;
+    PaginaActual = std::int16_t(std::clamp(inicio, 1, desenho.paginas));
+    Image1[PaginaActual]->show();
+    SetaD->setEnabled(PaginaActual != desenho.paginas);
+    if (PaginaActual == 1)
+        SetaE->setEnabled(false);
+    MostrarNumero();
+}
+
+void Visualizador::SetaD_Click()
+{
+    if (PaginaActual != desenho.paginas) {
+        Image1[PaginaActual]->hide();
+        Image1[PaginaActual + 1]->show();
+        ++PaginaActual;
+        SetaE->setEnabled(true);
+    }
+    if (PaginaActual == desenho.paginas)
+        SetaD->setEnabled(false);
+    MostrarNumero();
+}
+
+void Visualizador::SetaE_Click()
+{
+    if (PaginaActual != 1) {
+        Image1[PaginaActual]->hide();
+        Image1[PaginaActual - 1]->show();
+        --PaginaActual;
+        SetaD->setEnabled(true);
+    }
+    if (PaginaActual == 1) {
+        SetaE->setEnabled(false);
+        SetaD->setEnabled(true);
+    }
+    MostrarNumero();
+}
+
+void Visualizador::Command1_Click()
+{
+    Fechar();
+}
+
+void Visualizador::MostrarNumero()
+{
+    Label2->SetCaption(QString::number(PaginaActual));
+}

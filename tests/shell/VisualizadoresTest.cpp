@@ -1,0 +1,274 @@
+// The four reference windows, driven as a student drives them: the arrows, the keys, Fechar,
+// and the menus that open them again. Nothing here depends on what the pages say.
+#include "support/WindowTest.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <functional>
+
+#include "shell/Form11.h"
+#include "shell/Form3.h"
+#include "shell/Form4.h"
+#include "shell/Form6.h"
+#include "shell/kit/Module1.h"
+#include "shell/kit/Pagina.h"
+#include "shell/kit/Twips.h"
+#include "shell/kit/Widgets.h"
+
+namespace {
+
+struct Janela {
+    const char* nome;
+    std::function<Visualizador&()> mostrar;
+    std::function<bool()> existe;
+};
+
+template <class T>
+Janela De(const char* nome)
+{
+    return {nome, [] () -> Visualizador& { return Forms::Show<T>(); }, [] { return Forms::Exists<T>(); }};
+}
+
+void PrintTo(const Janela& j, std::ostream* os)
+{
+    *os << j.nome;
+}
+
+const Janela Janelas[] = {De<Form3>("Form3"), De<Form4>("Form4"), De<Form6>("Form6"), De<Form11>("Form11")};
+
+// The page the window shows: the one picture visible.
+QList<int> PaginasVisiveis(const Visualizador& v)
+{
+    QList<int> r;
+    for (int n = 1; n < int(v.Image1.size()); ++n)
+        if (v.Image1[n]->isVisibleTo(v.Client()))
+            r << n;
+    return r;
+}
+
+void EsperaPagina(const Visualizador& v, int pagina)
+{
+    EXPECT_EQ(v.PaginaActual, pagina);
+    EXPECT_EQ(v.Label2->text(), QString::number(pagina));
+    EXPECT_EQ(PaginasVisiveis(v), QList<int>{pagina});
+    EXPECT_EQ(v.SetaE->isEnabled(), pagina != 1) << "page " << pagina;
+    EXPECT_EQ(v.SetaD->isEnabled(), pagina != v.Desenho().paginas) << "page " << pagina;
+}
+
+QPoint EmTwips(int left, int top)
+{
+    return {Twips(left), Twips(top)};
+}
+
+class Visualizadores : public WindowTest, public ::testing::WithParamInterface<Janela> {};
+
+} // namespace
+
+TEST_P(Visualizadores, OpensOnPage1WithItsDesign)
+{
+    Visualizador& v = GetParam().mostrar();
+    const DesenhoDoVisualizador& d = v.Desenho();
+    EXPECT_EQ(v.Caption(), QString::fromUtf8(d.caption));
+    EsperaPagina(v, 1);
+    EXPECT_EQ(v.Label1->text(), QStringLiteral("Página"));
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("de  %1").arg(d.paginas));
+    EXPECT_EQ(v.Label4->text(), QStringLiteral("Feche esta janela quando terminar."));
+    EXPECT_EQ(v.Command1->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(int(v.Image1.size()), d.paginas + 1);
+
+    // Places and sizes in twips.
+    EXPECT_EQ(v.Image1[1]->geometry(), QRect(EmTwips(60, 120), QSize(Twips(d.paginaLargura), Twips(d.paginaAltura))));
+    EXPECT_EQ(v.Image1[d.paginas]->pos(), EmTwips(60, 120));
+    EXPECT_EQ(v.SetaE->geometry(), QRect(EmTwips(d.setaE.left, d.setaE.top), QSize(Twips(435), Twips(435))));
+    EXPECT_EQ(v.SetaD->geometry(), QRect(EmTwips(d.setaD.left, d.setaD.top), QSize(Twips(435), Twips(435))));
+    EXPECT_EQ(v.Command1->geometry(), QRect(EmTwips(d.command1.left, d.command1.top), QSize(Twips(1275), Twips(315))));
+    EXPECT_EQ(v.Label1->pos(), EmTwips(d.label1, d.labelsTop));
+    EXPECT_EQ(v.Label2->pos(), EmTwips(d.label2, d.labelsTop));
+    EXPECT_EQ(v.Label3->pos(), EmTwips(d.label3, d.labelsTop));
+    EXPECT_EQ(v.Label4->pos(), EmTwips(d.label4.left, d.label4.top));
+    // Everything lies inside the client area the window's outer size leaves.
+    for (QWidget* w : {static_cast<QWidget*>(v.SetaE), static_cast<QWidget*>(v.SetaD),
+                       static_cast<QWidget*>(v.Command1), static_cast<QWidget*>(v.Label4),
+                       static_cast<QWidget*>(v.Image1[1])})
+        EXPECT_TRUE(v.Client()->rect().contains(w->geometry())) << w->accessibleName().toStdString();
+
+    // Colours and faces.
+    for (Label* l : {v.Label1, v.Label2, v.Label3})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(v.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(v.Label4->font().bold());
+    // The labels are sized to their text: side by side they read "Página 1 de  N".
+    EXPECT_LE(v.Label1->geometry().right(), v.Label2->geometry().left());
+    EXPECT_LE(v.Label2->geometry().right(), v.Label3->geometry().left());
+}
+
+TEST_P(Visualizadores, ArrowsTurnToTheLastPageAndBack)
+{
+    Visualizador& v = GetParam().mostrar();
+    const int n = v.Desenho().paginas;
+    for (int p = 2; p <= n; ++p) {
+        Click(v.SetaD);
+        EsperaPagina(v, p);
+    }
+    // A click on a disabled arrow does nothing; the handler itself changes nothing either.
+    Click(v.SetaD);
+    v.SetaD_Click();
+    EsperaPagina(v, n);
+    for (int p = n - 1; p >= 1; --p) {
+        Click(v.SetaE);
+        EsperaPagina(v, p);
+    }
+    v.SetaE_Click();
+    EsperaPagina(v, 1);
+}
+
+TEST_P(Visualizadores, KeysTurnPagesAndEscapeCloses)
+{
+    Visualizador& v = GetParam().mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    QTest::keyClick(&v, Qt::Key_Left);
+    EsperaPagina(v, 1);
+    QTest::keyClick(&v, Qt::Key_Right);
+    EsperaPagina(v, 2);
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    EsperaPagina(v, 3);
+    QTest::keyClick(&v, Qt::Key_PageUp);
+    EsperaPagina(v, 2);
+    // Also while a button has the focus.
+    v.Command1->setFocus();
+    QTest::keyClick(v.Command1, Qt::Key_Left);
+    EsperaPagina(v, 1);
+    QTest::keyClick(&v, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(GetParam().existe());
+}
+
+TEST_P(Visualizadores, ArrowsAndFecharAreReachedWithTab)
+{
+    Visualizador& v = GetParam().mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    Click(v.SetaD); // both arrows enabled
+    QSet<QWidget*> alcancados;
+    v.Command1->setFocus();
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        alcancados.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(alcancados.contains(v.SetaE));
+    EXPECT_TRUE(alcancados.contains(v.SetaD));
+    EXPECT_TRUE(alcancados.contains(v.Command1));
+    // Enter on the focused arrow turns the page.
+    v.SetaD->setFocus();
+    QTest::keyClick(v.SetaD, Qt::Key_Return);
+    EsperaPagina(v, 3);
+}
+
+TEST_P(Visualizadores, PagesAndControlsSpeakToAScreenReader)
+{
+    // A TeX command or a formula's bracket; a lone backslash is the division sign of the syntax.
+    static const QRegularExpression TeX(QStringLiteral(R"(\\[A-Za-z]{2,}|\\[()\[\]])"));
+    Visualizador& v = GetParam().mostrar();
+    const int n = v.Desenho().paginas;
+    EXPECT_EQ(UnnamedControls(&v), QStringList());
+    EXPECT_EQ(v.Image1[1]->accessibleName(), QStringLiteral("Página 1 de %1").arg(n));
+    EXPECT_EQ(v.Image1[n]->accessibleName(), QStringLiteral("Página %1 de %1").arg(n));
+    EXPECT_EQ(v.SetaE->accessibleName(), QStringLiteral("Página anterior"));
+    EXPECT_EQ(v.SetaD->accessibleName(), QStringLiteral("Página seguinte"));
+    EXPECT_EQ(v.Command1->accessibleName(), QStringLiteral("Fechar"));
+    for (int p = 1; p <= n; ++p) {
+        const PaginaImagem* i = v.Image1[p];
+        const auto pagina = PaginaGuardada(i->Pasta(), p, i->size());
+        EXPECT_EQ(i->accessibleDescription(), pagina->TextoSimples()) << p;
+        EXPECT_FALSE(i->accessibleDescription().contains(TeX)) << "TeX on page " << p;
+    }
+}
+
+TEST_P(Visualizadores, TooltipsOnAllButComentarios)
+{
+    Visualizador& v = GetParam().mostrar();
+    const bool dicas = std::string(GetParam().nome) != "Form11";
+    EXPECT_EQ(v.SetaE->toolTip(), dicas ? QStringLiteral("Ir para a página anterior.") : QString());
+    EXPECT_EQ(v.SetaD->toolTip(), dicas ? QStringLiteral("Ir para a página seguinte.") : QString());
+    EXPECT_EQ(v.Command1->toolTip(), dicas ? QStringLiteral("Fechar esta janela.") : QString());
+}
+
+TEST_P(Visualizadores, ShownAgainKeepsItsPageAndAfterFecharStartsAgain)
+{
+    Visualizador& v = GetParam().mostrar();
+    Click(v.SetaD);
+    Click(v.SetaD);
+    Visualizador& outra = GetParam().mostrar();
+    EXPECT_EQ(&outra, &v);
+    EsperaPagina(v, 3);
+    Click(v.Command1);
+    Settle();
+    EXPECT_FALSE(GetParam().existe());
+    EsperaPagina(GetParam().mostrar(), 1);
+}
+
+TEST_P(Visualizadores, TheShownPageIsDrawnWhiteWhereItHasNoText)
+{
+    // Whatever the page says (or if it is not written yet), its picture is a white page.
+    Visualizador& v = GetParam().mostrar();
+    const QImage i = v.Image1[1]->grab().toImage();
+    EXPECT_EQ(i.size(), v.Image1[1]->size() * i.devicePixelRatio());
+    EXPECT_EQ(i.pixelColor(i.width() - 2, i.height() - 2), QColor(Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, Visualizadores, ::testing::ValuesIn(Janelas),
+                         [](const ::testing::TestParamInfo<Janela>& info) { return std::string(info.param.nome); });
+
+class Visualizador1 : public WindowTest {};
+
+TEST_F(Visualizador1, SintaxeReachesPage4InThreeClicksAndComesBackFrom2)
+{
+    Form3& v = Forms::Show<Form3>();
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("de  4"));
+    EXPECT_FALSE(v.SetaE->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        Click(v.SetaD);
+    EsperaPagina(v, 4);
+    Click(v.SetaE);
+    Click(v.SetaE);
+    EsperaPagina(v, 2);
+    Click(v.SetaE);
+    EsperaPagina(v, 1);
+}
+
+TEST_F(Visualizador1, ComentariosClosedOnPage7OpensOnPage1)
+{
+    Form11& v = Forms::Show<Form11>();
+    for (int i = 0; i < 6; ++i)
+        Click(v.SetaD);
+    EsperaPagina(v, 7);
+    Click(v.Command1);
+    Settle();
+    EsperaPagina(Forms::Show<Form11>(), 1);
+}
+
+TEST_F(Visualizador1, InstrucoesOpenOnTheirStartPage)
+{
+    struct Caso {
+        int inicio;
+        int pagina;
+    };
+    // Out of the range of pages the window opens on the nearest page.
+    for (const Caso c : {Caso{1, 1}, Caso{5, 5}, Caso{22, 22}, Caso{0, 1}, Caso{40, 22}}) {
+        InstructionsStartPage = std::int16_t(c.inicio);
+        Form6& v = Forms::Show<Form6>();
+        EsperaPagina(v, c.pagina);
+        v.Command1_Click();
+        Settle();
+    }
+}
+
+TEST_F(Visualizador1, InstrucoesPage17IsTaller)
+{
+    Form6& v = Forms::Show<Form6>();
+    EXPECT_EQ(v.Image1[17]->size(), QSize(Twips(8835), Twips(9480)));
+    EXPECT_EQ(v.Image1[16]->size(), QSize(Twips(8835), Twips(9375)));
+    EXPECT_EQ(v.Image1[17]->size(), CaixaDaPagina(QStringLiteral("instrucoes"), 17));
+}
