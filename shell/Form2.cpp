@@ -31,3 +31,8 @@ Form2::Form2()
     Image8 = new Image(this, QRect(12420, 10020, 2700, 720), QStringLiteral(":/assets/main/versao.svg"),
                        QStringLiteral("Versão 1.0, resolução 1024x768"));
 }
+
+void Form2::PedidoDeFecho()
+{
+    Sair->trigger();
+}

@@ -27,4 +27,8 @@ public:
     QAction* Comentários = nullptr;
     QAction* Sintaxe = nullptr;
     QAction* FunçõesDefinidas = nullptr;
+
+protected:
+    // A close request of the window manager ends the program, as "Abandonar o programa" does.
+    void PedidoDeFecho() override;
 };

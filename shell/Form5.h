@@ -64,6 +64,10 @@ public:
     void Command19_Click();
     void Fechar_Click();
 
+protected:
+    // A close request of the window manager does what Fechar does.
+    void PedidoDeFecho() override { Fechar_Click(); }
+
 private:
     void Transferir(const char* expressao);
     void DesenharExemplos();

@@ -140,6 +140,10 @@ public:
     // Change runs), whether the window is shown or not.
     void ReceberExpressão(const QString& expressao);
 
+protected:
+    // A close request of the window manager does what "Fechar esta página" does.
+    void PedidoDeFecho() override { FecharPágina_Click(); }
+
 private:
     enum class Lado { Esquerda, Direita };
 

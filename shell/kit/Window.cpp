@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -94,14 +95,61 @@ void CollectTabStops(QWidget* container, QList<QWidget*>& stops)
     }
 }
 
+// The commands of a window's menu bar on the screen: the bar's height, from its left end to
+// the end of its last command. Empty when the window has no menu.
+QRect MenuCommandsOnScreen(const Window& window)
+{
+    auto* bar = qobject_cast<QMenuBar*>(window.menuWidget());
+    if (!bar || !bar->isVisible() || bar->actions().isEmpty())
+        return {};
+    int right = 0;
+    for (QAction* action : bar->actions())
+        right = std::max(right, bar->actionGeometry(action).right());
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), QSize(right + 1, bar->height()));
+}
+
+// The frame a window manager puts around a shown window (none before it is shown).
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// A rectangle moved, as little as possible, to lie within an area; one larger than the area
+// keeps the area's top-left corner.
+QRect Within(QRect rect, const QRect& area)
+{
+    rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())));
+    rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height())));
+    return rect;
+}
+
+qint64 OverlapArea(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
 } // namespace
+
+QList<QWidget*> TabStopsByLayout(QWidget* container)
+{
+    QList<QWidget*> stops;
+    CollectTabStops(container, stops);
+    return stops;
+}
+
+void SetTabOrder(const QList<QWidget*>& stops)
+{
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
 
 void OrderTabsByLayout(Window& window)
 {
-    QList<QWidget*> stops;
-    CollectTabStops(window.Client(), stops);
-    for (qsizetype i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    SetTabOrder(TabStopsByLayout(window.Client()));
 }
 
 Window::Window(QWidget* parent) : QMainWindow(parent)
@@ -151,11 +199,19 @@ bool Window::Interrompida() const
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    // Only the program's own commands close a window; the window manager's request does not.
-    if (Forms::ProgramEnding())
+    if (Forms::ProgramEnding()) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    // The window's own close command hides, closes or ends as it always does; the request
+    // itself never closes anything.
+    event->ignore();
+    PedidoDeFecho();
+}
+
+void Window::OrdenarTabulacao()
+{
+    OrderTabsByLayout(*this);
 }
 
 void Window::showEvent(QShowEvent* event)
@@ -169,15 +225,41 @@ void Window::PlaceOnFirstShowing()
     if (placed)
         return;
     placed = true;
-    OrderTabsByLayout(*this);
-    // Centred on the screen the first time, before it appears; later where the student puts it.
+    OrdenarTabulacao();
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        QRect area(QPoint(), size());
-        area.moveCenter(available.center());
-        move(std::max(area.left(), available.left()), std::max(area.top(), available.top()));
+    Window* opener = Forms::ActiveWindow();
+    if (opener == this || (opener && !opener->isVisible()))
+        opener = nullptr;
+    QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Placed before it appears, later where the student puts it. The frame is not known yet:
+    // the opener's stands for it, the same window manager draws both.
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = opener ? FrameMargins(*opener) : QMargins();
+    const QSize outer = size().grownBy(frame);
+    QRect centred(QPoint(), outer);
+    centred.moveCenter(available.center());
+    QRect chosen = Within(centred, available);
+    if (opener) {
+        // Clear of the opener's menu: below its menu bar, else beside its commands, else
+        // where the least of them is covered; centred on the screen when nothing is.
+        const QRect menu = MenuCommandsOnScreen(*opener);
+        const QRect openerFrame = opener->frameGeometry();
+        QRect below(QPoint(openerFrame.center().x() - outer.width() / 2, menu.bottom() + 1), outer);
+        QRect beside(QPoint(menu.right() + 1, openerFrame.top()), outer);
+        QRect left(QPoint(openerFrame.left() - outer.width(), openerFrame.top()), outer);
+        qint64 least = OverlapArea(chosen, menu);
+        for (const QRect& candidate : {below, beside, left}) {
+            const QRect placedRect = Within(candidate, available);
+            const qint64 covered = OverlapArea(placedRect, menu);
+            if (covered < least) {
+                least = covered;
+                chosen = placedRect;
+            }
+        }
     }
+    move(chosen.topLeft());
 }
 
 void Window::hideEvent(QHideEvent* event)
@@ -237,6 +319,10 @@ void Forms::ShowWindow(Window& window)
     if (ProgramEnding() || window.discarded)
         return;
     window.PlaceOnFirstShowing();
+    // A window the student minimised through the window manager comes back; a hidden window
+    // must not be shown minimised either.
+    if (window.windowState() & Qt::WindowMinimized)
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();

@@ -4,11 +4,13 @@
 // Every window class has at most one instance, owned by the registry Forms. It is created
 // the first time it is shown or touched (Forms::Show / Forms::Get), and its Load handler runs
 // right then. Fechar() hides and discards it: the next Show creates a fresh instance from its
-// design. Windows are top-level and modeless, have no close, minimise or maximise buttons and
-// ignore a close request of the window manager: they close only through their own commands.
+// design. Windows are top-level and modeless and ask for no close, minimise or maximise
+// buttons. A window manager that draws them anyway is answered too: a close request runs the
+// window's own close command (PedidoDeFecho), and showing a minimised window restores it.
 // Forms::EndProgram() ends the program at once from any handler, also while an animation or
 // a pause loop runs inside another handler; such loops check Interrompida() after every
 // DoEvents() and return.
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -59,12 +61,23 @@ public:
     bool Interrompida() const;
 
 protected:
+    // The window manager asks the window to close (its title bar's close button, a keyboard
+    // shortcut of the desktop). A window runs here what its own close command does; by default
+    // the request is ignored. Never called while the program is ending.
+    virtual void PedidoDeFecho() {}
+
+    // Sets the Tab order of the controls when the window is first shown; by default the order
+    // of the layout (OrderTabsByLayout). A window whose reading order differs sets its own.
+    virtual void OrdenarTabulacao();
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     friend class Forms;
+    // The first showing: the Tab order, then the place on the screen. A window opened while
+    // another window of the program is active stays clear of that window's menu.
     void PlaceOnFirstShowing();
     QWidget* client = nullptr;
     bool discarded = false;
@@ -75,6 +88,11 @@ private:
 // the left, the controls of a frame together. Every window does it when first shown; a window
 // that adds controls later may call it again.
 void OrderTabsByLayout(Window& window);
+
+// The controls within a container that Tab reaches, in the order of its layout, and the Tab
+// order set along a list of controls: the pieces of a window's own order.
+QList<QWidget*> TabStopsByLayout(QWidget* container);
+void SetTabOrder(const QList<QWidget*>& stops);
 
 // The registry of the program's windows: one instance a class.
 class Forms {
@@ -91,9 +109,9 @@ public:
         return *created;
     }
 
-    // Get, then make the window visible, raise it and make it the active window. Showing a
-    // window that is already visible changes nothing in it. While the program is ending
-    // nothing is shown.
+    // Get, then make the window visible, restore it if it was minimised, raise it and make it
+    // the active window. Showing a window that is already visible changes nothing in it. While
+    // the program is ending nothing is shown.
     template <class T>
     static T& Show()
     {
