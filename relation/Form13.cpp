@@ -1,5 +1,7 @@
 #include "relation/Form13.h"
 
+#include <optional>
+
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
 #include "canvas/Amostragem.h"
@@ -315,10 +317,12 @@ void Form13::EixosRad2_Click() { Graduar(3); }
 
 // --- Shared steps of the operations -------------------------------------------------------
 
-bool Form13::ExpressaoEmBranco(bool mensagemLonga, bool focar)
+bool Form13::ExpressaoEmBranco(bool mensagemLonga, bool focar, int areaGuardada)
 {
     if (!Função1->Text().trimmed().isEmpty())
         return false;
+    if (areaGuardada != 0)
+        MostrarGuardada(areaGuardada);
     ShowMessage(this,
                 mensagemLonga
                     ? QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente.")
@@ -345,15 +349,15 @@ void Form13::MostrarGuardada(int area)
 
 void Form13::NaAreaDerivada(int area, const std::function<void(Avaliacao&)>& passagem)
 {
-    MostrarViva(area);
-    if (ExpressaoEmBranco(false, false))
+    // A blank text draws nothing: the area shows what it held, on its kept canvas.
+    if (ExpressaoEmBranco(false, false, area))
         return;
-    SetHourglass(this, true);
+    MostrarViva(area);
     {
+        const Hourglass ampulheta(this);
         Avaliacao eq(Função1->Text());
         passagem(eq);
     }
-    SetHourglass(this, false);
     MostrarGuardada(area);
 }
 
@@ -373,13 +377,14 @@ void Form13::LargurasDaCaneta(int area, int largura)
 
 void Form13::FalhaEmF(const QString& descricao, bool comoRelacoes)
 {
-    SetHourglass(this, false);
+    // The kept canvas holds everything the live one showed, and the axes and the graphs and
+    // marks drawn before: the student sees the work so far, not an emptied area.
+    MostrarGuardada(1);
     const QString texto = QStringLiteral("Erro:\r\n\r\n") + descricao;
     if (comoRelacoes)
         ShowMessage(this, texto, MessageIcon::Information, Titulo);
     else
         ShowMessage(this, texto, MessageIcon::None);
-    MostrarViva(1);
     Função1->setFocus();
 }
 
@@ -389,23 +394,27 @@ void Form13::DesenharGráfico_Click()
 {
     if (ExpressaoEmBranco(true, true))
         return;
-    SetHourglass(this, true);
     MostrarViva(1);
     const Colour cor = CommonDialog1.Color();
-    try {
-        Avaliacao eq(Função1->Text());
-        for (double x = -8; x <= 8; x += 0.0005) {
-            const double y = eq.Avaliar(x).v;
-            // A value of exactly 0 is left out, so the constant 0 draws nothing.
-            if (y > -8 && y < 8 && y != 0)
-                Ponto(1, x, y, cor);
+    std::optional<QString> erro;
+    {
+        const Hourglass ampulheta(this);
+        try {
+            Avaliacao eq(Função1->Text());
+            for (double x = -8; x <= 8; x += 0.0005) {
+                const double y = eq.Avaliar(x).v;
+                // A value of exactly 0 is left out, so the constant 0 draws nothing.
+                if (y > -8 && y < 8 && y != 0)
+                    Ponto(1, x, y, cor);
+            }
+        } catch (const std::exception& falha) {
+            erro = Avaliacao::Descricao(falha);
         }
-    } catch (const std::exception& falha) {
-        FalhaEmF(Avaliacao::Descricao(falha), true);
-        return;
     }
-    SetHourglass(this, false);
-    MostrarGuardada(1);
+    if (erro)
+        FalhaEmF(*erro, true);
+    else
+        MostrarGuardada(1);
 }
 
 void Form13::DesenharPrimeira_Click()

@@ -167,19 +167,21 @@ private:
     void DarBotaoGraduacao(PictureButton* botao, bool radianos);
 
     // True (after the message) when the expression is blank. The long message is the one
-    // of the operations that draw f itself.
-    bool ExpressaoEmBranco(bool mensagemLonga, bool focar);
+    // of the operations that draw f itself. A non-zero `areaGuardada` shows that area's kept
+    // canvas before the message.
+    bool ExpressaoEmBranco(bool mensagemLonga, bool focar, int areaGuardada = 0);
     // The live canvas of the area while an operation runs, the kept one after.
     void MostrarViva(int area);
     void MostrarGuardada(int area);
-    // An operation that walks the expression over the f' or f'' area: the live canvas, the
-    // blank check, then the hourglass while `passagem` runs with a fresh interpreter, and the
-    // kept canvas at the end.
+    // An operation that walks the expression over the f' or f'' area: the blank check (the
+    // kept canvas stays shown), the live canvas, the hourglass while `passagem` runs with a
+    // fresh interpreter, and the kept canvas at the end.
     void NaAreaDerivada(int area, const std::function<void(relacao::Avaliacao&)>& passagem);
     // A point of a graph: on the kept canvas of the area, then on the live one.
     void Ponto(int area, double x, double y, Colour cor);
     void LargurasDaCaneta(int area, int largura);
-    // A failure raised during a drawing or colouring of f: the live canvas stays shown.
+    // A failure raised during a drawing or colouring of f: the kept canvas is shown again,
+    // with what was drawn before and up to the failure, then the message.
     void FalhaEmF(const QString& descricao, bool comoRelacoes);
 
 };

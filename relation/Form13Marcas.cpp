@@ -37,9 +37,9 @@ void Form13::ZerosPrimeira_Click()
 {
     if (ExpressaoEmBranco(false, false))
         return;
-    SetHourglass(this, true);
     MostrarViva(2);
     {
+        const Hourglass ampulheta(this);
         Avaliacao eq(Função1->Text());
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
@@ -51,7 +51,6 @@ void Form13::ZerosPrimeira_Click()
                                       }
                                   });
     }
-    SetHourglass(this, false);
     MostrarGuardada(2);
     LargurasDaCaneta(2, 1);
 }
@@ -60,9 +59,9 @@ void Form13::ZerosSegunda_Click()
 {
     if (ExpressaoEmBranco(false, false))
         return;
-    SetHourglass(this, true);
     MostrarViva(3);
     {
+        const Hourglass ampulheta(this);
         // A range a little wider than the graphs', so dots may fall between -8.1 and -8
         // and between 8 and 8.1.
         constexpr double inicio = -8.1;
@@ -80,7 +79,6 @@ void Form13::ZerosSegunda_Click()
             }
         });
     }
-    SetHourglass(this, false);
     MostrarGuardada(3);
     LargurasDaCaneta(3, 1);
 }
@@ -91,8 +89,8 @@ void Form13::ExtremosFunção_Click()
 {
     if (ExpressaoEmBranco(false, false))
         return;
-    SetHourglass(this, true);
     {
+        const Hourglass ampulheta(this);
         PlotCanvas* tela = Picture1[1];
         Avaliacao eq(Função1->Text());
         Valor yc = relacao::AindaSemValor, yl = yc, yr = yc;
@@ -113,7 +111,6 @@ void Form13::ExtremosFunção_Click()
             }
         }
     }
-    SetHourglass(this, false);
 }
 
 // The concavity class of a sample compares f at the middle of a short chord with the
@@ -123,8 +120,8 @@ void Form13::InflexõesFunção_Click()
 {
     if (ExpressaoEmBranco(false, true))
         return;
-    SetHourglass(this, true);
     {
+        const Hourglass ampulheta(this);
         PlotCanvas* tela = Picture1[1];
         Avaliacao eq(Função1->Text());
         std::vector<int> C(relacao::EntradasTabela, 0); // 0: no class (never marked)
@@ -158,5 +155,4 @@ void Form13::InflexõesFunção_Click()
         }
         tela->SetInk(Palette::At(0));
     }
-    SetHourglass(this, false);
 }

@@ -410,8 +410,8 @@ TEST_F(Form13Test, MalformedExpressionIsReportedByDrawingFAndSilentElsewhere)
     EXPECT_TRUE(Mensagens()[0].text.startsWith(QStringLiteral("Erro:\r\n\r\n")));
     EXPECT_GT(Mensagens()[0].text.size(), 9);
     EXPECT_EQ(Mensagens()[0].icon, MessageIcon::Information);
-    EXPECT_TRUE(Tela(2).isVisible());
-    EXPECT_FALSE(Tela(1).isVisible());
+    EXPECT_TRUE(Tela(1).isVisible());
+    EXPECT_FALSE(Tela(2).isVisible());
     EXPECT_EQ(janela->focusWidget(), janela->Função1);
 
     const Handler silenciosos[] = {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click,
@@ -478,7 +478,7 @@ TEST_F(Form13Test, ColouringsOfFReportFailuresInAPlainBox)
         EXPECT_EQ(Mensagens()[0].title, QStringLiteral("VARELTA"));
         EXPECT_EQ(Mensagens()[0].text, QStringLiteral("Erro:\r\n\r\nNúmero de parênteses incorrecto."));
         EXPECT_EQ(Mensagens()[0].icon, MessageIcon::None);
-        EXPECT_TRUE(Tela(2).isVisible());
+        EXPECT_TRUE(Tela(1).isVisible());
         EXPECT_EQ(janela->focusWidget(), janela->Função1);
     }
 }
@@ -571,11 +571,11 @@ TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
         {&Form13::DesenharGráfico_Click, true, true, 0},
         {&Form13::ColocarCoresFunção_Click, true, true, 0},
         {&Form13::ColocarCoresFunção2_Click, true, true, 0},
-        {&Form13::DesenharPrimeira_Click, false, false, 4},
-        {&Form13::DesenharSegunda_Click, false, false, 6},
-        {&Form13::ColocarCoresPrimeira1_Click, false, false, 4},
-        {&Form13::ColocarCoresPrimeira2_Click, false, false, 4},
-        {&Form13::ColocarCoresSegunda_Click, false, false, 6},
+        {&Form13::DesenharPrimeira_Click, false, false, 0},
+        {&Form13::DesenharSegunda_Click, false, false, 0},
+        {&Form13::ColocarCoresPrimeira1_Click, false, false, 0},
+        {&Form13::ColocarCoresPrimeira2_Click, false, false, 0},
+        {&Form13::ColocarCoresSegunda_Click, false, false, 0},
         {&Form13::ZerosPrimeira_Click, false, false, 0},
         {&Form13::ZerosSegunda_Click, false, false, 0},
         {&Form13::ExtremosFunção_Click, false, false, 0},
@@ -599,6 +599,76 @@ TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(Tela(i).isVisible(), i % 2 == 1 ? i + 1 != c.vivaMostrada : i == c.vivaMostrada) << i;
     }
+}
+
+// After a drawing of f that stops at a failure, or a blank text on an operation of f' or
+// f'', each area shows its kept canvas: the axes, the graphs and marks drawn before and the
+// points drawn up to the failure, never an emptied area. No operation leaves the hourglass.
+TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
+{
+    const Colour Preto = Palette::At(0);
+    const auto mostraGuardada = [this](int area) {
+        return Tela(2 * area - 1).isVisible() && !Tela(2 * area).isVisible();
+    };
+
+    // A malformed text after a graph with its extrema: all of it is still there.
+    Correr(QStringLiteral("x^3-3*x"), &Form13::DesenharGráfico_Click);
+    janela->ExtremosFunção_Click();
+    Correr(QStringLiteral("x+*2"), &Form13::DesenharGráfico_Click);
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_TRUE(Mensagens()[0].text.startsWith(QStringLiteral("Erro:\r\n\r\n")));
+    EXPECT_TRUE(mostraGuardada(1));
+    EXPECT_TRUE(Tem(Tela(1), 2, 2, Azul));
+    EXPECT_TRUE(Tem(Tela(1), -1, 2, Vermelho));
+    EXPECT_TRUE(Tem(Tela(1), 1, -2, Vermelho));
+    EXPECT_TRUE(Tem(Tela(1), 9, 0, Preto));
+    EXPECT_FALSE(HourglassShown());
+
+    // A failure half-way: the part drawn before it stays on its axes.
+    janela->ApagarGráfico1_Click();
+    DialogSeam::Reset();
+    DialogSeam::Record();
+    Correr(QStringLiteral("(2-x)^0.5"), &Form13::DesenharGráfico_Click);
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_TRUE(mostraGuardada(1));
+    EXPECT_TRUE(Tem(Tela(1), -2, 2, Azul));
+    EXPECT_TRUE(Tem(Tela(1), 0, 9, Preto));
+    EXPECT_FALSE(HourglassShown());
+
+    // A blank text on the operations of f' and f'': their graphs stay shown.
+    Correr(QStringLiteral("x^2"), &Form13::DesenharPrimeira_Click);
+    janela->DesenharSegunda_Click();
+    const struct {
+        Handler handler;
+        int area;
+    } brancos[] = {
+        {&Form13::DesenharPrimeira_Click, 2},      {&Form13::ColocarCoresPrimeira1_Click, 2},
+        {&Form13::ColocarCoresPrimeira2_Click, 2}, {&Form13::DesenharSegunda_Click, 3},
+        {&Form13::ColocarCoresSegunda_Click, 3},
+    };
+    for (const auto& b : brancos) {
+        SCOPED_TRACE(b.area);
+        DialogSeam::Reset();
+        DialogSeam::Record();
+        Correr(QStringLiteral("  "), b.handler);
+        EXPECT_EQ(Mensagens().size(), 1u);
+        EXPECT_TRUE(mostraGuardada(b.area));
+        EXPECT_TRUE(b.area == 2 ? Tem(Tela(3), 1, 2, Azul) : Tem(Tela(5), 1, 2, Azul));
+        EXPECT_FALSE(HourglassShown());
+    }
+
+    // The operations that skip failed samples stay silent and end on their kept canvases.
+    DialogSeam::Reset();
+    DialogSeam::Record();
+    for (Handler h : {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click, &Form13::ZerosPrimeira_Click,
+                      &Form13::ZerosSegunda_Click, &Form13::ExtremosFunção_Click, &Form13::InflexõesFunção_Click,
+                      &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresSegunda_Click}) {
+        Correr(QStringLiteral("x+*2"), h);
+        EXPECT_FALSE(HourglassShown());
+    }
+    EXPECT_TRUE(Mensagens().empty());
+    for (int area = 1; area <= 3; ++area)
+        EXPECT_TRUE(mostraGuardada(area)) << area;
 }
 
 // --- Marks ----------------------------------------------------------------------------------
