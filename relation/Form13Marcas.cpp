@@ -31,6 +31,16 @@ bool Definidos(const Valor& a, const Valor& b, const Valor& c)
     return !a.indefinido && !b.indefinido && !c.indefinido;
 }
 
+// True when f has no value at x either: a sample whose neighbour lies outside the domain
+// stands at an end of it, not beside a lone hole such as the one 0/0 leaves in x/x.
+bool FimDoDominio(Avaliacao& eq, double x)
+{
+    Valor alem = relacao::AindaSemValor;
+    if (eq.Resolver(x))
+        eq.Ler(alem);
+    return alem.indefinido;
+}
+
 } // namespace
 
 void Form13::ZerosPrimeira_Click()
@@ -85,6 +95,11 @@ void Form13::ZerosSegunda_Click()
 
 // Ignore mode: a failed step is skipped and the values keep what they held before (from the
 // previous step or sample); the comparisons then use them.
+//
+// At an end of the domain the missing neighbour is left out of the test: the sample is a
+// minimum when its defined side rises away from it and a maximum when that side falls away
+// (sqr(x) at 0, sqr(4-x^2) at -2 and 2). A side that stays level marks nothing there, and
+// neither does a sample beside a lone hole, whose other side the test cannot see.
 void Form13::ExtremosFunção_Click()
 {
     if (ExpressaoEmBranco(false, false))
@@ -103,8 +118,16 @@ void Form13::ExtremosFunção_Click()
             eq.Resolver(x + relacao::Passo);
             eq.Ler(yr);
             // Not strict: a flat stretch counts as an extremum at every sample.
-            const bool extremo = (yl.v <= yc.v && yc.v >= yr.v) || (yl.v >= yc.v && yc.v <= yr.v);
-            if (extremo && yc.v > -8 && yc.v < 8 && Definidos(yl, yc, yr)) {
+            bool extremo = (yl.v <= yc.v && yc.v >= yr.v) || (yl.v >= yc.v && yc.v <= yr.v);
+            if (!Definidos(yl, yc, yr)) {
+                extremo = false;
+                if (!yc.indefinido && yl.indefinido != yr.indefinido) {
+                    const Valor& lado = yl.indefinido ? yr : yl;
+                    const double alem = yl.indefinido ? xc - 2 * relacao::Passo : xc + 2 * relacao::Passo;
+                    extremo = lado.v != yc.v && FimDoDominio(eq, alem);
+                }
+            }
+            if (extremo && yc.v > -8 && yc.v < 8) {
                 tela->SetPenWidth(LarguraPonto);
                 tela->DrawPoint(xc, yc.v, Palette::At(12));
                 tela->SetPenWidth(1);

@@ -730,6 +730,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {-6.28, -3.67, 0, 3.67, 6.28}, 0.05},
         // At the edge of the domain a neighbour outside it is no value to build a chord on.
         CasoMarcas{"NoInflexionAtTheEdgeOfTheSquareRoot", "sqr(x)", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
+        // At an end of the domain the defined side decides: rising away is a minimum,
+        // falling away a maximum.
+        CasoMarcas{"MinimumAtTheEndOfTheSquareRoot", "sqr(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
+        CasoMarcas{"MaximumAtTheEndOfMinusTheSquareRoot", "-sqr(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
+        CasoMarcas{"MinimaAtBothEndsOfTheSemicircle", "sqr(4-x^2)", &Form13::ExtremosFunção_Click, 1, Vermelho, {-2.0, 0.0, 2.0}, 0.05},
+        CasoMarcas{"MinimaAtTheInnerEndsOfTwoBranches", "sqr(x^2-1)", &Form13::ExtremosFunção_Click, 1, Vermelho, {-1.0, 1.0}, 0.05},
+        // The logarithm's first sample lies below the window: no end mark.
+        CasoMarcas{"NoExtremumAtTheEndOfTheLogarithm", "ln(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {}, 0},
+        // A lone undefined sample is a hole in the graph, not an end of it.
+        CasoMarcas{"NoExtremumBesideTheHoleOfALine", "(x^2-1)/(x-1)", &Form13::ExtremosFunção_Click, 1, Vermelho, {}, 0},
         CasoMarcas{"ZerosOfTheCubesSecondQuotient", "x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}),
     [](const ::testing::TestParamInfo<CasoMarcas>& info) { return std::string(info.param.nome); });
 
