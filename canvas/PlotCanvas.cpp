@@ -27,8 +27,12 @@ constexpr double kEdgeTolerance = 1e-7;
 // for a repaint a few dozen times rather than once a point.
 constexpr int kTile = 32;
 
-// Text smaller than this many pixels is drawn smoothed.
+// Text smaller than this many layout pixels is drawn smoothed.
 constexpr int kSmoothTextBelow = 10;
+
+// The ratios the images are made at: a screen reporting something outside (or nothing
+// sensible) gets the nearest of these.
+constexpr double kMinRatio = 0.25, kMaxRatio = 16;
 
 inline int FloorToInt(double v)
 {
@@ -63,6 +67,7 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
     setLineWidth(kBorder);
     setMidLineWidth(0);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_ratio = std::clamp(devicePixelRatioF(), kMinRatio, kMaxRatio);
     UpdateDotRows();
     EnsureImages();
 }
@@ -103,21 +108,25 @@ void PlotCanvas::UpdateMapping()
         m_top = 0;
         m_right = InnerWidth();
         m_bottom = InnerHeight();
-        m_kx = 1;
-        m_ky = 1;
+        // Image pixels per layout pixel, exactly 1 at ratio 1.
+        m_kx = InnerWidth() > 0 ? ImageWidth() / double(InnerWidth()) : m_ratio;
+        m_ky = InnerHeight() > 0 ? ImageHeight() / double(InnerHeight()) : m_ratio;
         return;
     }
-    m_kx = InnerWidth() / (m_right - m_left);
-    m_ky = InnerHeight() / (m_bottom - m_top);
+    m_kx = ImageWidth() / (m_right - m_left);
+    m_ky = ImageHeight() / (m_bottom - m_top);
 }
 
 QPointF PlotCanvas::ToPixel(double x, double y) const
 {
-    if (m_pixelScale)
-        return {x, y};
     // The same arithmetic as the drawing itself, so that both agree to the last bit.
-    return {(x - m_left) * (InnerWidth() / (m_right - m_left)),
-            (y - m_top) * (InnerHeight() / (m_bottom - m_top))};
+    if (m_pixelScale) {
+        const double kx = InnerWidth() > 0 ? ImageWidth() / double(InnerWidth()) : m_ratio;
+        const double ky = InnerHeight() > 0 ? ImageHeight() / double(InnerHeight()) : m_ratio;
+        return {x * kx, y * ky};
+    }
+    return {(x - m_left) * (ImageWidth() / (m_right - m_left)),
+            (y - m_top) * (ImageHeight() / (m_bottom - m_top))};
 }
 
 QPoint PlotCanvas::PixelOf(double x, double y) const
@@ -136,20 +145,74 @@ double PlotCanvas::ScaleY() const
     return InnerHeight() > 0 ? (m_pixelScale ? 1.0 : (m_bottom - m_top) / InnerHeight()) : 0.0;
 }
 
+// --- Device pixel ratio -------------------------------------------------------------------
+
+void PlotCanvas::ForcePixelRatio(double ratio)
+{
+    m_forcedRatio = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, kMinRatio, kMaxRatio) : 0;
+    FollowScreen();
+}
+
+// The ratio is read when it can have changed (shown, resized, moved to another screen or
+// window, painted), never on the drawing paths.
+void PlotCanvas::FollowScreen()
+{
+    double ratio = m_forcedRatio > 0 ? m_forcedRatio : devicePixelRatioF();
+    ratio = std::isfinite(ratio) ? std::clamp(ratio, kMinRatio, kMaxRatio) : 1.0;
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    UpdateDotRows();
+    EnsureImages();
+    emit PixelRatioChanged();
+}
+
+bool PlotCanvas::event(QEvent* event)
+{
+    const bool done = QFrame::event(event);
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::ParentChange:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        FollowScreen();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+QPoint PlotCanvas::DevicePoint(const QPointF& device)
+{
+    // A hair of tolerance: the canvas and a picture over it reach the same point through
+    // different transforms, and must not round a half pixel differently.
+    return {int(std::floor(device.x() + 0.5 + 1e-6)), int(std::floor(device.y() + 0.5 + 1e-6))};
+}
+
 // --- Images -------------------------------------------------------------------------------
 
-// The images follow the widget's size lazily: a canvas that was resized while hidden gets
-// no resize event until it is shown, yet may be drawn on before.
+// The images follow the widget's size and the ratio lazily: a canvas that was resized while
+// hidden gets no resize event until it is shown, yet may be drawn on before.
 void PlotCanvas::EnsureImages()
 {
     const int w = InnerWidth(), h = InnerHeight();
-    if (w == m_width && h == m_height && !m_screen.isNull())
+    if (w == m_innerW && h == m_innerH && m_ratio == m_imageRatio && !m_screen.isNull())
         return;
+    const int iw = ImageLength(w), ih = ImageLength(h);
     const QRgb fill = ToRgb32(m_background);
-    auto resized = [&](const QImage& old) {
-        QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    const bool rescale = m_imageRatio > 0 && m_ratio != m_imageRatio;
+    auto resized = [&](const QImage& before) {
+        QImage image(std::max(iw, 1), std::max(ih, 1), QImage::Format_RGB32);
         image.fill(fill);
-        if (!old.isNull()) {
+        if (!before.isNull()) {
+            // On another screen the drawing is kept, each pixel scaled without smoothing
+            // (the windows draw anew on their next activation anyway).
+            const QImage old = rescale ? before.scaled(std::max(1, int(std::lround(before.width() * m_ratio / m_imageRatio))),
+                                                       std::max(1, int(std::lround(before.height() * m_ratio / m_imageRatio))),
+                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                       : before;
             const int cw = std::min(old.width(), image.width());
             const int ch = std::min(old.height(), image.height());
             for (int row = 0; row < ch; ++row)
@@ -159,8 +222,11 @@ void PlotCanvas::EnsureImages()
     };
     m_kept = resized(m_kept);
     m_screen = resized(m_screen);
-    m_width = w;
-    m_height = h;
+    m_innerW = w;
+    m_innerH = h;
+    m_imageRatio = m_ratio;
+    m_width = iw;
+    m_height = ih;
     m_keptBits = reinterpret_cast<QRgb*>(m_kept.bits());
     m_screenBits = reinterpret_cast<QRgb*>(m_screen.bits());
     m_stride = int(m_screen.bytesPerLine() / 4);
@@ -172,12 +238,14 @@ void PlotCanvas::EnsureImages()
 void PlotCanvas::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    FollowScreen();
     EnsureImages();
 }
 
 void PlotCanvas::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    FollowScreen();
     Repaint();
 }
 
@@ -190,37 +258,52 @@ void PlotCanvas::Repaint()
     update();
 }
 
+// The painting is done in device pixels: the screen image is copied one pixel to one
+// device pixel, never resampled, whatever the scaling of the window.
 void PlotCanvas::paintEvent(QPaintEvent* event)
 {
+    FollowScreen();
+    EnsureImages();
     m_reqLeft = m_reqTop = 0;
     m_reqRight = m_reqBottom = -1;
     QPainter painter(this);
-    const QRect inner(kBorder, kBorder, m_width, m_height);
-    const QRect target = event->rect() & inner;
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint topLeft = DevicePoint(toDevice.map(QPointF(0, 0)));
+    const QPoint bottomRight = DevicePoint(toDevice.map(QPointF(width(), height())));
+    const QRect frame(topLeft, bottomRight - QPoint(1, 1));
+    const QRect inner(topLeft + QPoint(ImageBorder(), ImageBorder()), QSize(m_width, m_height));
+    const QRect exposed = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+    painter.setWorldTransform(toDevice.inverted());
+    const QRect target = exposed & inner;
     if (!target.isEmpty())
-        painter.drawImage(target, m_screen, target.translated(-kBorder, -kBorder));
-    if (!inner.contains(event->rect()))
-        DrawSunkenBorder(painter);
+        painter.drawImage(target.topLeft(), m_screen, target.translated(-inner.topLeft()));
+    if (!inner.contains(exposed))
+        DrawSunkenBorder(painter, frame, inner);
 }
 
-// Two lines a side: dark outside and darkest inside along the top and the left, lightest
-// outside and light inside along the bottom and the right, so the drawing looks set in.
-void PlotCanvas::DrawSunkenBorder(QPainter& painter) const
+// Two bands a side: dark outside and darkest inside along the top and the left, lightest
+// outside and light inside along the bottom and the right, so the drawing looks set in. At
+// ratio 1 each band is one pixel wide. The painter works in device pixels.
+void PlotCanvas::DrawSunkenBorder(QPainter& painter, const QRect& frame, const QRect& inner) const
 {
-    const int w = width(), h = height();
     const QPalette& p = palette();
-    auto line = [&](const QColor& colour, int x1, int y1, int x2, int y2) {
-        painter.setPen(colour);
-        painter.drawLine(x1, y1, x2, y2);
+    const int W = frame.width(), H = frame.height();
+    // Outer and inner band widths, top-left (a, c) and bottom-right (e, g).
+    const int tl = std::max(0, inner.left() - frame.left());
+    const int br = std::max(0, frame.right() - inner.right());
+    const int a = tl / 2, c = tl - a, e = br / 2, g = br - e;
+    auto band = [&](QPalette::ColorRole role, int x, int y, int w, int h) {
+        if (w > 0 && h > 0)
+            painter.fillRect(QRect(frame.left() + x, frame.top() + y, w, h), p.color(role));
     };
-    line(p.color(QPalette::Dark), 0, 0, w - 2, 0);
-    line(p.color(QPalette::Dark), 0, 0, 0, h - 2);
-    line(p.color(QPalette::Shadow), 1, 1, w - 3, 1);
-    line(p.color(QPalette::Shadow), 1, 1, 1, h - 3);
-    line(p.color(QPalette::Light), 0, h - 1, w - 1, h - 1);
-    line(p.color(QPalette::Light), w - 1, 0, w - 1, h - 1);
-    line(p.color(QPalette::Midlight), 1, h - 2, w - 2, h - 2);
-    line(p.color(QPalette::Midlight), w - 2, 1, w - 2, h - 2);
+    band(QPalette::Dark, 0, 0, W - e, a);
+    band(QPalette::Dark, 0, 0, a, H - e);
+    band(QPalette::Shadow, a, a, W - e - g - a, c);
+    band(QPalette::Shadow, a, a, c, H - e - g - a);
+    band(QPalette::Light, 0, H - e, W, e);
+    band(QPalette::Light, W - e, 0, e, H);
+    band(QPalette::Midlight, a, H - e - g, W - e - a, g);
+    band(QPalette::Midlight, W - e - g, a, g, H - e - a);
 }
 
 // Asks for a repaint of the pixels (x0..x1, y0..y1), unless a pending request covers them.
@@ -248,7 +331,14 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
     m_reqTop = y0;
     m_reqRight = x1;
     m_reqBottom = y1;
-    update(QRect(x0 + kBorder, y0 + kBorder, x1 - x0 + 1, y1 - y0 + 1));
+    if (m_ratio == 1) {
+        update(QRect(x0 + kBorder, y0 + kBorder, x1 - x0 + 1, y1 - y0 + 1));
+        return;
+    }
+    // The image pixels in layout pixels, widened by one for the snapping of the border.
+    const int l = int(std::floor(x0 / m_ratio)) - 1, t = int(std::floor(y0 / m_ratio)) - 1;
+    const int r = int(std::ceil((x1 + 1) / m_ratio)) + 1, b = int(std::ceil((y1 + 1) / m_ratio)) + 1;
+    update(QRect(l + kBorder, t + kBorder, r - l, b - t));
 }
 
 // --- State --------------------------------------------------------------------------------
@@ -300,7 +390,9 @@ inline void PlotCanvas::Apply(int px, int py, QRgb pen)
 // once for the pen width.
 void PlotCanvas::UpdateDotRows()
 {
-    const int n = m_penWidth;
+    m_imagePen = std::max(1, int(std::lround(m_penWidth * m_ratio)));
+    m_dotPeriod = std::max(3, int(std::lround(3 * m_ratio)));
+    const int n = m_imagePen;
     const double r = n / 2.0;
     m_dotRows.assign(size_t(n), {0, -1});
     for (int j = 0; j < n; ++j) {
@@ -319,7 +411,7 @@ void PlotCanvas::UpdateDotRows()
 template <class F>
 void PlotCanvas::ForEachDotPixel(int px, int py, F&& each) const
 {
-    const int x0 = px - m_penWidth / 2, y0 = py - m_penWidth / 2;
+    const int x0 = px - m_imagePen / 2, y0 = py - m_imagePen / 2;
     for (int j = 0; j < int(m_dotRows.size()); ++j)
         for (int i = m_dotRows[j].first; i <= m_dotRows[j].second; ++i)
             each(x0 + i, y0 + j);
@@ -343,12 +435,12 @@ void PlotCanvas::ApplyCollected(QRgb pen)
 
 void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
-    if (width() - 2 * kBorder != m_width || height() - 2 * kBorder != m_height)
+    if (width() - 2 * kBorder != m_innerW || height() - 2 * kBorder != m_innerH)
         EnsureImages();
     const double fx = (x - m_left) * m_kx + kEdgeTolerance;
     const double fy = (y - m_top) * m_ky + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
-    if (m_penWidth == 1) {
+    if (m_imagePen == 1) {
         // The comparisons also turn away NaN; inside, truncation is the floor.
         if (!(fx >= 0 && fy >= 0 && fx < m_width && fy < m_height))
             return;
@@ -370,7 +462,7 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const int px = int(std::floor(fx)), py = int(std::floor(fy));
     // One dot covers each of its pixels once.
     ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
-    Touch(px - m_penWidth, py - m_penWidth, px + m_penWidth, py + m_penWidth);
+    Touch(px - m_imagePen, py - m_imagePen, px + m_imagePen, py + m_imagePen);
 }
 
 void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2)
@@ -400,13 +492,13 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
         std::swap(ay, by);
     }
     const std::int64_t D = bx - ax, dm = by - ay;
-    const int margin = m_penWidth;
+    const int margin = m_imagePen;
     const std::int64_t majorLimit = steep ? m_height : m_width;
     const std::int64_t minorLimit = steep ? m_width : m_height;
     const std::int64_t iFirst = std::max<std::int64_t>(0, -margin - ax);
     const std::int64_t iLast = std::min<std::int64_t>(D, majorLimit + margin - ax);
     const QRgb pen = ToRgb32(colour);
-    const bool wide = m_penWidth > 1;
+    const bool wide = m_imagePen > 1;
     const bool dotted = m_style == LineStyle::Dotted;
 
     // The quotient and remainder of (2 i dm + D) / 2D follow i step by step; at most one
@@ -415,8 +507,8 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     const std::int64_t num0 = 2 * iFirst * dm + D;
     std::int64_t q = FloorDiv(num0, twoD), r = num0 - q * twoD;
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
-        // One pixel on, two off, counted from the segment's start.
-        if (!dotted || i % 3 == 0) {
+        // One pixel on, two off (at ratio 1), counted from the segment's start.
+        if (!dotted || i % m_dotPeriod == 0) {
             const std::int64_t minor = D == 0 ? ay : ay + q;
             if (minor >= -margin && minor < minorLimit + margin) {
                 const int px = int(steep ? minor : ax + i);
@@ -450,12 +542,12 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
         return;
     const QPoint c = PixelOf(x, y);
-    const double rp = std::abs(radius * (m_pixelScale ? 1.0 : m_kx));
+    const double rp = std::abs(radius * m_kx);
     if (rp > kFar)
         return;
     const int r = int(std::lround(rp));
     const int cx = c.x(), cy = c.y();
-    const int w = m_penWidth;
+    const int w = m_imagePen;
     // A circle wholly outside the canvas, or one that encloses the whole canvas, draws
     // nothing.
     if (cx + r + w < 0 || cx - r - w >= m_width || cy + r + w < 0 || cy - r - w >= m_height)
@@ -491,7 +583,7 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
         }
     }
     ApplyCollected(ToRgb32(colour));
-    Touch(cx - r - m_penWidth, cy - r - m_penWidth, cx + r + m_penWidth, cy + r + m_penWidth);
+    Touch(cx - r - w, cy - r - w, cx + r + w, cy + r + w);
 }
 
 // --- Text ---------------------------------------------------------------------------------
@@ -513,15 +605,18 @@ void PlotCanvas::SetFontFace(const QString& face) { m_fontFace = face; }
 void PlotCanvas::SetFontSize(double points) { m_fontPoints = points; }
 void PlotCanvas::SetFontBold(bool bold) { m_fontBold = bold; }
 
+// Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers of
+// the axes stay legible only smoothed. Larger text is aliased. The size that decides is the
+// layout size, so that a text keeps its look on every screen.
+bool PlotCanvas::SmallText() const { return PixelSizeFor(m_fontPoints) < kSmoothTextBelow; }
+
+// The font at the images' resolution.
 QFont PlotCanvas::CurrentQFont() const
 {
     QFont font = FontFor(m_fontFace, m_fontPoints, m_fontBold);
-    // Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers
-    // of the axes stay legible only smoothed. Larger text is aliased.
-    if (font.pixelSize() >= kSmoothTextBelow)
-        font.setStyleStrategy(QFont::NoAntialias);
-    else
-        font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStyleStrategy(SmallText() ? QFont::PreferAntialias : QFont::NoAntialias);
+    if (m_ratio != 1)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_ratio))));
     return font;
 }
 
@@ -533,7 +628,10 @@ QString PlotCanvas::Shown(const QString& text) const
 QSize PlotCanvas::TextSize(const QString& text) const
 {
     const QFontMetrics metrics(CurrentQFont());
-    return {metrics.horizontalAdvance(Shown(text)), metrics.height()};
+    const int w = metrics.horizontalAdvance(Shown(text)), h = metrics.height();
+    if (m_ratio == 1)
+        return {w, h};
+    return {int(std::ceil(w / m_ratio - 1e-9)), int(std::ceil(h / m_ratio - 1e-9))};
 }
 
 void PlotCanvas::DrawText(const QString& text)
@@ -551,7 +649,7 @@ void PlotCanvas::DrawText(const QString& text)
             at.y() + metrics.height() >= 0) {
             auto paint = [&](QImage& image) {
                 QPainter painter(&image);
-                painter.setRenderHint(QPainter::TextAntialiasing, font.pixelSize() < kSmoothTextBelow);
+                painter.setRenderHint(QPainter::TextAntialiasing, SmallText());
                 painter.setFont(font);
                 painter.setPen(ToQColor(m_ink));
                 painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), shown);
@@ -559,11 +657,11 @@ void PlotCanvas::DrawText(const QString& text)
             paint(m_screen);
             if (m_persistent)
                 paint(m_kept);
-            Touch(at.x() - 2, at.y(), at.x() + advance + metrics.height(),
+            Touch(at.x() - ImageBorder(), at.y(), at.x() + advance + metrics.height(),
                   at.y() + metrics.height());
         }
     }
-    m_textX += advance * ScaleX();
+    m_textX += (advance / m_ratio) * ScaleX();
 }
 
 void PlotCanvas::DrawNumber(double value) { DrawText(FormatNumber(value)); }

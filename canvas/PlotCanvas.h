@@ -10,13 +10,31 @@
 // image only. When the canvas is shown, or on Repaint(), the screen image is reset from the
 // kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing.
 //
+// Two kinds of pixel. The layout pixel is the one the twips layout and the widget's size
+// are in; the image pixel is a pixel of the kept and screen images, which are made at the
+// screen's device pixel ratio (PixelRatio(): 1, 1.25, 1.5, 2, 3...) so that the drawing stays
+// sharp however Qt scales the windows. The images have
+//     ImageWidth  = floor(InnerWidth  * ratio + 0.5)
+//     ImageHeight = floor(InnerHeight * ratio + 0.5)
+// pixels and are made anew, the drawing scaled without smoothing, when the canvas moves to
+// a screen of another ratio. At ratio 1 both kinds of pixel are the same.
+//
 // Coordinates. Every position is given in the current scale: either a world window
 // (SetWorldWindow, y may point up) or the pixel scale (SetPixelScale: x right, y down, 0 at
-// the top-left corner of the inner area). A world point (x, y) falls on the pixel
-//     column = floor((x - left) * (InnerWidth / (right - left)))
-//     row    = floor((y - top) * (InnerHeight / (bottom - top)))
+// the top-left corner of the inner area, in layout pixels). A world point (x, y) falls on
+// the image pixel
+//     column = floor((x - left) * (ImageWidth / (right - left)))
+//     row    = floor((y - top) * (ImageHeight / (bottom - top)))
 // (a tolerance of 1e-7 pixel lets a point computed a hair short of a pixel edge land on
 // that pixel). Points outside the inner area are clipped away.
+//
+// What is in layout pixels, so that it grows with the windows: InnerWidth/InnerHeight, the
+// pixel scale, ScaleX/ScaleY, pen widths, font sizes, TextSize. What is in image pixels:
+// ToPixel, PixelOf, PixelAt, ScreenImage, KeptImage and everything the rasteriser does.
+//
+// Scaled primitives. A pen of width w draws ImagePenWidth() = max(1, round(w * ratio))
+// image pixels wide; the dotted pattern repeats every max(3, round(3 * ratio)) image pixels;
+// text is drawn at round(pixel size * ratio) image pixels.
 //
 // Drawing is aliased and pixel-exact: every primitive first finds the set of pixels it
 // covers (each pixel at most once), then combines the pen colour with each of them by the
@@ -38,6 +56,7 @@
 // repaint of the changed rectangle only when it leaves the rectangle already requested,
 // so a single point costs a few nanoseconds and the screen catches up the next time the
 // event loop runs.
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -55,9 +74,10 @@ class QPainter;
 
 enum class DrawMode { Copy, NotMergePen, Invert };
 
-// Dotted: one pixel on, two off, counted from the segment's left end (its top end when it
-// is steeper than 45 degrees), so both directions give the same pixels; a wide dotted
-// segment puts a dot of the pen width on every "on" pixel.
+// Dotted: one pixel on, two off (at ratio 1; the period grows with the ratio), counted from
+// the segment's left end (its top end when it is steeper than 45 degrees), so both
+// directions give the same pixels; a wide dotted segment puts a dot of the pen width on
+// every "on" pixel.
 enum class LineStyle { Solid, Dotted };
 
 class PlotCanvas : public QFrame {
@@ -75,16 +95,36 @@ public:
     double WorldTop() const { return m_top; }
     double WorldRight() const { return m_right; }
     double WorldBottom() const { return m_bottom; }
+    // The inner area in layout pixels.
     int InnerWidth() const;
     int InnerHeight() const;
-    // The continuous pixel position of a point (before the floor of the mapping above).
+    // The continuous image-pixel position of a point (before the floor of the mapping above).
     QPointF ToPixel(double x, double y) const;
-    // The pixel a point falls on (the floor of ToPixel, with the tolerance above).
+    // The image pixel a point falls on (the floor of ToPixel, with the tolerance above).
     QPoint PixelOf(double x, double y) const;
-    // World units per pixel along each axis (the width of one pixel in the current scale;
-    // negative along an axis that points up).
+    // World units per layout pixel along each axis (the width of one pixel in the current
+    // scale; negative along an axis that points up).
     double ScaleX() const;
     double ScaleY() const;
+
+    // --- Device pixel ratio ------------------------------------------------------------
+    // Image pixels per layout pixel: the screen's device pixel ratio, followed when the
+    // canvas changes screen, unless forced.
+    double PixelRatio() const { return m_ratio; }
+    // Makes the images at this ratio whatever the screen (tests and benchmarks look at the
+    // drawing of other screens this way); 0 follows the screen again.
+    void ForcePixelRatio(double ratio);
+    // The images' size in image pixels.
+    int ImageWidth() const { return ImageLength(InnerWidth()); }
+    int ImageHeight() const { return ImageLength(InnerHeight()); }
+    // The pen width in image pixels.
+    int ImagePenWidth() const { return m_imagePen; }
+    // The border's width in image pixels: the images start this far into the widget.
+    int ImageBorder() const { return ImageLength(kBorder); }
+    // The device pixel whose top-left corner is nearest a device position (a painter's
+    // deviceTransform() of a widget point). The canvas and the pictures lying over it snap
+    // the same way, so they meet on the same device pixels.
+    static QPoint DevicePoint(const QPointF& device);
 
     // --- State -------------------------------------------------------------------------
     void SetPersistent(bool on) { m_persistent = on; }
@@ -100,7 +140,7 @@ public:
     DrawMode Mode() const { return m_mode; }
     void SetLineStyle(LineStyle style) { m_style = style; }
     LineStyle Style() const { return m_style; }
-    // Pen width in pixels (1, 2, 5, 7 are the ones used; anything below 1 counts as 1).
+    // Pen width in layout pixels (1, 2, 5, 7 are the ones used; anything below 1 counts as 1).
     void SetPenWidth(int width);
     int PenWidth() const { return m_penWidth; }
     // Resets the screen image from the kept image and repaints.
@@ -111,11 +151,12 @@ public:
     // pen width; without a colour, in the ink colour.
     void DrawSegment(double x1, double y1, double x2, double y2);
     void DrawSegment(double x1, double y1, double x2, double y2, Colour colour);
-    // A single point: one pixel at pen width 1, else a filled dot of diameter PenWidth().
+    // A single point: one pixel at image pen width 1, else a filled dot of diameter
+    // ImagePenWidth().
     void DrawPoint(double x, double y, Colour colour);
     void DrawPoint(double x, double y) { DrawPoint(x, y, m_ink); }
     // The outline of a circle; the radius is measured along the abscissa (in world units in
-    // a world window, pixels in the pixel scale).
+    // a world window, layout pixels in the pixel scale).
     void DrawCircle(double x, double y, double radius, Colour colour);
     void DrawCircle(double x, double y, double radius) { DrawCircle(x, y, radius, m_ink); }
 
@@ -146,18 +187,26 @@ public:
     // separator of the program's locale, no group separators). Up to 15 significant digits,
     // no exponent for magnitudes between 1e-5 and 1e15.
     static QString FormatNumber(double value);
-    // Width and height in pixels that the text would take in the current font.
+    // Width and height in layout pixels that the text would take in the current font (the
+    // text drawn at the image's resolution, rounded up to whole layout pixels).
     QSize TextSize(const QString& text) const;
 
     // --- Images (for tests and pictures) ------------------------------------------------
-    // Copies of the images (Format_RGB32, InnerWidth x InnerHeight).
+    // Copies of the images (Format_RGB32, ImageWidth x ImageHeight image pixels; at ratio 1
+    // InnerWidth x InnerHeight). Their own device pixel ratio stays 1: pixel (i, j) of the
+    // copy is image pixel (i, j).
     QImage ScreenImage() const;
     QImage KeptImage() const;
-    // The screen pixel at a position of the current scale (0x00BBGGRR); -1 cast to Colour
-    // outside the inner area.
+    // The screen image pixel a position of the current scale falls on (0x00BBGGRR); -1 cast
+    // to Colour outside the inner area.
     Colour PixelAt(double x, double y) const;
 
+signals:
+    // The images were made anew at another ratio (the mapping to image pixels changed).
+    void PixelRatioChanged();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -172,9 +221,11 @@ private:
     static int UnpackX(std::uint64_t key) { return int(std::uint32_t(key) ^ 0x80000000u); }
     static int UnpackY(std::uint64_t key) { return int(std::uint32_t(key >> 32) ^ 0x80000000u); }
 
+    int ImageLength(int layout) const { return int(std::floor(layout * m_ratio + 0.5)); }
+    void FollowScreen();
     void EnsureImages();
     void UpdateMapping();
-    void DrawSunkenBorder(QPainter& painter) const;
+    void DrawSunkenBorder(QPainter& painter, const QRect& frame, const QRect& inner) const;
     void FillBoth();
     void Touch(int x0, int y0, int x1, int y1);
     void Apply(int px, int py, QRgb pen);
@@ -183,24 +234,33 @@ private:
     void ForEachDotPixel(int px, int py, F&& each) const;
     void AddDot(int px, int py);
     void ApplyCollected(QRgb pen);
+    bool SmallText() const;
     QFont CurrentQFont() const;
     QString Shown(const QString& text) const;
 
     QImage m_kept;
     QImage m_screen;
+    // The ratio asked for, the one forced (0: none), and the layout size and ratio the
+    // images were made for; m_width x m_height is their size in image pixels.
+    double m_ratio = 1;
+    double m_forcedRatio = 0;
+    int m_innerW = -1, m_innerH = -1;
+    double m_imageRatio = 0;
     int m_width = -1, m_height = -1;
     QRgb* m_keptBits = nullptr;
     QRgb* m_screenBits = nullptr;
     int m_stride = 0;
     bool m_pixelScale = true;
     double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
-    double m_kx = 1, m_ky = 1; // pixels per world unit, signed
+    double m_kx = 1, m_ky = 1; // image pixels per world unit (or per layout pixel), signed
     bool m_persistent = true;
     Colour m_background = Palette::ControlFace;
     Colour m_ink = Palette::Black;
     DrawMode m_mode = DrawMode::Copy;
     LineStyle m_style = LineStyle::Solid;
     int m_penWidth = 1;
+    int m_imagePen = 1;
+    int m_dotPeriod = 3;
     double m_textX = 0, m_textY = 0;
     QString m_fontFace = QStringLiteral("MS Sans Serif");
     double m_fontPoints = 8.25;
