@@ -154,6 +154,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A close request of the window manager does what "Fechar esta página" does.
+    void PedidoDeFecho() override { FecharPágina->trigger(); }
 
 private:
     // The sequencer.

@@ -1,5 +1,7 @@
 #include "shell/kit/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QPalette>
@@ -8,7 +10,9 @@
 #include <QList>
 #include <QIcon>
 #include <QImageReader>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -19,6 +23,7 @@
 #include <QSvgRenderer>
 
 #include "canvas/Fonts.h"
+#include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Window.h"
 
@@ -72,6 +77,7 @@ void Place(QWidget* control, const QRect& twips)
 // their tooltip.
 void PrepareControl(QWidget* control, const QRect& twips, const QString& tooltip)
 {
+    InstalarAcessibilidade();
     Place(control, twips);
     control->setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
     control->setFocusPolicy(Qt::StrongFocus);
@@ -136,6 +142,7 @@ PictureButton::PictureButton(QWidget* parent, QRect twips, const QString& captio
         twips.setWidth(PictureButtonTwips);
     if (twips.height() <= 0)
         twips.setHeight(PictureButtonTwips);
+    InstalarAcessibilidade();
     Place(this, twips);
     setFocusPolicy(Qt::StrongFocus);
     setFont(FontFor(QStringLiteral("MS Serif"), captionPoints, false));
@@ -361,6 +368,7 @@ void Frame::paintEvent(QPaintEvent*)
 Label::Label(QWidget* parent, QRect twips, const QString& text, bool autoSizing)
     : QLabel(ControlParent(parent)), caption(text), autoSize(autoSizing)
 {
+    InstalarAcessibilidade();
     Place(this, twips);
     setAutoFillBackground(true);
     SetBackColour(this, Palette::ControlFace);
@@ -444,9 +452,78 @@ void Label::Refresh()
     setFont(FontFor(face, points, bold));
     const QString shown = IsSymbolFace(face) ? SymbolText(caption) : caption;
     setText(shown);
-    setAccessibleName(shown.trimmed());
+    // A name the window gave is not the label's to change; the shown text is then its value.
+    const bool namedByWindow = accessibleName() != nameFromText;
+    nameFromText = shown.trimmed();
+    if (!namedByWindow) {
+        setAccessibleName(nameFromText);
+    } else if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     if (autoSize)
         resize(sizeHint());
+}
+
+bool Label::TemClique() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::Click));
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    const QString shown = text();
+    const qsizetype infinity = shown.indexOf(QChar(0x221E));
+    if (infinity < 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    DesenharComInfinito(shown, infinity);
+}
+
+void Label::DesenharComInfinito(const QString& shown, qsizetype infinity)
+{
+    // The face's own infinity is small and sits on the baseline: it is drawn at the label's
+    // size instead, about half its inner height, and like the sign beside it centred on that
+    // height. The sign and any other text are written in the program's usual face.
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRectF area = contentsRect();
+    const QFont usual = FontFor(QStringLiteral("MS Sans Serif"), points, bold);
+    QFont large = usual;
+    {
+        QFont probe = usual;
+        probe.setPixelSize(100);
+        const double probeHeight = QFontMetricsF(probe).tightBoundingRect(QString(QChar(0x221E))).height();
+        const double wanted = std::max(5.0, area.height() * 0.5);
+        large.setPixelSize(std::max(1, int(std::lround(100 * wanted / std::max(1.0, probeHeight)))));
+    }
+    struct Piece {
+        QString text;
+        QFont font;
+    };
+    const Piece pieces[] = {{shown.left(infinity), usual}, {QString(QChar(0x221E)), large}, {shown.mid(infinity + 1), usual}};
+    double width = 0;
+    for (const Piece& piece : pieces)
+        width += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+    double x = area.left();
+    if (alignment() & Qt::AlignHCenter)
+        x = area.center().x() - width / 2;
+    else if (alignment() & Qt::AlignRight)
+        x = area.right() - width;
+    for (const Piece& piece : pieces) {
+        const QFontMetricsF metrics(piece.font);
+        const QString ink = piece.text.trimmed();
+        if (!ink.isEmpty()) {
+            const QRectF bounds = metrics.tightBoundingRect(ink);
+            const double lead = metrics.horizontalAdvance(piece.text.left(piece.text.indexOf(ink)));
+            const double baseline = area.center().y() - (bounds.top() + bounds.height() / 2);
+            painter.setFont(piece.font);
+            painter.drawText(QPointF(x + lead, baseline), ink);
+        }
+        x += metrics.horizontalAdvance(piece.text);
+    }
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
@@ -535,6 +612,11 @@ SpeedBar::SpeedBar(QWidget* parent, QRect twips, int left, int right, int value)
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Velocidade dos movimentos"));
+    // The delays decrease towards the fast end; the accessible value counts from the left end.
+    setAccessibleDescription((leftEnd >= rightEnd
+                                  ? QStringLiteral("Velocidade da animação: 0 é a mais lenta, %1 a mais rápida.")
+                                  : QStringLiteral("Velocidade da animação: 0 é a mais rápida, %1 a mais lenta."))
+                                 .arg(maximum()));
     SetValue(value);
     connect(this, &QAbstractSlider::valueChanged, this, &SpeedBar::Change);
 }
@@ -547,6 +629,17 @@ int SpeedBar::Value() const
 void SpeedBar::SetValue(int v)
 {
     setValue(leftEnd <= rightEnd ? v - leftEnd : leftEnd - v);
+}
+
+void SpeedBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The platform's scroll bar shows no focus; a dotted frame inside its edge does.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void SpeedBar::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,8 @@
 // A window passed as parent stands for its client area (Window::Client()).
 //
 // Keyboard: every control that acts takes the focus with Tab, in the order of the window's
-// layout (see OrderTabsByLayout), and a focused button acts on Enter or Space.
+// layout (see OrderTabsByLayout), shows a focus mark while it has it, and a focused button
+// acts on Enter or Space. Assistive tools see the controls as Acessibilidade.h tells.
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -148,7 +149,9 @@ private:
 // A label. Opaque on the control face colour unless made transparent; black text in
 // "MS Sans Serif" 8.25; left-aligned; long texts wrap within its width. With auto size the
 // label takes the size of its text, keeping its top-left corner. In a "Symbol" face the
-// caption shows p as the Greek pi and ¥ as the infinity sign; Caption() gives it as set.
+// caption shows p as the Greek pi and ¥ as the infinity sign, which is drawn at the label's
+// size, centred on its height; Caption() gives the caption as set. A label the window gives
+// an accessible name keeps it whatever it shows; any other is named by what it shows.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -169,6 +172,9 @@ public:
     void SetFontBold(bool bold);
     QString FontFace() const { return face; }
 
+    // Whether the window handles a click on the label.
+    bool TemClique() const;
+
 signals:
     void Click();
     void DblClick();
@@ -176,10 +182,14 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Refresh();
+    void DesenharComInfinito(const QString& shown, qsizetype infinity);
     QString caption;
+    // The accessible name the label last gave itself from its text.
+    QString nameFromText;
     QString face = QStringLiteral("MS Sans Serif");
     double points = 8.25;
     bool bold = false;
@@ -218,7 +228,9 @@ private:
 
 // A horizontal scroll bar whose left end and right end values the window chooses; the left
 // end may be the larger (10 at the left end, 0 at the right end for the speed bars). Arrows
-// and clicks in the track move by 1. Change is raised on every change of Value().
+// and clicks in the track move by 1. Change is raised on every change of Value(). Assistive
+// tools read its position from 0 at the left end, the slow one, to its far end, the fast one,
+// and its description says so.
 class SpeedBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -234,6 +246,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int leftEnd = 10;

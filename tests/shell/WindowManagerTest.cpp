@@ -7,8 +7,11 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "lesson/Form9.h"
 #include "relation/Form13.h"
+#include "shell/Form11.h"
 #include "shell/Form2.h"
+#include "shell/Form3.h"
 #include "shell/Form5.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Widgets.h"
@@ -42,6 +45,12 @@ TEST_F(WindowManager, ACloseRequestDoesWhatTheWindowsOwnCloseCommandDoes)
          [] { return !Forms::Exists<Form5>() && ExamplesOrigin == 0; }},
         {"Form13 only hides", []() -> Window& { return Forms::Show<Form13>(); },
          [] { return Forms::Exists<Form13>() && !Forms::Get<Form13>().isVisible(); }},
+        {"Form9 closes this page", []() -> Window& { return Forms::Show<Form9>(); },
+         [] { return !Forms::Exists<Form9>() && !Forms::ProgramEnding(); }},
+        {"Form3 closes as Fechar does", []() -> Window& { return Forms::Show<Form3>(); },
+         [] { return !Forms::Exists<Form3>(); }},
+        {"Form11 closes as Fechar does", []() -> Window& { return Forms::Show<Form11>(); },
+         [] { return !Forms::Exists<Form11>(); }},
     };
     for (const CloseRequestCase& c : cases) {
         SCOPED_TRACE(c.name);
