@@ -1,7 +1,7 @@
 // The drawing surface on screens of other device pixel ratios: images at the ratio, scaled
 // pens, dots and dotted lines, text at the images' resolution, pictures over the canvas that
 // stay sharp and meet the canvas's lines, and a painting that puts one image pixel on one
-// device pixel. The ratio is forced on each canvas, except in PinturaNoEcra, which takes the
+// device pixel. The ratio is forced on each canvas, except in EcraEscalado, which takes the
 // ratio Qt gives the process (ctest runs it again under QT_SCALE_FACTOR).
 #include <gtest/gtest.h>
 
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Racios, RacioTest, ::testing::Values(1.0, 1.25, 1.5, 2.
 
 // On the screen Qt gives this process: the canvas puts each image pixel on one device pixel,
 // and a picture over it shows its blocks where the canvas says they are.
-TEST(PinturaNoEcra, EachImagePixelLandsOnOneDevicePixel)
+TEST(EcraEscalado, EachImagePixelOfTheCanvasLandsOnOneDevicePixel)
 {
     PlotCanvas c;
     c.resize(333, 333);
