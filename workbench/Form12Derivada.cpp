@@ -123,8 +123,13 @@ bool Ler(const QString& texto, double& valor)
     return ok;
 }
 
+// A number is written in the value labels' own face, also after an infinity left the label
+// in the Symbol face.
 void MostrarDeclive(Label* rotulo, double m, int casas)
 {
+    const QString face = QStringLiteral("MS Sans Serif");
+    if (rotulo->FontFace() != face)
+        rotulo->SetFontFace(face);
     rotulo->SetCaption(Texto(Arredondar(m, casas)));
 }
 
