@@ -27,6 +27,57 @@ public:
     }
 };
 
+// The few texts of Qt's colour dialog and standard buttons that Qt's Portuguese catalogue
+// leaves in English, or gives in Brazilian words, in European Portuguese. Asked first; a text
+// it does not know goes on to Qt's own catalogue.
+class TradutorDosDialogos : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        struct Texto {
+            const char* contexto;
+            const char* original;
+            const char* portugues;
+        };
+        // Each mnemonic letter once in the dialog.
+        static const Texto textos[] = {
+            {"QColorDialog", "Hu&e:", "&Matiz:"},
+            {"QColorDialog", "&Sat:", "&Saturação:"},
+            {"QColorDialog", "&Val:", "&Valor:"},
+            {"QColorDialog", "&Red:", "Ve&rmelho:"},
+            {"QColorDialog", "&Green:", "V&erde:"},
+            {"QColorDialog", "Bl&ue:", "A&zul:"},
+            {"QColorDialog", "A&lpha channel:", "Canal a&lfa:"},
+            {"QColorDialog", "&HTML:", "&HTML:"},
+            {"QColorDialog", "&Basic colors", "Cores &básicas"},
+            {"QColorDialog", "&Custom colors", "Cores &personalizadas"},
+            {"QColorDialog", "&Add to Custom Colors", "A&crescentar às cores personalizadas"},
+            {"QColorDialog", "&Pick Screen Color", "&Obter uma cor do ecrã"},
+            {"QColorDialog", "Cursor at %1, %2\nPress ESC to cancel",
+             "Ponteiro em %1, %2\nPrima Esc para cancelar"},
+            {"QColorDialog", "Select Color", "Escolher a cor"},
+            {"QPlatformTheme", "OK", "OK"},
+            {"QPlatformTheme", "Cancel", "Cancelar"},
+            {"QPlatformTheme", "Close", "Fechar"},
+            {"QPlatformTheme", "&Yes", "&Sim"},
+            {"QPlatformTheme", "&No", "&Não"},
+        };
+        if (!context || !sourceText)
+            return {};
+        for (const Texto& t : textos)
+            if (qstrcmp(context, t.contexto) == 0 && qstrcmp(sourceText, t.original) == 0)
+                return QString::fromUtf8(t.portugues);
+        return {};
+    }
+};
+
 } // namespace
 
 void PrepararAplicacao(QApplication& app)
@@ -44,10 +95,17 @@ void PrepararAplicacao(QApplication& app)
     // and the platform's dialogs speak Portuguese where Qt carries the translation.
     const QLocale portuguese(QLocale::Portuguese, QLocale::Portugal);
     QLocale::setDefault(portuguese);
-    auto* translator = new QTranslator(&app);
-    if (translator->load(portuguese, QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Qt's catalogues for Portugal (never the Brazilian ones): the whole "qt" one, and
+    // "qtbase" where a later Qt ships it; then the program's own texts, which are asked first.
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString catalogo : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(portuguese, catalogo, QStringLiteral("_"), pasta))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+    QCoreApplication::installTranslator(new TradutorDosDialogos(&app));
     app.setStyle(new ProgramStyle);
     InstallFonts();
     app.setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));

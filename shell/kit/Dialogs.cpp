@@ -36,13 +36,30 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const Q
         seam.messages.push_back({shownTitle, text, icon});
         return;
     }
+    BuildMessageBox(parent, text, icon, shownTitle)->exec();
+}
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, MessageIcon icon,
+                                             const QString& title)
+{
     // The windows break their lines the older way, with CR LF; on screen one break is one line.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    shownTitle, shown, QMessageBox::Ok, parent ? parent->window() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(
+        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+        title.isEmpty() ? ProgramTitle : title, shown, QMessageBox::Ok, parent ? parent->window() : nullptr);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial)
+{
+    auto dialog = std::make_unique<QColorDialog>(parent ? parent->window() : nullptr);
+    dialog->setWindowTitle(QStringLiteral("Cor"));
+    // Qt's own dialog, which speaks the program's language, never a desktop's native one.
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setCurrentColor(ToQColor(initial));
+    return dialog;
 }
 
 bool ColourDialog::ShowColor(QWidget* parent)
@@ -58,10 +75,9 @@ bool ColourDialog::ShowColor(QWidget* parent)
             seam.colourAnswers.pop_front();
         }
     } else {
-        const QColor chosen = QColorDialog::getColor(ToQColor(colour), parent ? parent->window() : nullptr,
-                                                     QStringLiteral("Cor"));
-        if (chosen.isValid())
-            answer = FromQColor(chosen);
+        const std::unique_ptr<QColorDialog> dialog = BuildColourDialog(parent, colour);
+        if (dialog->exec() == QDialog::Accepted && dialog->selectedColor().isValid())
+            answer = FromQColor(dialog->selectedColor());
     }
     if (!answer)
         return false;

@@ -2,6 +2,7 @@
 // Message boxes and the colour dialog, through one seam: in the program they are modal
 // dialogs; in the tests DialogSeam records the messages and answers the colour dialogs, so
 // no nested event loop blocks a test.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 #include "canvas/Colour.h"
 
+class QColorDialog;
+class QMessageBox;
 class QWidget;
 
 enum class MessageIcon { None, Information };
@@ -33,6 +36,12 @@ public:
 private:
     Colour colour = Palette::Black;
 };
+
+// The real dialogs, built as ShowMessage and ShowColor show them (modal over the window of
+// parent), for the tests that read their texts without opening them.
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, MessageIcon icon,
+                                             const QString& title);
+std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial);
 
 struct RecordedMessage {
     QString title;
