@@ -1,0 +1,68 @@
+// The one scale of the program's windows, chosen from the primary screen at start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "shell/kit/Escala.h"
+
+namespace {
+
+struct Ecra {
+    const char* nome;
+    QSize disponivel; // device pixels
+    double racio;     // the desktop's own scale
+    double escala;    // the windows' scale
+    double factor;    // what Qt is given
+};
+
+// Available areas: the screen less a panel of about 30 pixels (at the desktop's scale).
+const Ecra kEcras[] = {
+    {"xga_1024x768", {1024, 738}, 1, 1, 1},
+    {"portatil_1366x768", {1366, 741}, 1, 1, 1},
+    {"hd_1280x1024", {1280, 994}, 1, 1.25, 1.25},
+    {"full_hd", {1920, 1053}, 1, 1.25, 1.25},
+    {"full_hd_sem_painel", {1920, 1080}, 1, 1.25, 1.25},
+    {"qhd_2560x1440", {2560, 1413}, 1, 1.75, 1.75},
+    {"uhd_3840x2160", {3840, 2133}, 1, 2.75, 2.75},
+    {"uhd_a_150", {3840, 2115}, 1.5, 2.75, 2.75 / 1.5},
+    {"uhd_a_300", {3840, 2070}, 3, 3, 1},
+    {"full_hd_a_200", {1920, 1026}, 2, 2, 1},
+    {"largo_3440x1440", {3440, 1410}, 1, 1.75, 1.75},
+    {"alto_1080x1920", {1080, 1890}, 1, 1, 1},
+    {"projector_1400x1050", {1400, 1050}, 1, 1.25, 1.25},
+};
+
+class EscalaTest : public ::testing::TestWithParam<Ecra> {};
+
+std::string Nome(const ::testing::TestParamInfo<Ecra>& info) { return info.param.nome; }
+
+} // namespace
+
+TEST_P(EscalaTest, TheMainWindowFillsThePrimaryScreenInStepsOfAQuarter)
+{
+    const Ecra& e = GetParam();
+    const double escala = EscalaDasJanelas(e.disponivel, e.racio);
+    EXPECT_DOUBLE_EQ(escala, e.escala);
+    EXPECT_DOUBLE_EQ(FactorParaQt(escala, e.racio), e.factor);
+    // It fits, unless no scale of 1 or more does or the desktop already made it larger; the
+    // next step up would not fit.
+    const MedidasDaJanelaPrincipal m;
+    auto cabe = [&](double s) {
+        return s * m.clienteLargura + m.molduraLargura * e.racio <= e.disponivel.width() &&
+               s * (m.clienteAltura + m.menuAltura) + m.molduraAltura * e.racio <= e.disponivel.height();
+    };
+    if (escala > 1 && escala > e.racio) {
+        EXPECT_TRUE(cabe(escala));
+    }
+    EXPECT_FALSE(cabe(escala + 0.25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecras, EscalaTest, ::testing::ValuesIn(kEcras), Nome);
+
+TEST(Escala, ADesktopRatioThatMakesNoSenseCountsAsOne)
+{
+    EXPECT_DOUBLE_EQ(EscalaDasJanelas({1920, 1053}, 0), 1.25);
+    EXPECT_DOUBLE_EQ(FactorParaQt(1.25, -1), 1.25);
+    EXPECT_DOUBLE_EQ(EscalaDasJanelas({0, 0}, 1), 1);
+}
