@@ -34,11 +34,19 @@ int Falhas = 0;
 
 // Saves the picture at the size the page gives it (scaled smoothly when it is larger; a crop
 // shown at its own size is saved as it is).
-void Guardar(const QImage& origem, const char* nome, QSize tamanho = {})
+// A whole window gets a thin grey frame, so that its white background stands out on the page.
+enum class Contorno { Nenhum, Cinzento };
+
+void Guardar(const QImage& origem, const char* nome, QSize tamanho = {}, Contorno contorno = Contorno::Nenhum)
 {
     QImage imagem = origem.convertToFormat(QImage::Format_RGB32);
     if (tamanho.isValid() && tamanho != imagem.size())
         imagem = imagem.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (contorno == Contorno::Cinzento) {
+        QPainter p(&imagem);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(imagem.rect().adjusted(0, 0, -1, -1));
+    }
     const QString caminho = Pasta.filePath(QString::fromLatin1(nome) + QStringLiteral(".png"));
     if (!imagem.save(caminho, "PNG", 9)) {
         std::fprintf(stderr, "capturas: could not write %s\n", qPrintable(caminho));
@@ -125,8 +133,7 @@ void JanelaPrincipal()
     Form2& f = Forms::Show<Form2>();
     Assentar();
     const QImage janela = Janela(f);
-    Guardar(janela, "janela_principal", QSize(440, 440 * janela.height() / janela.width()));
-    Guardar(janela.copy(0, 0, 440, f.menuBar()->height() + 2), "menu_principal");
+    Guardar(janela, "janela_principal", QSize(400, 400 * janela.height() / janela.width()), Contorno::Cinzento);
 }
 
 // The frames of the workbench, in twips of its client area.
@@ -146,16 +153,12 @@ void Bancada()
     Guardar(Parte(f, FramesDeCima), "bancada_opcoes");
     DuranteAAnimacao([&] { return AbcissaDoMarcador(f) <= 3.5; }, f.Parar, f.Continuar,
                      [&] {
-                         Guardar(Tela(*f.Picture1), "bancada_secante", QSize(300, 300));
-                         Guardar(Parte(f, FrameDoPonto), "bancada_ponto_pausa");
+                         Guardar(Tela(*f.Picture1), "bancada_secante", QSize(220, 220));
                      },
                      [&] { f.DerivadaDireita->click(); });
     Assentar();
-    Guardar(Parte(f, FrameDoPonto), "bancada_ponto");
-    Guardar(Janela(f), "bancada", QSize(480, 480 * Janela(f).height() / Janela(f).width()));
-    f.DerivadaEsquerda->click();
-    Assentar();
-    Guardar(Tela(*f.Picture1), "bancada_semitangentes", QSize(300, 300));
+    const QImage inteira = Janela(f);
+    Guardar(inteira, "bancada", QSize(480, 480 * inteira.height() / inteira.width()), Contorno::Cinzento);
 
     // The derivative at all points, caught at x = -4 with the sweep paused.
     f.ApagarGráfico->click();
@@ -163,8 +166,8 @@ void Bancada()
     Assentar();
     DuranteAAnimacao([&] { return AbcissaDoMarcador(f) >= -4; }, f.Parar1, f.Continuar1,
                      [&] {
-                         Guardar(Tela(*f.Picture1), "bancada_todos", QSize(300, 300));
-                         Guardar(Parte(f, FrameDeTodos), "bancada_todos_pausa");
+                         Guardar(Tela(*f.Picture1), "bancada_todos", QSize(220, 220));
+                         Guardar(Parte(f, FrameDeTodos), "bancada_todos_pausa", QSize(274, 215));
                      },
                      [&] { f.Calcular->click(); });
     Assentar();
@@ -185,7 +188,7 @@ void Bancada()
     Assentar();
     Form5& exemplos = Forms::Get<Form5>();
     const QImage janela = Janela(exemplos);
-    Guardar(janela, "exemplos", QSize(480, 480 * janela.height() / janela.width()));
+    Guardar(janela, "exemplos", QSize(420, 420 * janela.height() / janela.width()), Contorno::Cinzento);
     exemplos.Fechar->click();
     Assentar();
 }
@@ -207,10 +210,10 @@ void Relacao()
     r.ZerosSegunda->click();
     Assentar();
     const QImage janela = Janela(r);
-    Guardar(janela, "relacao", QSize(480, 480 * janela.height() / janela.width()));
-    Guardar(Tela(*r.Picture1[1]), "relacao_marcas_f", QSize(200, 200));
-    Guardar(Tela(*r.Picture1[3]), "relacao_zeros_f1", QSize(200, 200));
-    Guardar(Tela(*r.Picture1[5]), "relacao_zeros_f2", QSize(200, 200));
+    Guardar(janela, "relacao", QSize(440, 440 * janela.height() / janela.width()), Contorno::Cinzento);
+    Guardar(Tela(*r.Picture1[1]), "relacao_marcas_f", QSize(180, 180));
+    Guardar(Tela(*r.Picture1[3]), "relacao_zeros_f1", QSize(180, 180));
+    Guardar(Tela(*r.Picture1[5]), "relacao_zeros_f2", QSize(180, 180));
 
     // The buttons of the three areas.
     Guardar(Parte(r, QRect(0, 9900, 8100, 1140)), "relacao_botoes_funcao");
@@ -224,7 +227,7 @@ void Relacao()
         p.drawImage(0, 0, primeira);
         p.drawImage(primeira.width() + 12, 0, segunda);
         p.end();
-        Guardar(juntas, "relacao_botoes_derivadas");
+        Guardar(juntas, "relacao_botoes_derivadas", QSize(220, 312));
     }
 
     // "Colorir 1": the rise and fall of f beside the sign of f'.
@@ -244,9 +247,9 @@ void Relacao()
     r.ColocarCoresPrimeira2->click();
     r.ColocarCoresSegunda->click();
     Assentar();
-    Guardar(Tela(*r.Picture1[1]), "colorir2_f", QSize(180, 180));
-    Guardar(Tela(*r.Picture1[3]), "colorir2_f1", QSize(180, 180));
-    Guardar(Tela(*r.Picture1[5]), "colorir2_f2", QSize(180, 180));
+    Guardar(Tela(*r.Picture1[1]), "colorir2_f", QSize(200, 200));
+    Guardar(Tela(*r.Picture1[3]), "colorir2_f1", QSize(200, 200));
+    Guardar(Tela(*r.Picture1[5]), "colorir2_f2", QSize(200, 200));
     r.Sair->click();
     Assentar();
 }
