@@ -68,6 +68,9 @@ public:
 protected:
     explicit Visualizador(const DesenhoDoVisualizador& desenho);
 
+    // A close request of the window manager does what "Fechar" does.
+    void PedidoDeFecho() override { Command1_Click(); }
+
 private:
     void MostrarNumero();
     const DesenhoDoVisualizador& desenho;

@@ -8,8 +8,8 @@
 // PAGINA is a folder of pages (sintaxe, funcoes, instrucoes, comentarios, licao) or one page
 // of it (funcoes/07); with none, every page there is. Each page becomes PASTA/<pasta>-NN.png
 // (PASTA is paginas-png unless told). For each page it also says what would fail the page
-// tests: a formula without its picture or with a picture of another TeX, content that does
-// not fit its box, text below 8 pt.
+// tests: a formula without its picture or with a picture of another TeX, a picture that is not
+// there, content that does not fit its box, text below 8 pt.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -45,6 +45,8 @@ QStringList Problemas(const Pagina& p)
         else if (g.tex != f.tex || g.modo != f.modo)
             r << QStringLiteral("a figura da fórmula é de outro TeX: %1").arg(f.tex);
     }
+    for (const QString& figura : FigurasEmFalta(p.Pasta(), p.Fonte()))
+        r << QStringLiteral("figura em falta: %1").arg(figura);
     if (!p.Cabe()) {
         const QSizeF s = p.TamanhoDoConteudo();
         r << QStringLiteral("não cabe: %1 x %2 px numa caixa de %3 x %4 px")

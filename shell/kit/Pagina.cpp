@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -27,6 +28,7 @@ namespace {
 constexpr int ObjectoFormula = QTextFormat::UserObject + 1;
 constexpr int PropriedadeChave = QTextFormat::UserProperty + 1;
 constexpr int PropriedadeTex = QTextFormat::UserProperty + 2;
+constexpr int PropriedadeDisplay = QTextFormat::UserProperty + 3;
 const QString PrefixoFormula = QStringLiteral("formula:");
 const QString FaceDoCodigo = QStringLiteral("Liberation Mono");
 
@@ -119,9 +121,11 @@ FormulaCarregada& Formula(const QString& chave)
     return *f;
 }
 
-// Draws the formulas of the pages inside the text. The layout puts an object aligned in the
-// middle with (height + x/2) / 2 above the baseline, x the x-height of its font; the object
-// is made tall enough that the picture, its own baseline on the text's baseline, fits inside.
+// Draws the formulas of the pages inside the text. The layout puts an inline object aligned
+// in the middle with (height + x/2) / 2 above the baseline, x the x-height of its font; the
+// object is made tall enough that the picture, its own baseline on the text's baseline, fits
+// inside. A display formula is alone on its line: its object is just the picture, standing on
+// the line.
 class DesenhoDeFormulas : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -170,6 +174,11 @@ private:
             const QFontMetricsF fm(cf.font());
             m.largura = fm.horizontalAdvance(format.stringProperty(PropriedadeTex));
             m.altura = fm.height();
+        } else if (format.boolProperty(PropriedadeDisplay)) {
+            m.largura = f.figura.tamanho.width();
+            m.altura = f.figura.tamanho.height();
+            m.acimaDaLinha = m.altura - f.figura.profundidade;
+            return m;
         } else {
             const double descida = f.figura.profundidade;
             const double subida = f.figura.tamanho.height() - descida;
@@ -393,7 +402,8 @@ private:
     void Expoente(QList<Peca>& pecas, bool superior)
     {
         const QString a = Argumento();
-        const QString pequeno = superior ? Superior(a) : Inferior(a);
+        const QString junto = QString(a).remove(QLatin1Char(' '));
+        const QString pequeno = superior ? Superior(junto) : Inferior(junto);
         QString texto = !pequeno.isEmpty() ? pequeno
                         : QStringLiteral("%1%2").arg(superior ? "^" : "_", Envolver(a));
         if (superior && (a == "′" || a == "′′"))
@@ -667,6 +677,19 @@ QList<ExemploDaPagina> ExemplosDaFonte(const QString& fonte)
     return r;
 }
 
+QStringList FigurasEmFalta(const QString& pasta, const QString& fonte)
+{
+    static const QRegularExpression img(QStringLiteral("<img\\s[^>]*src\\s*=\\s*[\"']([^\"']+)[\"']"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (auto it = img.globalMatch(fonte); it.hasNext();) {
+        const QString src = it.next().captured(1);
+        if (!QFile::exists(QStringLiteral("%1/%2/%3").arg(Raiz(), pasta, src)))
+            r << src;
+    }
+    return r;
+}
+
 QSize CaixaDaPagina(const QString& pasta, int numero)
 {
     if (pasta == QLatin1String("sintaxe") || pasta == QLatin1String("funcoes"))
@@ -701,8 +724,6 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
     existe = true;
     fonte = QString::fromUtf8(ficheiro.readAll());
     const QString pastaDaPagina = QStringLiteral("%1/%2/").arg(Raiz(), pasta);
-    d.setBaseUrl(pastaDaPagina.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + pastaDaPagina)
-                                                           : QUrl::fromLocalFile(pastaDaPagina));
 
     // Each formula becomes an image named after its picture, then a formula object.
     QString html;
@@ -715,6 +736,23 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         desde = p.fim;
     }
     html += fonte.mid(desde);
+    // Pictures are named relative to the page's folder; the document is given them by those
+    // names before it looks for them.
+    static const QRegularExpression img(QStringLiteral("<img\\s[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression src(QStringLiteral("\\ssrc\\s*=\\s*[\"']([^\"':]+)[\"']"));
+    static const QRegularExpression alt(QStringLiteral("\\salt\\s*=\\s*[\"']([^\"']*)[\"']"));
+    for (auto it = img.globalMatch(html); it.hasNext();) {
+        const QString etiqueta = it.next().captured(0);
+        const QString nome = src.match(etiqueta).captured(1);
+        if (nome.isEmpty())
+            continue;
+        const QRegularExpressionMatch a = alt.match(etiqueta);
+        if (a.hasMatch())
+            descricoes.insert(nome, SemEntidades(a.captured(1)));
+        const QImage figura(pastaDaPagina + nome);
+        if (!figura.isNull())
+            d.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
+    }
     d.setHtml(html);
 
     struct Achada {
@@ -751,25 +789,37 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         novo.setObjectType(ObjectoFormula);
         novo.setProperty(PropriedadeChave, a->chave);
         novo.setProperty(PropriedadeTex, texDaChave.value(a->chave));
-        novo.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        novo.setProperty(PropriedadeDisplay, a->display);
+        novo.setVerticalAlignment(a->display ? QTextCharFormat::AlignNormal : QTextCharFormat::AlignMiddle);
         novo.setFont(f.font().resolve(d.defaultFont()));
         if (f.hasProperty(QTextFormat::ForegroundBrush))
             novo.setForeground(f.foreground());
         c.setCharFormat(novo);
         if (!a->display)
             continue;
+        // Blanks beside the formula go; any other text moves to a paragraph of its own.
+        const auto branco = [&c](QTextCursor::MoveOperation ate) {
+            QTextCursor resto(c);
+            resto.movePosition(ate, QTextCursor::KeepAnchor);
+            return resto.selectedText().trimmed().isEmpty() ? resto : QTextCursor();
+        };
         c.setPosition(a->posicao + 1);
-        if (!c.atBlockEnd()) {
+        if (QTextCursor resto = branco(QTextCursor::EndOfBlock); !resto.isNull())
+            resto.removeSelectedText();
+        else
             c.insertBlock();
-        }
         c.setPosition(a->posicao);
-        if (!c.atBlockStart()) {
+        if (QTextCursor resto = branco(QTextCursor::StartOfBlock); !resto.isNull()) {
+            const int antes = resto.selectionEnd() - resto.selectionStart();
+            resto.removeSelectedText();
+            c.setPosition(a->posicao - antes);
+        } else {
             c.insertBlock();
         }
         QTextBlockFormat bf = c.blockFormat();
         bf.setAlignment(Qt::AlignHCenter);
         bf.setTopMargin(4);
-        bf.setBottomMargin(6);
+        bf.setBottomMargin(8);
         bf.setTextIndent(0);
         c.setBlockFormat(bf);
     }
@@ -793,7 +843,7 @@ QPixmap Pagina::Desenhar(double dpr) const
 namespace {
 
 // The text of a document, block by block; formulas in words (or left out), code kept or not.
-QString TextoDe(const QTextDocument& d, bool comFormulas, bool comCodigo)
+QString TextoDe(const QTextDocument& d, const QHash<QString, QString>& descricoes, bool comFormulas, bool comCodigo)
 {
     QStringList linhas;
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
@@ -808,8 +858,11 @@ QString TextoDe(const QTextDocument& d, bool comFormulas, bool comCodigo)
                     linha += QLatin1Char(' ');
                 continue;
             }
-            if (cf.isImageFormat())
+            if (cf.isImageFormat()) {
+                if (comFormulas)
+                    linha += descricoes.value(cf.toImageFormat().name());
                 continue;
+            }
             if (!comCodigo && EhCodigo(cf)) {
                 linha += QLatin1Char(' ');
                 continue;
@@ -829,20 +882,34 @@ QString TextoDe(const QTextDocument& d, bool comFormulas, bool comCodigo)
 
 QString Pagina::TextoSimples() const
 {
-    return TextoDe(*documento, true, true);
+    return TextoDe(*documento, descricoes, true, true);
 }
 
 QString Pagina::TextoDasPalavras() const
 {
-    return TextoDe(*documento, false, false);
+    return TextoDe(*documento, descricoes, false, false);
 }
 
 QSizeF Pagina::TamanhoDoConteudo() const
 {
     if (!existe)
         return {};
+    // The document reports the width of what cannot be narrowed (a wide table or picture);
+    // a line that a wide formula or a long word overfills shows only in its own width.
     const QSizeF s = documento->size();
-    return {std::max(s.width(), documento->idealWidth() + 2 * documento->documentMargin()), s.height()};
+    double largura = s.width() > caixa.width() ? s.width() : 0;
+    QAbstractTextDocumentLayout* layout = documento->documentLayout();
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* linhas = b.layout();
+        if (!linhas)
+            continue;
+        const double esquerda = layout->blockBoundingRect(b).left() - linhas->boundingRect().left();
+        for (int k = 0; k < linhas->lineCount(); ++k) {
+            const QTextLine l = linhas->lineAt(k);
+            largura = std::max(largura, esquerda + l.x() + l.naturalTextWidth() + documento->documentMargin());
+        }
+    }
+    return {largura, s.height()};
 }
 
 bool Pagina::Cabe() const

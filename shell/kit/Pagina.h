@@ -69,6 +69,9 @@ struct ExemploDaPagina {
 };
 QList<ExemploDaPagina> ExemplosDaFonte(const QString& fonte);
 
+// The pictures a page source shows (<img src="...">) that cannot be found beside it.
+QStringList FigurasEmFalta(const QString& pasta, const QString& fonte);
+
 // The size of the page boxes, pixels at 96 dpi.
 QSize CaixaDaPagina(const QString& pasta, int numero);
 
@@ -90,7 +93,7 @@ public:
     QPixmap Desenhar(double dpr) const;
 
     // The text of the page as a screen reader reads it: blocks on lines of their own,
-    // formulas in their linear form, pictures by their alt text.
+    // formulas in their linear form, pictures by their alt text (<img ... alt="...">).
     QString TextoSimples() const;
 
     // The words of the page for a spelling check: formulas and <code> left out.
@@ -111,6 +114,7 @@ private:
     QSize caixa;
     bool existe = false;
     QString fonte;
+    QHash<QString, QString> descricoes; // the alt text of each picture, by its name
     std::unique_ptr<QTextDocument> documento;
 };
 

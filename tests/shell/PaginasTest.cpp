@@ -1,0 +1,303 @@
+// The page system: the formulas in words, the drawing of a page, and the checks every page
+// source under assets/pages must pass (its formulas have their pictures, it fits its box, no
+// text below 8 pt, no unknown word). The pages are found by listing the resources, so a new
+// page is checked as soon as it is built in.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "shell/kit/Pagina.h"
+
+namespace {
+
+struct PaginaExistente {
+    QString pasta;
+    int numero;
+    QString Nome() const { return QStringLiteral("%1/%2").arg(pasta).arg(numero, 2, 10, QLatin1Char('0')); }
+};
+
+QList<PaginaExistente> TodasAsPaginas()
+{
+    QList<PaginaExistente> r;
+    for (const QString& pasta : PastasDePaginas())
+        for (int n : PaginasExistentes(pasta))
+            r.append({pasta, n});
+    return r;
+}
+
+std::string Linhas(const QStringList& l)
+{
+    return l.join(QLatin1Char('\n')).toStdString();
+}
+
+struct Linear {
+    const char* tex;
+    const char* texto;
+};
+
+const Linear Lineares[] = {
+    {R"(\lim_{x \to a^+} \frac{f(x)-f(a)}{x-a})", "lim de (f(x) − f(a))/(x − a) quando x → a⁺"},
+    {R"(f'(a) = \lim_{h \to 0} \frac{f(a+h)-f(a)}{h})", "f′(a) = lim de (f(a + h) − f(a))/h quando h → 0"},
+    {R"(\operatorname{arcsenh}(x) = \ln\left(x+\sqrt{x^2+1}\right))", "arcsenh(x) = ln(x + √(x² + 1))"},
+    {R"(\sqrt{x})", "√x"},
+    {R"(\sqrt[3]{x-1})", "³√(x − 1)"},
+    {R"(-x^2)", "−x²"},
+    {R"(x^{n+1})", "xⁿ⁺¹"},
+    {R"(e^{-x^2})", "e^(−x²)"},
+    {R"(\log_{10} x)", "log₁₀ x"},
+    {R"(\alpha \cdot \pi \neq \infty)", "α · π ≠ ∞"},
+    {R"(x \in \mathbb{R}, \; x \geq 0)", "x ∈ ℝ, x ≥ 0"},
+    {R"(\lim_{x \to 0^-} \frac{1}{x} = -\infty)", "lim de 1/x quando x → 0⁻ = −∞"},
+    {R"(\text{sen}\,x)", "sen x"},
+    {R"(\mathrm{tg}(x) = \frac{\sin x}{\cos x})", "tg(x) = (sin x)/(cos x)"},
+    {R"(\left| x \right|)", "|x|"},
+    {R"(x &lt; 0)", "x < 0"},
+};
+
+} // namespace
+
+TEST(Pagina, FormulasReadInUnicodeWithoutTex)
+{
+    for (const Linear& c : Lineares)
+        EXPECT_EQ(FormulaEmTexto(QString::fromUtf8(c.tex)), QString::fromUtf8(c.texto)) << c.tex;
+}
+
+TEST(Pagina, FormulasOfASourceInOrderWithTheirModes)
+{
+    const QString fonte = QStringLiteral(R"(<p>a \( x^2 \) b \[\frac{1}{2}\] c \(y\)</p><p>\( sem fim</p>)");
+    const QList<FormulaDaPagina> f = FormulasDaFonte(fonte);
+    ASSERT_EQ(f.size(), 3);
+    EXPECT_EQ(f[0].modo, QStringLiteral("inline"));
+    EXPECT_EQ(f[0].tex, QStringLiteral("x^2"));
+    EXPECT_EQ(f[1].modo, QStringLiteral("display"));
+    EXPECT_EQ(f[1].tex, QStringLiteral("\\frac{1}{2}"));
+    EXPECT_EQ(f[2].tex, QStringLiteral("y"));
+    // The key is the one the formula tool gives: SHA-1 of "inline\nx^2".
+    EXPECT_EQ(ChaveDaFormula(QStringLiteral("inline"), QStringLiteral("x^2")), QStringLiteral("dc172862ced6a8da"));
+}
+
+TEST(Pagina, ExamplesMarkedForChecking)
+{
+    const QString fonte = QStringLiteral(
+        R"(<p><code class="expressao">3sen(2x)</code>, <code class='valor'>pi/4</code>, )"
+        R"(<code class="invalida">1,5</code>, <code>x</code>, <code class="expressao">x &lt; 1</code></p>)");
+    const QList<ExemploDaPagina> e = ExemplosDaFonte(fonte);
+    ASSERT_EQ(e.size(), 4);
+    const char* esperados[][2] = {{"expressao", "3sen(2x)"}, {"valor", "pi/4"}, {"invalida", "1,5"}, {"expressao", "x < 1"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(e[i].classe, QString::fromUtf8(esperados[i][0]));
+        EXPECT_EQ(e[i].texto, QString::fromUtf8(esperados[i][1]));
+    }
+}
+
+TEST(Pagina, AMissingPageIsAnEmptyWhitePage)
+{
+    const Pagina p(QStringLiteral("sintaxe"), 99, QSize(469, 649));
+    EXPECT_FALSE(p.Existe());
+    EXPECT_TRUE(p.Cabe());
+    EXPECT_TRUE(p.TextoSimples().isEmpty());
+    const QPixmap imagem = p.Desenhar(2);
+    EXPECT_EQ(imagem.size(), QSize(938, 1298));
+    const QImage i = imagem.toImage();
+    EXPECT_EQ(i.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(i.pixelColor(937, 1297), QColor(Qt::white));
+}
+
+TEST(Pagina, EveryFormulaPictureIsNamedAfterItsTexAndMode)
+{
+    // The program and the formula tool compute the same key.
+    QStringList erradas;
+    const QDir pasta(QStringLiteral(":/assets/pages/formulas"));
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.svg")})) {
+        const QString chave = QFileInfo(nome).baseName();
+        const FiguraDaFormula f = FormulaGuardada(chave);
+        if (!f.existe || ChaveDaFormula(f.modo, f.tex) != chave || f.tamanho.isEmpty())
+            erradas << nome;
+    }
+    EXPECT_EQ(Linhas(erradas), "");
+}
+
+// A page of the test's own making, read from a folder, with a formula whose picture is a
+// black bar 10 px wide and 20 px high reaching 5 px below its baseline: the bar stands 15 px
+// above the text's baseline and hangs 5 px below it, at either scale.
+TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
+    QDir(pasta.path()).mkpath(QStringLiteral("formulas"));
+    const QString tex = QStringLiteral("\\rule{10px}{20px}");
+    QFile svg(pasta.filePath(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex))));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"5\" "
+                             "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20\" viewBox=\"0 0 10 20\">"
+                             "<rect x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"currentColor\"/></svg>")
+                  .arg(tex)
+                  .toUtf8());
+    svg.close();
+    QFile fonte(pasta.filePath(QStringLiteral("sintaxe/01.html")));
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write(QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex).toUtf8());
+    fonte.close();
+    LerPaginasDe(pasta.path());
+    const Pagina p(QStringLiteral("sintaxe"), 1, QSize(200, 100));
+    const QImage a1 = p.Desenhar(1).toImage();
+    const QImage a2 = p.Desenhar(2).toImage();
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+
+    struct Tinta {
+        int primeira = -1, ultima = -1, esquerda = -1, direita = -1;
+    };
+    // The rows and columns where a colour is.
+    const auto tinta = [](const QImage& i, int x0, int x1, auto cor) {
+        Tinta t;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if (cor(i.pixelColor(x, y))) {
+                    if (t.primeira < 0)
+                        t.primeira = y;
+                    t.ultima = y;
+                    t.esquerda = t.esquerda < 0 ? x : std::min(t.esquerda, x);
+                    t.direita = std::max(t.direita, x);
+                }
+        return t;
+    };
+    const auto preto = [](QColor c) { return c.red() < 128 && c.green() < 128; };
+    const auto vermelho = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    for (const QImage* i : {&a1, &a2}) {
+        const int k = i == &a1 ? 1 : 2;
+        const Tinta x = tinta(*i, 0, i->width(), preto);
+        const Tinta barra = tinta(*i, 0, i->width(), vermelho);
+        ASSERT_GE(x.ultima, 0);
+        ASSERT_GE(barra.ultima, 0) << "the formula takes the colour of its text";
+        const int base = x.ultima + 1; // the first row below the letters
+        EXPECT_NEAR(barra.ultima + 1 - base, 5 * k, 1) << "scale " << k;
+        EXPECT_NEAR(base - barra.primeira, 15 * k, 1) << "scale " << k;
+        EXPECT_NEAR(barra.direita - barra.esquerda + 1, 10 * k, 1) << "scale " << k;
+        EXPECT_GT(barra.esquerda, x.direita) << "the formula follows the text";
+    }
+}
+
+// ---- every page ---------------------------------------------------------------------------
+
+TEST(Paginas, EveryFormulaHasItsPictureMadeFromTheSameTex)
+{
+    QStringList faltas;
+    for (const PaginaExistente& pg : TodasAsPaginas()) {
+        const Pagina p(pg.pasta, pg.numero, CaixaDaPagina(pg.pasta, pg.numero));
+        for (const FormulaDaPagina& f : FormulasDaFonte(p.Fonte())) {
+            const FiguraDaFormula g = FormulaGuardada(ChaveDaFormula(f.modo, f.tex));
+            if (!g.existe)
+                faltas << QStringLiteral("%1: no picture for %2 formula %3").arg(pg.Nome(), f.modo, f.tex);
+            else if (g.tex != f.tex || g.modo != f.modo)
+                faltas << QStringLiteral("%1: the picture of %2 was made from %3").arg(pg.Nome(), f.tex, g.tex);
+        }
+    }
+    EXPECT_EQ(Linhas(faltas), "") << "run: cd tools/formulas && npm ci && node gerar.mjs";
+}
+
+TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
+{
+    QStringList faltas;
+    for (const PaginaExistente& pg : TodasAsPaginas()) {
+        const QSize caixa = CaixaDaPagina(pg.pasta, pg.numero);
+        const Pagina p(pg.pasta, pg.numero, caixa);
+        for (const QString& figura : FigurasEmFalta(pg.pasta, p.Fonte()))
+            faltas << QStringLiteral("%1: the picture %2 is missing").arg(pg.Nome(), figura);
+        if (!p.Cabe()) {
+            const QSizeF s = p.TamanhoDoConteudo();
+            faltas << QStringLiteral("%1: the content takes %2 x %3 px, the box is %4 x %5")
+                          .arg(pg.Nome()).arg(s.width(), 0, 'f', 0).arg(s.height(), 0, 'f', 0)
+                          .arg(caixa.width()).arg(caixa.height());
+        }
+        if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
+            faltas << QStringLiteral("%1: text of %2 pt").arg(pg.Nome()).arg(p.MenorCorpo());
+        static const QRegularExpression TeX(QStringLiteral(R"(\\[A-Za-z]{2,}|\\[()\[\]])"));
+        if (p.TextoSimples().contains(TeX))
+            faltas << QStringLiteral("%1: TeX left in the text a screen reader reads").arg(pg.Nome());
+    }
+    EXPECT_EQ(Linhas(faltas), "");
+}
+
+TEST(Paginas, EveryWordIsKnownToTheDictionaryOrToTheProjectsWordLists)
+{
+    const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
+    ASSERT_FALSE(hunspell.isEmpty()) << "hunspell is not installed: bash tools/deps.sh installs hunspell and "
+                                        "hunspell-pt-pt";
+
+    // The project's word lists, one word a line, joined into one personal dictionary.
+    QTemporaryDir temporaria;
+    ASSERT_TRUE(temporaria.isValid());
+    const QString lista = temporaria.filePath(QStringLiteral("palavras.dic"));
+    {
+        QFile saida(lista);
+        ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+        const QDir palavras(QStringLiteral(VARELTA_SOURCE_DIR "/tools/palavras"));
+        for (const QString& nome : palavras.entryList({QStringLiteral("*.txt")})) {
+            QFile f(palavras.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+            for (const QByteArray& linha : f.readAll().split('\n'))
+                if (!linha.trimmed().isEmpty())
+                    saida.write(linha.trimmed() + '\n');
+        }
+    }
+
+    // One hunspell in pipe mode for every page: a line in, one answer a word and an empty line
+    // out, so each answer belongs to the line that was sent.
+    QStringList linhas;
+    QStringList donde;
+    for (const PaginaExistente& pg : TodasAsPaginas()) {
+        const Pagina p(pg.pasta, pg.numero, CaixaDaPagina(pg.pasta, pg.numero));
+        for (const QString& linha : p.TextoDasPalavras().split(QLatin1Char('\n'))) {
+            linhas << QStringLiteral("^") + linha;
+            donde << pg.Nome();
+        }
+    }
+    if (linhas.isEmpty())
+        GTEST_SKIP() << "no page yet";
+
+    QProcess processo;
+    processo.start(hunspell, {QStringLiteral("-a"), QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
+                              QStringLiteral("pt_PT"), QStringLiteral("-p"), lista});
+    ASSERT_TRUE(processo.waitForStarted());
+    processo.write((linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    processo.closeWriteChannel();
+    ASSERT_TRUE(processo.waitForFinished(120000));
+    const QString erros = QString::fromUtf8(processo.readAllStandardError());
+    ASSERT_FALSE(erros.contains(QStringLiteral("Can't open"))) << "the pt_PT dictionary is missing: bash tools/deps.sh "
+                                                                  "installs hunspell-pt-pt\n" << erros.toStdString();
+    QStringList respostas = QString::fromUtf8(processo.readAllStandardOutput()).split(QLatin1Char('\n'));
+    respostas.removeFirst(); // the banner
+    if (!respostas.isEmpty() && respostas.last().isEmpty())
+        respostas.removeLast(); // after the last line's own empty line
+
+    QStringList desconhecidas;
+    int linha = 0;
+    for (const QString& r : respostas) {
+        if (r.isEmpty()) {
+            ++linha;
+            continue;
+        }
+        if ((r.startsWith(QLatin1Char('&')) || r.startsWith(QLatin1Char('#'))) && linha < donde.size()) {
+            const QString palavra = r.section(QLatin1Char(' '), 1, 1);
+            // A sign the dictionary splits off (a lone hyphen, the ª of 1ª, a Greek letter) is
+            // no word.
+            static const QRegularExpression grego(QStringLiteral("[\\x{0370}-\\x{03FF}]"));
+            if (palavra.size() <= 1 || palavra.contains(grego))
+                continue;
+            const QString entrada = QStringLiteral("%1: %2").arg(donde[linha], palavra);
+            if (!desconhecidas.contains(entrada))
+                desconhecidas << entrada;
+        }
+    }
+    EXPECT_EQ(linha, linhas.size()) << "hunspell answered another number of lines";
+    EXPECT_EQ(Linhas(desconhecidas), "") << "add a word the dictionary lacks to a list in tools/palavras/";
+}
