@@ -246,6 +246,15 @@ void Form12::Activate()
 
 // --- Menu ------------------------------------------------------------------------------
 
+void Form12::OrdenarTabulacao()
+{
+    QList<QWidget*> ordem = TabStopsByLayout(Frame2) + TabStopsByLayout(FrameOpções);
+    ordem << Abcissa << DerivadaEsquerda << DerivadaDireita << Parar << Continuar;
+    for (QWidget* moldura : std::initializer_list<QWidget*>{Frame3, Velocidade})
+        ordem += TabStopsByLayout(moldura);
+    SetTabOrder(ordem);
+}
+
 void Form12::FecharPágina_Click()
 {
     FecharPágina->trigger();

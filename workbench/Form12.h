@@ -143,6 +143,9 @@ public:
 protected:
     // A close request of the window manager does what "Fechar esta página" does.
     void PedidoDeFecho() override { FecharPágina_Click(); }
+    // Tab reads the frames from the top; in "Derivada num ponto" the abscissa and the two
+    // options come before the pause button beside them.
+    void OrdenarTabulacao() override;
 
 private:
     enum class Lado { Esquerda, Direita };

@@ -96,3 +96,16 @@ TEST_F(Acessibilidade, ANumberAfterAnInfinityIsWrittenInTheLabelsOwnFace)
     EXPECT_EQ(f->Label3->font().family(), familia);
     EXPECT_EQ(Texto(f->Label3, QAccessible::Name), QStringLiteral("Derivada à direita"));
 }
+
+TEST_F(Acessibilidade, TabFollowsTheReadingOrderOfTheWorkbench)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const QList<QWidget*> ordem{f->DesenharGráfico, f->ApagarGráfico, f->CorGráfico, f->CorFundo, f->EixosRad,
+                                f->Exemplos, f->Abcissa, f->DerivadaEsquerda, f->DerivadaDireita, f->Parar,
+                                f->Calcular, f->Parar1, f->Relacionar, f->HScroll1, f->Função1};
+    f->Função1->setFocus();
+    for (QWidget* seguinte : ordem) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), seguinte) << seguinte->accessibleName().toStdString();
+    }
+}
