@@ -25,8 +25,10 @@ void Form9::JanelaWQ()
     Picture1->SetWorldWindow(-1, 10, 10, -1);
 }
 
-// The frame routines draw in the draw mode in effect: copy, or invert when Anterior leaves a
-// page that ended in invert; on the cleared white canvas both give black lines.
+// The frame is drawn in copy mode. Anterior may come back to it from a sweep that ended in
+// invert, and in invert the pixels two of its lines share (the tips of the arrowheads, the
+// origin) would be turned twice and come out white: the frame rebuilt by Anterior would differ
+// from the one of the lesson's order. Its only caller sets copy right after it anyway.
 void Form9::EixosPrimeiroQuadrante()
 {
     PlotCanvas& t = *Picture1;
@@ -35,6 +37,7 @@ void Form9::EixosPrimeiroQuadrante()
     t.SetInk(Palette::Black);
     t.SetPersistent(true);
     t.SetLineStyle(LineStyle::Solid);
+    t.SetDrawMode(DrawMode::Copy);
     t.DrawSegment(0, 0, 9, 0);
     t.DrawSegment(0, 0, 0, 9);
     t.DrawSegment(-0.1, 8.9, 0, 9);

@@ -31,24 +31,23 @@ TEST_F(Form9Capturas, SavesEveryPageAndAPausedSweep)
         telas << w.Picture1->grab();
     };
     guardar(QStringLiteral("licao_00"));
+    // Midway through the sweep of page 8: pause, take the picture, resume.
+    int passos = 0;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (++passos != 150)
+            return;
+        relogio.stop();
+        QTimer::singleShot(0, [&] {
+            guardar(QStringLiteral("licao_08_pausa"));
+            Click(w.Continuar);
+        });
+        Click(w.Parar);
+    });
     for (int pagina = 1; pagina <= 30; ++pagina) {
-        if (pagina == 8) {
-            // Midway through the sweep: pause, take the picture, resume.
-            int passos = 0;
-            QTimer relogio;
-            relogio.setInterval(0);
-            QObject::connect(&relogio, &QTimer::timeout, [&] {
-                if (++passos != 150)
-                    return;
-                relogio.stop();
-                QTimer::singleShot(0, [&] {
-                    guardar(QStringLiteral("licao_08_pausa"));
-                    Click(w.Continuar);
-                });
-                Click(w.Parar);
-            });
+        if (pagina == 8)
             relogio.start();
-        }
         Click(w.Seguinte);
         ASSERT_EQ(w.PaginaActiva, pagina);
         guardar(QStringLiteral("licao_%1").arg(pagina, 2, 10, QLatin1Char('0')));

@@ -1,0 +1,280 @@
+// The lesson's canvas toolkit: the example function, the fixed-length secant, the loop rule of
+// every range of abscissas, the marker pictures and their places, the frames, the labels and
+// the draw-wait-erase step.
+#include <cmath>
+#include <string>
+
+#include <QImage>
+
+#include "canvas/CanvasImage.h"
+#include "canvas/PlotCanvas.h"
+#include "lesson/Form9.h"
+#include "shell/kit/Widgets.h"
+#include "support/WindowTest.h"
+#include "support/CaseNames.h"
+
+namespace {
+
+class Form9Ferramentas : public WindowTest {
+protected:
+    Form9& Licao()
+    {
+        Form9& w = Forms::Show<Form9>();
+        w.HScroll1->SetValue(0);
+        return w;
+    }
+};
+
+TEST_F(Form9Ferramentas, ExemploUmAtTheEndsOfTheLessonRange)
+{
+    EXPECT_DOUBLE_EQ(Form9::ExemploUm(4), std::sqrt(48.0) - 1);
+    EXPECT_DOUBLE_EQ(Form9::ExemploUm(8), 7);
+    EXPECT_DOUBLE_EQ(Form9::ExemploUm(1.5), std::sqrt(24 - 2.25) - 1);
+    EXPECT_DOUBLE_EQ(Form9::ExemploUm(1), std::sqrt(15.0) - 1);
+}
+
+// --- The secant of a fixed length ------------------------------------------------------
+
+struct CasoSecante {
+    const char* Text;
+    double ax, ay, p, q, L;
+    double fimX, fimY;
+};
+
+class FimDaSecante : public Form9Ferramentas, public ::testing::WithParamInterface<CasoSecante> {};
+
+TEST_P(FimDaSecante, LiesAtTheLengthFromAAlongAP)
+{
+    const CasoSecante& c = GetParam();
+    Form9& w = Licao();
+    w.AbcissaA = c.ax;
+    w.OrdenadaA = c.ay;
+    w.CalcularFimSecante(c.p, c.q, c.L);
+    EXPECT_NEAR(w.FimSecanteX, c.fimX, 1e-12);
+    EXPECT_NEAR(w.FimSecanteY, c.fimY, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FimDaSecante,
+                         ::testing::Values(
+                             // P at distance 3 (a 3-4-5 triangle scaled): the segment goes 2 beyond P.
+                             CasoSecante{"P at distance 3 goes 2 beyond", 1, 1, 1 + 1.8, 1 + 2.4, 5, 1 + 3, 1 + 4},
+                             // P at distance 10: the segment stops halfway.
+                             CasoSecante{"P at distance 10 stops halfway", 0, 0, 6, 8, 5, 3, 4},
+                             CasoSecante{"vertical downwards", 0, 6, 1e-13, 3, 11, 1e-13 * 11 / 3, 6 - 11},
+                             CasoSecante{"to the left", 4, 2, 1, 2, 5, -1, 2}),
+                         NamedBy<CasoSecante>([](const CasoSecante& c) { return std::string(c.Text); }));
+
+// --- The loop rule -------------------------------------------------------------------------
+
+struct CasoPercurso {
+    const char* Text;
+    double s, e, h;
+    int posicoes;
+    double ultima;
+    double tolerancia;
+};
+
+class RegraDoPercurso : public ::testing::TestWithParam<CasoPercurso> {};
+
+TEST_P(RegraDoPercurso, CountsThePositionsOfRepeatedAdditions)
+{
+    const CasoPercurso& c = GetParam();
+    int posicoes = 0;
+    double ultima = 0;
+    EXPECT_TRUE(Form9::Percorrer(c.s, c.e, c.h, [&](double x) {
+        ++posicoes;
+        ultima = x;
+        return true;
+    }));
+    EXPECT_EQ(posicoes, c.posicoes);
+    EXPECT_NEAR(ultima, c.ultima, c.tolerancia);
+    // The accumulated end is never the end value itself where the sweeps head for a point.
+    if (c.e == 0 || c.e == 4) {
+        EXPECT_NE(ultima, c.e);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RegraDoPercurso,
+    ::testing::Values(CasoPercurso{"7 to 4 by minus 0.01", 7, 4, -0.01, 301, 4, 1e-12},
+                      CasoPercurso{"1.5 to 4 by 0.01", 1.5, 4, 0.01, 251, 4, 1e-12},
+                      CasoPercurso{"4 to 0 by minus 0.005", 4, 0, -0.005, 801, 6.3e-14, 0.1e-14},
+                      CasoPercurso{"minus 4 to 0 by 0.005", -4, 0, 0.005, 801, -6.3e-14, 0.1e-14},
+                      CasoPercurso{"4 to 0 by minus 0.001", 4, 0, -0.001, 4001, 3.3e-13, 0.1e-13},
+                      CasoPercurso{"minus 4 to 0 by 0.001", -4, 0, 0.001, 4001, -3.3e-13, 0.1e-13},
+                      CasoPercurso{"graph minus 8 to 8", -8, 8, 0.001, 16000, 7.999, 1e-9},
+                      CasoPercurso{"graph minus 10 to 10", -10, 10, 0.001, 20001, 10, 1e-9},
+                      CasoPercurso{"example function 1 to 8", 1, 8, 0.001, 7000, 7.999, 1e-9},
+                      // x = 0 gets no point of the jump's left branch.
+                      CasoPercurso{"left branch minus 8 to 0", -8, 0, 0.001, 8000, -0.001, 1e-9},
+                      CasoPercurso{"right branch 0 to 8", 0, 8, 0.001, 8000, 7.999, 1e-9},
+                      // The column at the cusp: minus 3 to minus 3.9, no point at minus 4.
+                      CasoPercurso{"cusp column minus 3 to minus 4", -3, -4, -0.1, 10, -3.9, 1e-12}),
+    NamedBy<CasoPercurso>([](const CasoPercurso& c) { return std::string(c.Text); }));
+
+TEST(RegraDoPercursoParagem, AStepThatAnswersFalseEndsTheWalk)
+{
+    int posicoes = 0;
+    EXPECT_FALSE(Form9::Percorrer(0, 10, 1, [&](double) { return ++posicoes < 3; }));
+    EXPECT_EQ(posicoes, 3);
+}
+
+// --- The marker pictures -----------------------------------------------------------------
+
+struct CasoMarcador {
+    const char* Text;
+    std::vector<int> marcadores;
+    QRgb cor;
+    bool cheio;
+};
+
+class FiguraDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoMarcador> {};
+
+// The disc of 8 pixels across, rows 4 to 11 of the 16 x 16 picture.
+bool NoDisco(int x, int y)
+{
+    static const int inicio[8] = {6, 5, 4, 4, 4, 4, 5, 6};
+    if (y < 4 || y > 11)
+        return false;
+    const int a = inicio[y - 4];
+    return x >= a && x <= 15 - a;
+}
+
+bool NoAnel(int x, int y)
+{
+    return NoDisco(x, y) &&
+           (!NoDisco(x - 1, y) || !NoDisco(x + 1, y) || !NoDisco(x, y - 1) || !NoDisco(x, y + 1));
+}
+
+TEST_P(FiguraDoMarcador, IsADiscOrAOnePixelRingOnATransparentSquare)
+{
+    const CasoMarcador& c = GetParam();
+    Form9& w = Licao();
+    for (int k : c.marcadores) {
+        SCOPED_TRACE(k);
+        const QImage figura = w.Image1[k]->Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(figura.size(), QSize(16, 16));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool pintado = c.cheio ? NoDisco(x, y) : NoAnel(x, y);
+                const QRgb pixel = figura.pixel(x, y);
+                if (pintado) {
+                    EXPECT_EQ(pixel, c.cor) << x << "," << y;
+                } else {
+                    EXPECT_EQ(qAlpha(pixel), 0) << x << "," << y;
+                }
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FiguraDoMarcador,
+                         ::testing::Values(CasoMarcador{"green discs", {0, 1, 2, 10}, 0xFF00FF00u, true},
+                                           CasoMarcador{"green rings", {3, 4}, 0xFF00FF00u, false},
+                                           CasoMarcador{"red discs", {5, 6, 12, 14}, 0xFFFF0000u, true},
+                                           CasoMarcador{"red rings", {7, 8, 13, 15}, 0xFFFF0000u, false},
+                                           CasoMarcador{"black discs", {9, 11}, 0xFF000000u, true},
+                                           CasoMarcador{"blue disc", {16}, 0xFF0000FFu, true},
+                                           CasoMarcador{"blue rings", {17, 18}, 0xFF0000FFu, false}),
+                         NamedBy<CasoMarcador>([](const CasoMarcador& c) { return std::string(c.Text); }));
+
+// With its offset the disc's centre lies on the point within about a pixel: 0.12 in the
+// first-quadrant window, 0.24 in the window of ±10.
+struct CasoCentro {
+    const char* Text;
+    bool quadrante;
+    double d;
+};
+
+class CentroDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoCentro> {};
+
+TEST_P(CentroDoMarcador, FallsOnThePoint)
+{
+    Form9& w = Licao();
+    if (GetParam().quadrante)
+        w.JanelaWQ();
+    else
+        w.JanelaW10();
+    w.PosicionarMarcador(5, 4, 3, GetParam().d);
+    const QPointF ponto = w.Picture1->ToPixel(4, 3);
+    const QPoint canto = w.Image1[5]->PixelPosition();
+    EXPECT_NEAR(canto.x() + 8, ponto.x(), 1.0);
+    EXPECT_NEAR(canto.y() + 8, ponto.y(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CentroDoMarcador,
+                         ::testing::Values(CasoCentro{"first quadrant 0.12", true, 0.12},
+                                           CasoCentro{"window of ten 0.24", false, 0.24}),
+                         NamedBy<CasoCentro>([](const CasoCentro& c) { return std::string(c.Text); }));
+
+TEST_F(Form9Ferramentas, MovingOrHidingAMarkerLeavesTheDrawing)
+{
+    Form9& w = Licao();
+    w.EixosPrimeiroQuadrante();
+    const QImage antes = w.Picture1->ScreenImage();
+    w.MostrarMarcador(0, 4, 4, 0.12);
+    w.PosicionarMarcador(0, 1, 1, 0.12);
+    w.Image1[0]->hide();
+    EXPECT_EQ(w.Picture1->ScreenImage(), antes);
+}
+
+// --- Frames, labels and the draw-wait-erase step ------------------------------------------
+
+TEST_F(Form9Ferramentas, TheCornerFrameHidesTheMarkersAndMeetsAtMinusNine)
+{
+    Form9& w = Licao();
+    w.MostrarMarcador(16, 0, 3, 0.24);
+    w.EixosCanto();
+    EXPECT_TRUE(w.Image1[16]->isHidden());
+    EXPECT_EQ(w.Picture1->WorldLeft(), -10);
+    EXPECT_EQ(w.Picture1->WorldBottom(), -10);
+    EXPECT_EQ(w.Picture1->PixelAt(-9, -9), Palette::Black);
+    EXPECT_EQ(w.Picture1->PixelAt(-9, 5), Palette::Black);
+    EXPECT_EQ(w.Picture1->PixelAt(5, -9), Palette::Black);
+    EXPECT_EQ(w.Picture1->PixelAt(0, 0), Palette::White);
+}
+
+TEST_F(Form9Ferramentas, TheFirstQuadrantFrameKeepsTheMarkersAndMeetsAtTheOrigin)
+{
+    Form9& w = Licao();
+    w.MostrarMarcador(0, 4, 4, 0.12);
+    w.EixosPrimeiroQuadrante();
+    EXPECT_FALSE(w.Image1[0]->isHidden());
+    EXPECT_EQ(w.Picture1->WorldLeft(), -1);
+    EXPECT_EQ(w.Picture1->WorldTop(), 10);
+    EXPECT_EQ(w.Picture1->PixelAt(0, 0), Palette::Black);
+    EXPECT_EQ(w.Picture1->PixelAt(0, 8), Palette::Black);
+    EXPECT_EQ(w.Picture1->PixelAt(8, 0), Palette::Black);
+}
+
+TEST_F(Form9Ferramentas, ALabelOutsideTheWindowShowsNothing)
+{
+    Form9& w = Licao();
+    w.EixosPrimeiroQuadrante();
+    const QImage antes = w.Picture1->ScreenImage();
+    w.EscreverRotulos(20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20);
+    EXPECT_EQ(w.Picture1->ScreenImage(), antes);
+    w.EscreverRotulos(3.9, -0.1, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20);
+    EXPECT_NE(w.Picture1->ScreenImage(), antes);
+}
+
+TEST_F(Form9Ferramentas, ADrawWaitEraseStepGivesBackTheWhiteCanvas)
+{
+    Form9& w = Licao();
+    w.Picture1->Clear();
+    const QImage antes = w.Picture1->ScreenImage();
+    bool visto = false;
+    EXPECT_TRUE(w.DesenharEsperarApagar([&] {
+        w.Picture1->SetLineStyle(LineStyle::Dotted);
+        w.Picture1->DrawSegment(-5, -5, 5, 5, Palette::LightBlue);
+        w.Picture1->SetLineStyle(LineStyle::Solid);
+        w.Picture1->DrawSegment(-5, 5, 5, -5, Palette::LightRed);
+        // Drawn in not-merge-pen on white, both lines come out black.
+        if (!visto)
+            visto = w.Picture1->PixelAt(-5, 5) == Palette::Black;
+    }));
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(w.Picture1->Mode(), DrawMode::Invert);
+    EXPECT_EQ(w.Picture1->ScreenImage(), antes);
+}
+
+} // namespace

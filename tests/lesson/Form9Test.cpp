@@ -1,0 +1,543 @@
+// The lesson window as a student uses it: its controls when it opens, the thirty pages with
+// their buttons, pictures and markers, the step back, the pause and the resume during a sweep,
+// leaving the lesson in the middle of a sweep or a pause, the keyboard and the names a screen
+// reader reads.
+#include <functional>
+#include <set>
+#include <vector>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "canvas/CanvasImage.h"
+#include "canvas/PlotCanvas.h"
+#include "lesson/Form9.h"
+#include "shell/kit/Pagina.h"
+#include "shell/kit/Twips.h"
+#include "shell/kit/Widgets.h"
+#include "support/WindowTest.h"
+#include "support/CaseNames.h"
+#include "workbench/Form12.h"
+
+namespace {
+
+class Form9Licao : public WindowTest {
+protected:
+    // The lesson with the speed bar at its right end, so that the sweeps run without sleeping.
+    Form9& Licao()
+    {
+        Form9& w = Forms::Show<Form9>();
+        w.HScroll1->SetValue(0);
+        return w;
+    }
+
+    // Seguinte until the page, from the start of the lesson.
+    static void Avancar(Form9& w, int pagina)
+    {
+        while (w.PaginaActiva < pagina && w.Seguinte->isEnabled())
+            Click(w.Seguinte);
+        ASSERT_EQ(w.PaginaActiva, pagina);
+    }
+
+    static std::set<int> MarcadoresVisiveis(const Form9& w)
+    {
+        std::set<int> visiveis;
+        for (int k = 0; k < 19; ++k)
+            if (!w.Image1[k]->isHidden())
+                visiveis.insert(k);
+        return visiveis;
+    }
+
+    static std::set<int> PaginasVisiveis(const Form9& w)
+    {
+        std::set<int> visiveis;
+        for (int n = 0; n <= 30; ++n)
+            if (!w.Image4[n]->isHidden())
+                visiveis.insert(n);
+        return visiveis;
+    }
+
+    static bool Navegacao(const Form9& w)
+    {
+        return w.Seguinte->isEnabled() && w.Anterior->isEnabled() && !w.Parar->isEnabled() &&
+               !w.Continuar->isEnabled();
+    }
+
+    static bool Varrimento(const Form9& w)
+    {
+        return !w.Seguinte->isEnabled() && !w.Anterior->isEnabled() && w.Parar->isEnabled() &&
+               w.Continuar->isEnabled();
+    }
+};
+
+// --- Opening ---------------------------------------------------------------------------------
+
+TEST_F(Form9Licao, OpensOnPageZeroWithOnlySeguinteEnabled)
+{
+    Form9& w = Forms::Show<Form9>();
+    EXPECT_EQ(w.Caption(), QStringLiteral("VARELTA"));
+    EXPECT_EQ(w.Client()->size(), QSize(Twips(15345), Twips(10605)));
+    EXPECT_EQ(w.PaginaActiva, 0);
+    EXPECT_FALSE(w.Retomar);
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(PaginasVisiveis(w), std::set<int>{0});
+    EXPECT_FALSE(w.Image5->isHidden());
+    EXPECT_TRUE(MarcadoresVisiveis(w).empty());
+    EXPECT_TRUE(w.Seguinte->isEnabled());
+    EXPECT_FALSE(w.Anterior->isEnabled());
+    EXPECT_FALSE(w.Parar->isEnabled());
+    EXPECT_FALSE(w.Continuar->isEnabled());
+    // Parar and Continuar share one place; Parar is the one shown.
+    EXPECT_FALSE(w.Parar->isHidden());
+    EXPECT_TRUE(w.Continuar->isHidden());
+    EXPECT_EQ(w.Parar->geometry().topLeft().y(), w.Continuar->geometry().topLeft().y());
+    EXPECT_EQ(w.HScroll1->Value(), 5);
+    EXPECT_EQ(w.HScroll1->LeftEnd(), 10);
+    EXPECT_EQ(w.HScroll1->RightEnd(), 0);
+    EXPECT_EQ(w.Picture1->geometry(), QRect(Twips(60), Twips(1140), Twips(9465), Twips(9465)));
+    EXPECT_EQ(w.Picture1->Background(), Palette::White);
+    EXPECT_TRUE(w.Picture1->Persistent());
+    EXPECT_EQ(w.Picture1->WorldLeft(), -10);
+    EXPECT_EQ(w.Picture1->WorldTop(), 10);
+    EXPECT_EQ(w.Picture1->WorldRight(), 10);
+    EXPECT_EQ(w.Picture1->WorldBottom(), -10);
+    EXPECT_EQ(w.Image5->pos(), QPoint(0, 0));
+}
+
+struct CasoControlo {
+    const char* Text;
+    std::function<QWidget*(Form9&)> controlo;
+    QString legenda;
+    QString dica;
+    QRect twips; // within its frame for the controls of Opções
+};
+
+class ControloDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoControlo> {};
+
+TEST_P(ControloDaLicao, HasItsCaptionTooltipAndPlace)
+{
+    const CasoControlo& c = GetParam();
+    Form9& w = Forms::Show<Form9>();
+    QWidget* controlo = c.controlo(w);
+    if (auto* botao = qobject_cast<PictureButton*>(controlo)) {
+        EXPECT_EQ(botao->Caption(), c.legenda);
+    } else if (auto* rotulo = qobject_cast<Label*>(controlo)) {
+        EXPECT_EQ(rotulo->Caption(), c.legenda);
+    } else if (auto* moldura = qobject_cast<Frame*>(controlo)) {
+        EXPECT_EQ(moldura->Caption(), c.legenda);
+    }
+    EXPECT_EQ(controlo->toolTip(), c.dica);
+    EXPECT_EQ(controlo->pos(), QPoint(Twips(c.twips.x()), Twips(c.twips.y())));
+    if (c.twips.width() > 0) {
+        EXPECT_EQ(controlo->size(), QSize(Twips(c.twips.width()), Twips(c.twips.height())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controlos, ControloDaLicao,
+    ::testing::Values(
+        CasoControlo{"Label1", [](Form9& w) { return w.Label1; },
+                     QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "), {}, {420, 360, 0, 0}},
+        CasoControlo{"Opcoes", [](Form9& w) { return w.Opções; }, QStringLiteral("Opções"), {},
+                     {9600, 9420, 5535, 1215}},
+        CasoControlo{"Seguinte", [](Form9& w) { return w.Seguinte; }, QStringLiteral("Seguinte"),
+                     QStringLiteral("Ir para a página seguinte."), {300, 360, 615, 615}},
+        CasoControlo{"Anterior", [](Form9& w) { return w.Anterior; }, QStringLiteral("Anterior"),
+                     QStringLiteral("Ir para a página anterior."), {1080, 360, 615, 615}},
+        CasoControlo{"Parar", [](Form9& w) { return w.Parar; }, QStringLiteral("Parar"),
+                     QStringLiteral("Suspende a geração do gráfico"), {2280, 360, 615, 615}},
+        CasoControlo{"Continuar", [](Form9& w) { return w.Continuar; }, QStringLiteral("Continuar"),
+                     QStringLiteral("Continua a geração do gráfico"), {2220, 360, 615, 615}},
+        CasoControlo{"HScroll1", [](Form9& w) { return w.HScroll1; }, {}, {}, {3240, 720, 2175, 315}},
+        CasoControlo{"Label2", [](Form9& w) { return w.Label2; }, QStringLiteral("Página activa:"), {},
+                     {3480, 300, 0, 0}},
+        CasoControlo{"Label3", [](Form9& w) { return w.Label3; }, QStringLiteral("0"), {}, {4620, 300, 675, 255}}),
+    NamedBy<CasoControlo>([](const CasoControlo& c) { return std::string(c.Text); }));
+
+TEST_F(Form9Licao, EveryPagePictureFitsBesideTheCanvasWithinTheWindow)
+{
+    Form9& w = Forms::Show<Form9>();
+    for (int n = 0; n <= 30; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(w.Image4[n]->geometry(), QRect(Twips(9600), Twips(60), Twips(5595), Twips(9315)));
+        EXPECT_LE(w.Image4[n]->geometry().right(), w.Client()->width());
+        EXPECT_EQ(w.Image4[n]->accessibleName(), QStringLiteral("Página %1 da lição").arg(n));
+        EXPECT_FALSE(w.Image4[n]->accessibleDescription().trimmed().isEmpty());
+    }
+}
+
+TEST_F(Form9Licao, EveryControlHasANameForAScreenReader)
+{
+    Form9& w = Forms::Show<Form9>();
+    EXPECT_EQ(UnnamedControls(&w), QStringList());
+    EXPECT_EQ(w.HScroll1->accessibleName(), QStringLiteral("Velocidade"));
+    EXPECT_EQ(w.Label3->accessibleName(), QStringLiteral("Página activa: 0"));
+    Click(w.Seguinte);
+    EXPECT_EQ(w.Label3->accessibleName(), QStringLiteral("Página activa: 1"));
+}
+
+// --- Through the whole lesson ------------------------------------------------------------------
+
+struct LinhaDaPagina {
+    int pagina;
+    bool anima;          // a sweep: the navigation buttons are disabled while it runs
+    std::set<int> marcadores; // visible at the end of the page
+};
+
+const LinhaDaPagina Paginas[] = {
+    {1, false, {}},
+    {2, false, {5}},
+    {3, false, {5}},
+    {4, false, {5}},
+    {5, false, {0, 9, 11, 1, 5, 12}},
+    {6, false, {1, 5, 12}},
+    {7, true, {1, 5, 12}},
+    {8, true, {}},
+    {9, false, {}},
+    {10, false, {0, 9, 11, 2, 6, 14}},
+    {11, false, {0, 9, 11, 2, 6, 14}},
+    {12, true, {0, 9, 11, 4, 2, 6, 14}},
+    {13, true, {0, 9, 11, 4, 2, 6, 14}},
+    {14, false, {0, 9, 11, 4, 2, 6, 14}},
+    {15, false, {0, 9, 11, 4, 2, 6, 14}},
+    {16, false, {10}},
+    {17, true, {10}},
+    {18, false, {16, 17, 18}},
+    {19, true, {16, 17, 18}},
+    {20, false, {16, 18}},
+    {21, true, {16, 18}},
+    {22, false, {16, 17, 18}},
+    {23, true, {16, 17, 18}},
+    {24, false, {16, 17}},
+    {25, true, {16, 17}},
+    {26, false, {16, 17, 18}},
+    {27, true, {16, 17, 18}},
+    {28, false, {10, 16}},
+    {29, true, {10, 16}},
+    {30, false, {16}},
+};
+
+TEST_F(Form9Licao, ThirtyPagesWithTheirButtonsPicturesAndMarkers)
+{
+    Form9& w = Licao();
+    // The buttons as the first step of a sweep finds them.
+    bool aClicar = false;
+    int passos = 0;
+    bool varrimentoVisto = false;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (aClicar && passos++ == 0)
+            varrimentoVisto = Varrimento(w) && !w.Parar->isHidden();
+    });
+    relogio.start();
+    for (const LinhaDaPagina& linha : Paginas) {
+        SCOPED_TRACE(linha.pagina);
+        passos = 0;
+        varrimentoVisto = false;
+        aClicar = true;
+        Click(w.Seguinte);
+        aClicar = false;
+        EXPECT_EQ(w.PaginaActiva, linha.pagina);
+        EXPECT_EQ(passos > 0, linha.anima);
+        if (linha.anima) {
+            EXPECT_TRUE(varrimentoVisto);
+        }
+        EXPECT_EQ(PaginasVisiveis(w), std::set<int>{linha.pagina});
+        EXPECT_EQ(w.Image5->isHidden(), linha.pagina != 1);
+        EXPECT_EQ(MarcadoresVisiveis(w), linha.marcadores);
+        if (linha.pagina == 1) {
+            EXPECT_FALSE(w.Anterior->isEnabled());
+            EXPECT_TRUE(w.Seguinte->isEnabled());
+        } else {
+            EXPECT_TRUE(Navegacao(w));
+        }
+        EXPECT_EQ(w.Label3->Caption(), linha.pagina == 30 ? QStringLiteral("Final") : QString::number(linha.pagina));
+        EXPECT_FALSE(w.Parar->isHidden());
+        EXPECT_TRUE(w.Continuar->isHidden());
+    }
+}
+
+// Calls its function when the widget it watches is shown: the moment the sequencer shows a
+// page's picture, right before the page's drawing.
+class AoMostrar : public QObject {
+public:
+    explicit AoMostrar(std::function<void()> f) : f(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            f();
+        return false;
+    }
+
+private:
+    std::function<void()> f;
+};
+
+TEST_F(Form9Licao, SeguinteOnPageThirtyRunsItAgainAsThirtyOneThenFinal)
+{
+    Form9& w = Licao();
+    w.PaginaActiva = 29;
+    w.Seguinte->setEnabled(true);
+    Click(w.Seguinte);
+    ASSERT_EQ(w.Label3->Caption(), QStringLiteral("Final"));
+    const QImage primeira = w.Picture1->ScreenImage();
+
+    w.Image4[30]->hide();
+    QString durante;
+    AoMostrar vigia([&] { durante = w.Label3->Caption(); });
+    w.Image4[30]->installEventFilter(&vigia);
+    Click(w.Seguinte);
+    w.Image4[30]->removeEventFilter(&vigia);
+
+    EXPECT_EQ(w.PaginaActiva, 30);
+    EXPECT_EQ(durante, QStringLiteral("31"));
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Final"));
+    EXPECT_TRUE(Navegacao(w));
+    EXPECT_EQ(PaginasVisiveis(w), std::set<int>{30});
+    EXPECT_EQ(w.Picture1->ScreenImage(), primeira);
+}
+
+// --- The step back ------------------------------------------------------------------------------
+
+struct CasoAnterior {
+    const char* Text;
+    int de;
+    int para;
+};
+
+class PassoAtras : public Form9Licao, public ::testing::WithParamInterface<CasoAnterior> {};
+
+TEST_P(PassoAtras, LandsOnThePageOfTheTable)
+{
+    const CasoAnterior& c = GetParam();
+    Form9& w = Licao();
+    // Standing on the page: the step back reads only the counter.
+    w.PaginaActiva = static_cast<std::int16_t>(c.de);
+    w.Anterior->setEnabled(true);
+    Click(w.Anterior);
+    EXPECT_EQ(w.PaginaActiva, c.para);
+    EXPECT_EQ(PaginasVisiveis(w), std::set<int>{c.para});
+    EXPECT_EQ(w.Label3->Caption(), QString::number(c.para));
+}
+
+std::vector<CasoAnterior> CasosAnterior()
+{
+    static const std::vector<std::string> nomes = [] {
+        std::vector<std::string> n;
+        for (int de = 2; de <= 30; ++de)
+            n.push_back("from " + std::to_string(de));
+        return n;
+    }();
+    const int para[31] = {0, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15, 16, 16, 18, 18, 20, 20, 22, 22, 24, 24, 26, 26, 28, 28};
+    std::vector<CasoAnterior> casos;
+    for (int de = 2; de <= 30; ++de)
+        casos.push_back({nomes[de - 2].c_str(), de, para[de]});
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(DeParaPagina, PassoAtras, ::testing::ValuesIn(CasosAnterior()),
+                         NamedBy<CasoAnterior>([](const CasoAnterior& c) { return std::string(c.Text); }));
+
+TEST_F(Form9Licao, AnteriorToPageOneShowsTheIntroductionOverTheCanvas)
+{
+    Form9& w = Licao();
+    Avancar(w, 2);
+    const QImage pagina2 = w.Picture1->ScreenImage();
+    Click(w.Anterior);
+    EXPECT_EQ(w.PaginaActiva, 1);
+    EXPECT_FALSE(w.Image5->isHidden());
+    EXPECT_TRUE(MarcadoresVisiveis(w).empty());
+    EXPECT_FALSE(w.Anterior->isEnabled());
+    // The canvas itself is not cleared under the picture.
+    EXPECT_EQ(w.Picture1->ScreenImage(), pagina2);
+}
+
+TEST_F(Form9Licao, AnteriorFromASweepPageRebuildsPageFiveFromAClearCanvas)
+{
+    Form9& w = Licao();
+    Avancar(w, 5);
+    const QImage pagina5 = w.Picture1->ScreenImage();
+    Avancar(w, 12);
+    Click(w.Anterior);
+    EXPECT_EQ(w.PaginaActiva, 5);
+    EXPECT_EQ(w.Picture1->ScreenImage(), pagina5);
+    EXPECT_EQ(MarcadoresVisiveis(w), (std::set<int>{0, 9, 11, 1, 5, 12}));
+    EXPECT_EQ(w.Picture1->Mode(), DrawMode::Copy);
+}
+
+// --- Pause and resume ---------------------------------------------------------------------------
+
+TEST_F(Form9Licao, PararFreezesTheSweepUntilContinuar)
+{
+    Form9& w = Licao();
+    Avancar(w, 6);
+    int passos = 0;
+    QPoint naPausa, depoisDaPausa;
+    QImage telaNaPausa, telaDepois;
+    bool pausaVista = false, retomaVista = false;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (++passos != 100)
+            return;
+        relogio.stop();
+        QTimer::singleShot(0, [&] {
+            naPausa = w.Image1[1]->PixelPosition();
+            telaNaPausa = w.Picture1->ScreenImage();
+            pausaVista = !w.Continuar->isHidden() && w.Continuar->isEnabled() && w.Parar->isHidden() && !w.Retomar;
+            // The speed bar may move meanwhile.
+            w.HScroll1->SetValue(1);
+        });
+        QTimer::singleShot(150, [&] {
+            depoisDaPausa = w.Image1[1]->PixelPosition();
+            telaDepois = w.Picture1->ScreenImage();
+            w.HScroll1->SetValue(0);
+            Click(w.Continuar);
+            retomaVista = w.Continuar->isHidden() && !w.Continuar->isEnabled() && !w.Parar->isHidden() && w.Retomar;
+        });
+        Click(w.Parar);
+    });
+    relogio.start();
+    Click(w.Seguinte);
+    EXPECT_EQ(w.PaginaActiva, 7);
+    EXPECT_TRUE(pausaVista);
+    EXPECT_TRUE(retomaVista);
+    EXPECT_EQ(naPausa, depoisDaPausa);
+    EXPECT_EQ(telaNaPausa, telaDepois);
+    // The sweep went on to its end.
+    EXPECT_GE(passos, 100);
+    EXPECT_TRUE(Navegacao(w));
+    EXPECT_FALSE(w.Parar->isHidden());
+    EXPECT_TRUE(w.Continuar->isHidden());
+}
+
+TEST_F(Form9Licao, TheSpaceBarPausesAndResumesTheArrowsTurnThePages)
+{
+    Form9& w = Licao();
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(w.PaginaActiva, 1);
+    // Anterior is disabled on page 1: the left arrow does nothing.
+    QTest::keyClick(&w, Qt::Key_Left);
+    EXPECT_EQ(w.PaginaActiva, 1);
+    w.Seguinte->setFocus();
+    QTest::keyClick(w.Seguinte, Qt::Key_Right);
+    EXPECT_EQ(w.PaginaActiva, 2);
+    QTest::keyClick(w.Seguinte, Qt::Key_Left);
+    EXPECT_EQ(w.PaginaActiva, 1);
+    Avancar(w, 6);
+
+    int passos = 0;
+    bool pausaVista = false;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (++passos != 50)
+            return;
+        relogio.stop();
+        QTimer::singleShot(60, [&] {
+            pausaVista = !w.Continuar->isHidden() && w.Parar->isHidden();
+            // Inside the pause the arrows find the navigation disabled.
+            QTest::keyClick(&w, Qt::Key_Right);
+            QTest::keyClick(&w, Qt::Key_Space);
+        });
+        QTest::keyClick(&w, Qt::Key_Space);
+    });
+    relogio.start();
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_TRUE(pausaVista);
+    EXPECT_EQ(w.PaginaActiva, 7);
+    EXPECT_TRUE(Navegacao(w));
+    EXPECT_FALSE(w.Parar->isHidden());
+}
+
+// --- Leaving in the middle ---------------------------------------------------------------------------
+
+enum class Saida { Fechar, Varelta, Abandonar };
+
+struct CasoSaida {
+    const char* Text;
+    Saida saida;
+    bool emPausa;
+};
+
+class SaidaDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoSaida> {};
+
+TEST_P(SaidaDaLicao, StopsTheAnimationAndDrawsNothingMore)
+{
+    const CasoSaida& c = GetParam();
+    Form9& w = Licao();
+    Avancar(w, 6);
+    QPointer<Form9> janela(&w);
+    int passos = 0;
+    QPoint marcadorNaSaida;
+    QImage telaNaSaida;
+    auto sair = [&] {
+        switch (c.saida) {
+        case Saida::Fechar: Choose(w.FecharPágina); break;
+        case Saida::Varelta: Choose(w.Varelta); break;
+        case Saida::Abandonar: Choose(w.AbandonarPrograma); break;
+        }
+        telaNaSaida = w.Picture1->ScreenImage();
+        marcadorNaSaida = w.Image1[1]->PixelPosition();
+    };
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (++passos != 40)
+            return;
+        if (c.emPausa) {
+            QTimer::singleShot(80, sair);
+            Click(w.Parar);
+        } else {
+            sair();
+        }
+    });
+    relogio.start();
+    Click(w.Seguinte);
+    relogio.stop();
+
+    ASSERT_FALSE(janela.isNull());
+    // The sweep ended at once: no further step moved X or drew, and no control was touched.
+    EXPECT_EQ(w.Image1[1]->PixelPosition(), marcadorNaSaida);
+    EXPECT_EQ(w.Picture1->ScreenImage(), telaNaSaida);
+    EXPECT_FALSE(w.Seguinte->isEnabled());
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("7"));
+    switch (c.saida) {
+    case Saida::Fechar: EXPECT_FALSE(Forms::Exists<Form9>()); break;
+    case Saida::Varelta:
+        EXPECT_FALSE(Forms::Exists<Form9>());
+        EXPECT_TRUE(Forms::Exists<Form12>() && Forms::Get<Form12>().isVisible());
+        break;
+    case Saida::Abandonar: EXPECT_TRUE(Forms::ProgramEnding()); break;
+    }
+    if (c.saida != Saida::Abandonar) {
+        Settle();
+        EXPECT_TRUE(janela.isNull());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, SaidaDaLicao,
+                         ::testing::Values(CasoSaida{"Fechar during the sweep", Saida::Fechar, false},
+                                           CasoSaida{"Fechar during a pause", Saida::Fechar, true},
+                                           CasoSaida{"Varelta during the sweep", Saida::Varelta, false},
+                                           CasoSaida{"Varelta during a pause", Saida::Varelta, true},
+                                           CasoSaida{"Abandonar during the sweep", Saida::Abandonar, false},
+                                           CasoSaida{"Abandonar during a pause", Saida::Abandonar, true}),
+                         NamedBy<CasoSaida>([](const CasoSaida& c) { return std::string(c.Text); }));
+
+TEST_F(Form9Licao, AFreshOpeningStartsAgainFromPageZero)
+{
+    Form9& w = Licao();
+    Avancar(w, 5);
+    Choose(w.FecharPágina);
+    Settle();
+    Form9& outra = Forms::Show<Form9>();
+    EXPECT_EQ(outra.PaginaActiva, 0);
+    EXPECT_EQ(outra.Label3->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(outra.AbcissaA, 0);
+    EXPECT_EQ(outra.HScroll1->Value(), 5);
+    EXPECT_FALSE(outra.Image5->isHidden());
+}
+
+} // namespace
