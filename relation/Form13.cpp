@@ -6,6 +6,7 @@
 #include "canvas/PlotCanvas.h"
 #include "canvas/Amostragem.h"
 #include "canvas/Avaliacao.h"
+#include "shell/kit/Decimais.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 
@@ -317,12 +318,19 @@ void Form13::EixosRad2_Click() { Graduar(3); }
 
 // --- Shared steps of the operations -------------------------------------------------------
 
-bool Form13::ExpressaoEmBranco(bool mensagemLonga, bool focar, int areaGuardada)
+bool Form13::ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada)
 {
-    if (!Função1->Text().trimmed().isEmpty())
+    const QString texto = Função1->Text();
+    const bool emBranco = texto.trimmed().isEmpty();
+    if (!emBranco && !VirgulaDecimal(texto))
         return false;
     if (areaGuardada != 0)
         MostrarGuardada(areaGuardada);
+    if (!emBranco) {
+        RecusarVirgulaDecimal(this, texto, Titulo);
+        Função1->setFocus();
+        return true;
+    }
     ShowMessage(this,
                 mensagemLonga
                     ? QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente.")
@@ -350,7 +358,7 @@ void Form13::MostrarGuardada(int area)
 void Form13::NaAreaDerivada(int area, const std::function<void(Avaliacao&)>& passagem)
 {
     // A blank text draws nothing: the area shows what it held, on its kept canvas.
-    if (ExpressaoEmBranco(false, false, area))
+    if (ExpressaoRecusada(false, false, area))
         return;
     MostrarViva(area);
     {
@@ -392,7 +400,7 @@ void Form13::FalhaEmF(const QString& descricao, bool comoRelacoes)
 
 void Form13::DesenharGráfico_Click()
 {
-    if (ExpressaoEmBranco(true, true))
+    if (ExpressaoRecusada(true, true))
         return;
     MostrarViva(1);
     const Colour cor = CommonDialog1.Color();

@@ -166,10 +166,11 @@ private:
     void Graduar(int area);
     void DarBotaoGraduacao(PictureButton* botao, bool radianos);
 
-    // True (after the message) when the expression is blank. The long message is the one
-    // of the operations that draw f itself. A non-zero `areaGuardada` shows that area's kept
-    // canvas before the message.
-    bool ExpressaoEmBranco(bool mensagemLonga, bool focar, int areaGuardada = 0);
+    // True (after the message) when the expression is blank, or writes a decimal with a
+    // comma (then the focus goes to Função1 too). The long blank message is the one of the
+    // operations that draw f itself. A non-zero `areaGuardada` shows that area's kept canvas
+    // before the message.
+    bool ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada = 0);
     // The live canvas of the area while an operation runs, the kept one after.
     void MostrarViva(int area);
     void MostrarGuardada(int area);

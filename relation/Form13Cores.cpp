@@ -32,7 +32,7 @@ bool NaJanela(double v)
 // points coloured so far stay. No hourglass.
 void Form13::ColocarCoresFunção_Click()
 {
-    if (ExpressaoEmBranco(true, true))
+    if (ExpressaoRecusada(true, true))
         return;
     MostrarViva(1);
     try {
@@ -62,7 +62,7 @@ void Form13::ColocarCoresFunção_Click()
 
 void Form13::ColocarCoresFunção2_Click()
 {
-    if (ExpressaoEmBranco(true, true))
+    if (ExpressaoRecusada(true, true))
         return;
     MostrarViva(1);
     try {

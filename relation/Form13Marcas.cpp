@@ -45,7 +45,7 @@ bool FimDoDominio(Avaliacao& eq, double x)
 
 void Form13::ZerosPrimeira_Click()
 {
-    if (ExpressaoEmBranco(false, false))
+    if (ExpressaoRecusada(false, false))
         return;
     MostrarViva(2);
     {
@@ -67,7 +67,7 @@ void Form13::ZerosPrimeira_Click()
 
 void Form13::ZerosSegunda_Click()
 {
-    if (ExpressaoEmBranco(false, false))
+    if (ExpressaoRecusada(false, false))
         return;
     MostrarViva(3);
     {
@@ -102,7 +102,7 @@ void Form13::ZerosSegunda_Click()
 // neither does a sample beside a lone hole, whose other side the test cannot see.
 void Form13::ExtremosFunção_Click()
 {
-    if (ExpressaoEmBranco(false, false))
+    if (ExpressaoRecusada(false, false))
         return;
     {
         const Hourglass ampulheta(this);
@@ -141,7 +141,7 @@ void Form13::ExtremosFunção_Click()
 // between two samples 0.01 apart.
 void Form13::InflexõesFunção_Click()
 {
-    if (ExpressaoEmBranco(false, true))
+    if (ExpressaoRecusada(false, true))
         return;
     {
         const Hourglass ampulheta(this);

@@ -671,6 +671,42 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
         EXPECT_TRUE(mostraGuardada(area)) << area;
 }
 
+// A decimal written with a comma would draw another function (0,5x^2 is 0): every operation
+// that reads the expression refuses it with one message, and draws nothing. The commas of an
+// argument list are no decimals.
+TEST_F(Form13Test, ADecimalCommaIsRefusedByEveryOperation)
+{
+    const Handler operacoes[] = {&Form13::DesenharGráfico_Click,       &Form13::ColocarCoresFunção_Click,
+                                 &Form13::ColocarCoresFunção2_Click,    &Form13::ExtremosFunção_Click,
+                                 &Form13::InflexõesFunção_Click,        &Form13::DesenharPrimeira_Click,
+                                 &Form13::ColocarCoresPrimeira1_Click,  &Form13::ColocarCoresPrimeira2_Click,
+                                 &Form13::ZerosPrimeira_Click,          &Form13::DesenharSegunda_Click,
+                                 &Form13::ColocarCoresSegunda_Click,    &Form13::ZerosSegunda_Click};
+    for (Handler h : operacoes) {
+        DialogSeam::Reset();
+        DialogSeam::Record();
+        janela->Sair->setFocus();
+        Correr(QStringLiteral("0,5x^2"), h);
+        ASSERT_EQ(Mensagens().size(), 1u);
+        EXPECT_EQ(Mensagens()[0].title, QStringLiteral("Relações"));
+        EXPECT_EQ(Mensagens()[0].text,
+                  QStringLiteral("Nos números decimais use o ponto e não a vírgula (por exemplo 0.5)."));
+        EXPECT_EQ(Mensagens()[0].icon, MessageIcon::Information);
+        EXPECT_EQ(janela->focusWidget(), janela->Função1);
+    }
+    for (int i = 1; i <= 6; ++i)
+        for (Colour c : {Azul, Verde, Vermelho, Ciano, Magenta})
+            EXPECT_TRUE(Pixels(Tela(i), c).empty()) << i;
+
+    DialogSeam::Reset();
+    DialogSeam::Record();
+    Correr(QStringLiteral("max(1,2)*x"), &Form13::DesenharGráfico_Click);
+    janela->DesenharPrimeira_Click();
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_TRUE(Tem(Tela(1), 1, 2, Azul));
+    EXPECT_TRUE(Tem(Tela(3), 1, 2, Azul));
+}
+
 // --- Marks ----------------------------------------------------------------------------------
 
 struct CasoMarcas {
