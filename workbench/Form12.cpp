@@ -17,6 +17,7 @@
 #include "relation/Form13.h"
 #include "shell/Form5.h"
 #include "shell/Navegacao.h"
+#include "shell/kit/Decimais.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -304,6 +305,13 @@ void Form12::DesenharGráfico_Click()
         ShowMessage(this,
                     QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente."),
                     MessageIcon::Information, Limites);
+        return;
+    }
+    // "0,5x^2" would draw y = 0: refused like the empty text, before anything is drawn.
+    if (VirgulaDecimal(texto)) {
+        MostrarTelaGuardada();
+        RecusarVirgulaDecimal(this, texto, Limites);
+        Função1->setFocus();
         return;
     }
 

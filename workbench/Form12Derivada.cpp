@@ -12,6 +12,7 @@
 #include "canvas/PlotCanvas.h"
 #include "interpreter/InterpreterError.h"
 #include "interpreter/clsEquation.h"
+#include "shell/kit/Decimais.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Widgets.h"
 
@@ -326,6 +327,11 @@ void Form12::DerivadaNumPonto(Lado lado)
         opcao->SetValue(false);
         return;
     }
+    if (RecusarVirgulaDecimal(this, Função1->Text(), Limites)) {
+        opcao->SetValue(false);
+        Função1->setFocus();
+        return;
+    }
     if (!GraficoDesenhado) {
         ShowMessage(this, QStringLiteral("Deve desenhar primeiro o gráfico da função."), MessageIcon::Information,
                     Limites);
@@ -335,6 +341,12 @@ void Form12::DerivadaNumPonto(Lado lado)
     if (Abcissa->Text().isEmpty()) {
         ShowMessage(this, QStringLiteral("Tem de indicar a abcissa do ponto."), MessageIcon::Information, Limites);
         opcao->SetValue(false);
+        return;
+    }
+    // "1,5" would be the abscissa 1.
+    if (RecusarVirgulaDecimal(this, Abcissa->Text(), Limites)) {
+        opcao->SetValue(false);
+        Abcissa->setFocus();
         return;
     }
     VerificarDominio();
@@ -438,6 +450,10 @@ void Form12::Calcular_Click()
     if (!GraficoDesenhado) {
         ShowMessage(this, QStringLiteral("Deve desenhar primeiro o gráfico da função."), MessageIcon::Information,
                     Limites);
+        return;
+    }
+    if (RecusarVirgulaDecimal(this, Função1->Text(), Limites)) {
+        Função1->setFocus();
         return;
     }
     BloquearControlos();
