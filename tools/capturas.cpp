@@ -179,7 +179,7 @@ void Bancada()
     f.DesenharGráfico->click();
     f.DerivadaDireita->click();
     Assentar();
-    Guardar(Parte(f, FrameDoPonto), "bancada_infinito");
+    Guardar(Parte(f, FrameDoPonto), "bancada_infinito", QSize(290, 144));
 
     // The examples window, opened by "Exemplos".
     Escrever(f.Função1, QStringLiteral("x*(1-cos(x))/2"));
