@@ -365,12 +365,12 @@ private:
             return Juntar(Sequencia(true, false));
         }
         QList<Peca> uma;
-        Uma(uma, false);
+        Uma(uma);
         return Juntar(uma);
     }
 
-    // Pieces up to the closing brace (when inGroup) or the end; with atRelation it stops before
-    // a relation of its own level, for the body of a limit.
+    // Pieces up to the closing brace (emGrupo) or the end; with ateRelacao it stops before a
+    // relation of its own level, for the body of a limit.
     QList<Peca> Sequencia(bool emGrupo, bool ateRelacao)
     {
         QList<Peca> pecas;
@@ -389,12 +389,12 @@ private:
             if (ateRelacao) {
                 const int guardado = i;
                 QList<Peca> espreita;
-                Uma(espreita, false);
+                Uma(espreita);
                 i = guardado;
                 if (!espreita.isEmpty() && espreita.front().tipo == Tipo::Relacao)
                     break;
             }
-            Uma(pecas, ateRelacao);
+            Uma(pecas);
         }
         return pecas;
     }
@@ -415,7 +415,7 @@ private:
     }
 
     // Reads one token (and what it takes) and appends what it reads as.
-    void Uma(QList<Peca>& pecas, bool dentroDeLimite)
+    void Uma(QList<Peca>& pecas)
     {
         SaltarBrancos();
         if (i >= t.size())
@@ -424,7 +424,7 @@ private:
         if (c == '{') {
             ++i;
             const QString dentro = Juntar(Sequencia(true, false));
-            pecas.append({dentro, Atomico(dentro) ? Tipo::Operando : Tipo::Operando});
+            pecas.append({dentro, Tipo::Operando});
             return;
         }
         if (c == '^' || c == '_') {
@@ -540,7 +540,6 @@ private:
         } else {
             pecas.append({nome, Tipo::Operando});
         }
-        Q_UNUSED(dentroDeLimite);
     }
 
     static QString Juntar(const QList<Peca>& pecas)
