@@ -41,6 +41,11 @@ struct CasoSecante {
     double fimX, fimY;
 };
 
+void PrintTo(const CasoSecante& c, std::ostream* os)
+{
+    *os << c.Text;
+}
+
 class FimDaSecante : public Form9Ferramentas, public ::testing::WithParamInterface<CasoSecante> {};
 
 TEST_P(FimDaSecante, LiesAtTheLengthFromAAlongAP)
@@ -73,6 +78,11 @@ struct CasoPercurso {
     double ultima;
     double tolerancia;
 };
+
+void PrintTo(const CasoPercurso& c, std::ostream* os)
+{
+    *os << c.Text;
+}
 
 class RegraDoPercurso : public ::testing::TestWithParam<CasoPercurso> {};
 
@@ -127,6 +137,11 @@ struct CasoMarcador {
     QRgb cor;
     bool cheio;
 };
+
+void PrintTo(const CasoMarcador& c, std::ostream* os)
+{
+    *os << c.Text;
+}
 
 class FiguraDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoMarcador> {};
 
@@ -184,6 +199,11 @@ struct CasoCentro {
     bool quadrante;
     double d;
 };
+
+void PrintTo(const CasoCentro& c, std::ostream* os)
+{
+    *os << c.Text;
+}
 
 class CentroDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoCentro> {};
 

@@ -112,6 +112,11 @@ struct CasoControlo {
     QRect twips; // within its frame for the controls of Opções
 };
 
+void PrintTo(const CasoControlo& c, std::ostream* os)
+{
+    *os << c.Text;
+}
+
 class ControloDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoControlo> {};
 
 TEST_P(ControloDaLicao, HasItsCaptionTooltipAndPlace)
@@ -306,6 +311,11 @@ struct CasoAnterior {
     int para;
 };
 
+void PrintTo(const CasoAnterior& c, std::ostream* os)
+{
+    *os << c.Text;
+}
+
 class PassoAtras : public Form9Licao, public ::testing::WithParamInterface<CasoAnterior> {};
 
 TEST_P(PassoAtras, LandsOnThePageOfTheTable)
@@ -460,6 +470,11 @@ struct CasoSaida {
     Saida saida;
     bool emPausa;
 };
+
+void PrintTo(const CasoSaida& c, std::ostream* os)
+{
+    *os << c.Text;
+}
 
 class SaidaDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoSaida> {};
 

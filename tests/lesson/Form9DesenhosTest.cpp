@@ -1,0 +1,334 @@
+// The drawings of the lesson read from the canvas pixels, where the drawing is the behaviour:
+// the tangent of page 2, the ordinate ranges of pages 3, 4 and 18, the secant that becomes the
+// tangent (pages 8, 9, 13, 14), the cusp's column (28), the corner's middle (30), and every
+// sweep of pages 17 to 29 with the final directions of its two secants.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QTimer>
+
+#include "canvas/CanvasImage.h"
+#include "canvas/PlotCanvas.h"
+#include "lesson/Form9.h"
+#include "shell/kit/Widgets.h"
+#include "support/WindowTest.h"
+#include "support/CaseNames.h"
+
+namespace {
+
+constexpr QRgb Branco = ToRgb32(Palette::White);
+constexpr QRgb Azul = ToRgb32(Palette::LightBlue);
+constexpr QRgb Vermelho = ToRgb32(Palette::LightRed);
+
+class Form9Desenhos : public WindowTest {
+protected:
+    Form9& Licao()
+    {
+        Form9& w = Forms::Show<Form9>();
+        w.HScroll1->SetValue(0);
+        return w;
+    }
+
+    // On the page as the lesson reaches it: pages up to 15 from the start in order; a static
+    // page from 16 on right away (it starts from a clear canvas whatever came before); a sweep
+    // page over its static page.
+    static void IrPara(Form9& w, int pagina)
+    {
+        if (pagina >= 16) {
+            const int estatica = pagina % 2 == 0 ? pagina : pagina - 1;
+            w.PaginaActiva = static_cast<std::int16_t>(estatica - 1);
+            w.Seguinte->setEnabled(true);
+        }
+        while (w.PaginaActiva < pagina)
+            Click(w.Seguinte);
+        ASSERT_EQ(w.PaginaActiva, pagina);
+    }
+
+    // Whether the colour lies on the pixel of the point or on one of its neighbours (a line
+    // passes within a pixel of its mathematical place).
+    static bool CorPerto(const Form9& w, double x, double y, Colour cor, int raio = 1)
+    {
+        const QImage imagem = w.Picture1->ScreenImage();
+        const QPoint p = w.Picture1->PixelOf(x, y);
+        for (int dy = -raio; dy <= raio; ++dy)
+            for (int dx = -raio; dx <= raio; ++dx)
+                if (imagem.valid(p.x() + dx, p.y() + dy) && imagem.pixel(p.x() + dx, p.y() + dy) == ToRgb32(cor))
+                    return true;
+        return false;
+    }
+
+    // The longest run of the colour down the pixel column of x, near the ordinate y.
+    static int EspessuraVertical(const Form9& w, double x, double y, Colour cor)
+    {
+        const QImage imagem = w.Picture1->ScreenImage();
+        const QPoint p = w.Picture1->PixelOf(x, y);
+        int melhor = 0, corrente = 0;
+        for (int r = p.y() - 6; r <= p.y() + 6; ++r) {
+            corrente = imagem.valid(p.x(), r) && imagem.pixel(p.x(), r) == ToRgb32(cor) ? corrente + 1 : 0;
+            melhor = std::max(melhor, corrente);
+        }
+        return melhor;
+    }
+
+    // Whether any pixel of the colour lies in the rows above the ordinate `topo` or below
+    // `fundo` (the rows of the bounds themselves excluded).
+    static bool CorForaDasOrdenadas(const Form9& w, double topo, double fundo, Colour cor)
+    {
+        const QImage imagem = w.Picture1->ScreenImage();
+        const int linhaTopo = w.Picture1->PixelOf(0, topo).y();
+        const int linhaFundo = w.Picture1->PixelOf(0, fundo).y();
+        for (int r = 0; r < imagem.height(); ++r) {
+            if (r >= linhaTopo && r <= linhaFundo)
+                continue;
+            for (int c = 0; c < imagem.width(); ++c)
+                if (imagem.pixel(c, r) == ToRgb32(cor))
+                    return true;
+        }
+        return false;
+    }
+
+    static bool CorNaLinha(const Form9& w, double y, Colour cor)
+    {
+        const QImage imagem = w.Picture1->ScreenImage();
+        const int r = w.Picture1->PixelOf(0, y).y();
+        for (int c = 0; c < imagem.width(); ++c)
+            if (imagem.pixel(c, r) == ToRgb32(cor))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(Form9Desenhos, PageTwoLineTouchesTheCircleAtTheMarkedPoint)
+{
+    Form9& w = Licao();
+    IrPara(w, 2);
+    const double r = 2 * std::sqrt(2.0);
+    EXPECT_EQ(w.Picture1->PixelAt(r, r), Palette::LightBlue);
+    for (double x : {-1.5, 0.0, 5.0, 7.5})
+        EXPECT_TRUE(CorPerto(w, x, -x + 4 * std::sqrt(2.0), Palette::LightBlue)) << x;
+    for (double a : {0.0, 1.0, 3.0, 4.5})
+        EXPECT_TRUE(CorPerto(w, 4 * std::cos(a), 4 * std::sin(a), Palette::LightBlue)) << a;
+    // Inside the circle, between the touching point and the centre, nothing is drawn.
+    EXPECT_EQ(w.Picture1->PixelAt(r * 0.9, r * 0.9), Palette::White);
+    EXPECT_FALSE(w.Image1[5]->isHidden());
+}
+
+TEST_F(Form9Desenhos, PageThreeKeepsTheParabolaStrictlyWithinNine)
+{
+    Form9& w = Licao();
+    IrPara(w, 3);
+    EXPECT_FALSE(CorForaDasOrdenadas(w, 9, -9, Palette::LightBlue));
+    EXPECT_TRUE(CorNaLinha(w, 8.99, Palette::LightBlue));
+    // The vertical line through x = 4 meets the parabola once, at (4, 1).
+    EXPECT_EQ(w.Picture1->PixelAt(4, 1), Palette::LightBlue);
+    EXPECT_EQ(w.Picture1->PixelAt(4, 8.9), Palette::LightBlue);
+    EXPECT_EQ(w.Picture1->PixelAt(4, -8.9), Palette::LightBlue);
+}
+
+TEST_F(Form9Desenhos, PageFourDrawsTheCubicUpToEightAndItsTangentAtP)
+{
+    Form9& w = Licao();
+    IrPara(w, 4);
+    EXPECT_FALSE(CorForaDasOrdenadas(w, 8, -8, Palette::LightBlue));
+    EXPECT_TRUE(CorNaLinha(w, 8, Palette::LightBlue));
+    EXPECT_TRUE(CorNaLinha(w, -8, Palette::LightBlue));
+    for (double x : {-4.5, -2.0, 2.0, 4.5})
+        EXPECT_TRUE(CorPerto(w, x, -2 * x / 3, Palette::LightBlue)) << x;
+    EXPECT_EQ(w.Picture1->Mode(), DrawMode::Copy);
+}
+
+// --- The secant that becomes the tangent at A --------------------------------------------
+
+struct CasoTangente {
+    const char* Text;
+    int varrimento;       // the sweep that leaves the black secant
+    double sentido;       // +1 towards the right of A, −1 towards the left
+    std::vector<double> distancias;
+};
+
+void PrintTo(const CasoTangente& c, std::ostream* os)
+{
+    *os << c.Text;
+}
+
+class SecanteFinal : public Form9Desenhos, public ::testing::WithParamInterface<CasoTangente> {};
+
+TEST_P(SecanteFinal, IsTheTangentInBlackThenTwiceAsThickInLightRed)
+{
+    const CasoTangente& c = GetParam();
+    Form9& w = Licao();
+    IrPara(w, c.varrimento);
+    // The tangent at A = (4, f(4)) has the slope f'(4) = 1/√3: thirty degrees.
+    const double ax = 4, ay = Form9::ExemploUm(4);
+    const double dx = c.sentido * std::cos(M_PI / 6), dy = c.sentido * std::sin(M_PI / 6);
+    // The last position lies 6·10⁻¹⁴ from A: the difference quotient there loses most of its
+    // digits, so the secant is only practically the tangent.
+    EXPECT_NEAR((w.FimSecanteY - w.OrdenadaA) / (w.FimSecanteX - w.AbcissaA), 1 / std::sqrt(3.0), 0.02);
+    for (double t : c.distancias) {
+        EXPECT_TRUE(CorPerto(w, ax + t * dx, ay + t * dy, Palette::Black, 2)) << t;
+        EXPECT_EQ(EspessuraVertical(w, ax + t * dx, ay + t * dy, Palette::Black), 1) << t;
+    }
+    Click(w.Seguinte);
+    for (double t : c.distancias) {
+        EXPECT_FALSE(CorPerto(w, ax + t * dx, ay + t * dy, Palette::Black, 2)) << t;
+        EXPECT_GE(EspessuraVertical(w, ax + t * dx, ay + t * dy, Palette::LightRed), 2) << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SecanteFinal,
+                         ::testing::Values(CasoTangente{"from the right pages 8 and 9", 8, 1, {2, 3, 4.8}},
+                                           CasoTangente{"from the left pages 13 and 14", 13, -1, {2, 3, 4}}),
+                         NamedBy<CasoTangente>([](const CasoTangente& c) { return std::string(c.Text); }));
+
+TEST_F(Form9Desenhos, PageEightWipesTheSecantOfPageSix)
+{
+    Form9& w = Licao();
+    IrPara(w, 6);
+    const double ax = 4, ay = Form9::ExemploUm(4);
+    const double bx = 7 - ax, by = Form9::ExemploUm(7) - ay;
+    const double r = std::hypot(bx, by);
+    const std::vector<double> distancias = {2, 4};
+    for (double t : distancias)
+        EXPECT_TRUE(CorPerto(w, ax + t * bx / r, ay + t * by / r, Palette::LightBlue)) << t;
+    IrPara(w, 8);
+    for (double t : distancias) {
+        EXPECT_FALSE(CorPerto(w, ax + t * bx / r, ay + t * by / r, Palette::LightBlue)) << t;
+        EXPECT_FALSE(CorPerto(w, ax + t * bx / r, ay + t * by / r, Palette::Black)) << t;
+    }
+}
+
+// --- Pages 18, 28 and 30 ------------------------------------------------------------------
+
+TEST_F(Form9Desenhos, PageEighteenJumpsWithTheRightBranchFromThree)
+{
+    Form9& w = Licao();
+    IrPara(w, 18);
+    EXPECT_EQ(w.Picture1->PixelAt(0, 3), Palette::LightBlue);
+    EXPECT_FALSE(CorForaDasOrdenadas(w, 8, -8, Palette::LightBlue));
+    // Both branches reach the edges of the visible range.
+    EXPECT_TRUE(CorPerto(w, -7, 49.0 / 5 - 2, Palette::LightBlue));
+    EXPECT_TRUE(CorPerto(w, 7.4, 3 - 7.4 * 7.4 / 5, Palette::LightBlue));
+    EXPECT_EQ(w.Picture1->PixelAt(0, 9.5), Palette::White);
+}
+
+TEST_F(Form9Desenhos, PageTwentyEightFillsTheGapUnderTheCuspWithTenPoints)
+{
+    Form9& w = Licao();
+    IrPara(w, 28);
+    const QImage imagem = w.Picture1->ScreenImage();
+    const int coluna = w.Picture1->PixelOf(0, 0).x();
+    // Between the cusp at −4 and the graph's points at x = ±0.001 (y ≈ −3.6) the sampled graph
+    // leaves a gap; the column's points −3.7, −3.8, −3.9 are the only light blue there.
+    std::vector<int> linhasDaColuna;
+    for (double y : {-3.7, -3.8, -3.9})
+        linhasDaColuna.push_back(w.Picture1->PixelOf(0, y).y());
+    const int de = w.Picture1->PixelOf(0, -3.65).y();
+    const int ate = w.Picture1->PixelOf(0, -3.97).y();
+    for (int r = de; r <= ate; ++r) {
+        const bool daColuna = std::find(linhasDaColuna.begin(), linhasDaColuna.end(), r) != linhasDaColuna.end();
+        EXPECT_EQ(imagem.pixel(coluna, r) == Azul, daColuna) << r;
+    }
+    EXPECT_TRUE(CorPerto(w, 5, 4 * std::cbrt(5.0) - 4, Palette::LightBlue));
+}
+
+TEST_F(Form9Desenhos, PageThirtyHasALightRedMiddle)
+{
+    Form9& w = Licao();
+    IrPara(w, 30);
+    for (double x : {-4.9, -3.0, -1.0, 1.0, 3.0, 4.9})
+        EXPECT_TRUE(CorPerto(w, x, 3 - std::fabs(x), Palette::LightRed) && !CorPerto(w, x, 3 - std::fabs(x), Palette::LightBlue)) << x;
+    for (double x : {-7.5, -5.5, 5.5, 7.5})
+        EXPECT_TRUE(CorPerto(w, x, 3 - std::fabs(x), Palette::LightBlue) && !CorPerto(w, x, 3 - std::fabs(x), Palette::LightRed)) << x;
+}
+
+// --- The sweeps of pages 17 to 29 -----------------------------------------------------------
+
+struct CasoVarrimento {
+    const char* Text;
+    int pagina;
+    double v;
+    double direitaX, direitaY;   // the direction of the last right-hand secant
+    double esquerdaX, esquerdaY; // and of the last left-hand secant
+};
+
+void PrintTo(const CasoVarrimento& c, std::ostream* os)
+{
+    *os << c.Text;
+}
+
+class VarrimentoDeSecantes : public Form9Desenhos, public ::testing::WithParamInterface<CasoVarrimento> {};
+
+TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
+{
+    const CasoVarrimento& c = GetParam();
+    Form9& w = Licao();
+    IrPara(w, c.pagina - 1);
+    const QImage estatica = w.Picture1->ScreenImage();
+
+    // The far end of the secant at every step: the right-hand sweep's ends lie right of A, the
+    // left-hand sweep's left of it.
+    double direitaX = 0, direitaY = 0;
+    bool direitaVista = false;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (w.PaginaActiva == c.pagina && w.FimSecanteX > 0) {
+            direitaX = w.FimSecanteX;
+            direitaY = w.FimSecanteY;
+            direitaVista = true;
+        }
+    });
+    relogio.start();
+    Click(w.Seguinte);
+    relogio.stop();
+    ASSERT_EQ(w.PaginaActiva, c.pagina);
+    ASSERT_TRUE(direitaVista);
+    EXPECT_EQ(w.AbcissaA, 0);
+    EXPECT_EQ(w.OrdenadaA, c.v);
+    auto sentido = [&](double fx, double fy, double ex, double ey) {
+        const double n = std::hypot(fx, fy - c.v);
+        const double m = std::hypot(ex, ey);
+        EXPECT_NEAR(fx / n, ex / m, 1e-3);
+        EXPECT_NEAR((fy - c.v) / n, ey / m, 1e-3);
+    };
+    sentido(direitaX, direitaY, c.direitaX, c.direitaY);
+    sentido(w.FimSecanteX, w.FimSecanteY, c.esquerdaX, c.esquerdaY);
+    EXPECT_EQ(w.Picture1->Mode(), DrawMode::Copy);
+
+    // Every pixel is the static picture's, or a red secant's (magenta where the left-hand sweep
+    // crossed the right-hand red secant), or a coloured pixel a secant crossed, which keeps the
+    // pen's light blue on it.
+    const QImage depois = w.Picture1->ScreenImage();
+    int vermelhos = 0;
+    int estranhos = 0;
+    for (int r = 0; r < depois.height(); ++r)
+        for (int col = 0; col < depois.width(); ++col) {
+            const QRgb antes = estatica.pixel(col, r);
+            const QRgb agora = depois.pixel(col, r);
+            if (agora == Vermelho)
+                ++vermelhos;
+            const bool permitido = agora == antes || agora == Vermelho || agora == (Vermelho | Azul) ||
+                                   (antes != Branco && agora == (antes | Azul));
+            if (!permitido)
+                ++estranhos;
+        }
+    EXPECT_EQ(estranhos, 0);
+    EXPECT_GT(vermelhos, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, VarrimentoDeSecantes,
+    ::testing::Values(// The tangent y = −2x/3 runs along (3, −2).
+                      CasoVarrimento{"17 the cubic's tangent", 17, 0, 3, -2, -3, 2},
+                      CasoVarrimento{"19 both down", 19, 6, 0, -1, 0, -1},
+                      CasoVarrimento{"21 horizontal and down", 21, 3, 1, 0, 0, -1},
+                      CasoVarrimento{"23 up and down", 23, 1, 0, 1, 0, -1},
+                      CasoVarrimento{"25 up and horizontal", 25, -2, 0, 1, -1, 0},
+                      CasoVarrimento{"27 both up", 27, -4, 0, 1, 0, 1},
+                      CasoVarrimento{"29 the cusp both up", 29, -4, 0, 1, 0, 1}),
+    NamedBy<CasoVarrimento>([](const CasoVarrimento& c) { return std::string(c.Text); }));
+
+} // namespace
