@@ -252,7 +252,10 @@ void PlotCanvas::showEvent(QShowEvent* event)
 void PlotCanvas::Repaint()
 {
     EnsureImages();
-    std::memcpy(m_screenBits, m_kept.constBits(), size_t(m_kept.sizeInBytes()));
+    // A screen that holds only what was kept is left as it is.
+    if (m_screenOnly)
+        std::memcpy(m_screenBits, m_kept.constBits(), size_t(m_kept.sizeInBytes()));
+    m_screenOnly = false;
     m_reqLeft = m_reqTop = 0;
     m_reqRight = m_reqBottom = -1;
     update();
@@ -361,6 +364,7 @@ void PlotCanvas::FillBoth()
     EnsureImages();
     m_kept.fill(ToRgb32(m_background));
     m_screen.fill(ToRgb32(m_background));
+    m_screenOnly = false;
     m_reqLeft = m_reqTop = 0;
     m_reqRight = m_reqBottom = -1;
     update();
@@ -440,6 +444,8 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const double fx = (x - m_left) * m_kx + kEdgeTolerance;
     const double fy = (y - m_top) * m_ky + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
+    if (!m_persistent)
+        m_screenOnly = true;
     if (m_imagePen == 1) {
         // The comparisons also turn away NaN; inside, truncation is the floor.
         if (!(fx >= 0 && fy >= 0 && fx < m_width && fy < m_height))
@@ -498,8 +504,25 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     const std::int64_t iFirst = std::max<std::int64_t>(0, -margin - ax);
     const std::int64_t iLast = std::min<std::int64_t>(D, majorLimit + margin - ax);
     const QRgb pen = ToRgb32(colour);
-    const bool wide = m_imagePen > 1;
+    const int n = m_imagePen;
+    const bool wide = n > 1;
     const bool dotted = m_style == LineStyle::Dotted;
+    if (!m_persistent)
+        m_screenOnly = true;
+    // How a wide pen covers each pixel once. Solid: the dots of consecutive steps overlap,
+    // but across the major axis each line of pixels gets one run (every column of a dot
+    // holds its middle row, and the minor coordinate moves by at most one a step), so the
+    // runs are gathered first. Dotted, with dots closer than their width: the pixels are
+    // gathered and sorted. Dotted with the dots apart: each dot as it comes.
+    enum class Largo { Corridas, Recolhidos, Soltos } largo = Largo::Soltos;
+    if (wide)
+        largo = !dotted ? Largo::Corridas : (n > m_dotPeriod ? Largo::Recolhidos : Largo::Soltos);
+    const std::int64_t base = ax + iFirst - n / 2;
+    if (largo == Largo::Corridas) {
+        const size_t span = size_t(std::max<std::int64_t>(0, iLast - iFirst + n));
+        m_runLow.assign(span, std::numeric_limits<int>::max());
+        m_runHigh.assign(span, std::numeric_limits<int>::min());
+    }
 
     // The quotient and remainder of (2 i dm + D) / 2D follow i step by step; at most one
     // carry a step, since |dm| <= D.
@@ -513,10 +536,21 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
             if (minor >= -margin && minor < minorLimit + margin) {
                 const int px = int(steep ? minor : ax + i);
                 const int py = int(steep ? ax + i : minor);
-                if (wide)
-                    AddDot(px, py);
-                else
+                if (!wide) {
                     Apply(px, py, pen);
+                } else if (largo == Largo::Corridas) {
+                    // By the dot's symmetry its columns are its rows.
+                    const size_t at = size_t(i - iFirst);
+                    const int m0 = int(minor) - n / 2;
+                    for (int d = 0; d < n; ++d) {
+                        m_runLow[at + d] = std::min(m_runLow[at + d], m0 + m_dotRows[d].first);
+                        m_runHigh[at + d] = std::max(m_runHigh[at + d], m0 + m_dotRows[d].second);
+                    }
+                } else if (largo == Largo::Recolhidos) {
+                    AddDot(px, py);
+                } else {
+                    ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
+                }
             }
         }
         r += stepNum;
@@ -528,8 +562,15 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
             --q;
         }
     }
-    if (wide)
+    if (largo == Largo::Corridas) {
+        for (size_t at = 0; at < m_runLow.size(); ++at) {
+            const int major = int(base + std::int64_t(at));
+            for (int m = m_runLow[at]; m <= m_runHigh[at]; ++m)
+                Apply(steep ? m : major, steep ? major : m, pen);
+        }
+    } else if (largo == Largo::Recolhidos) {
         ApplyCollected(pen);
+    }
     Touch(int(std::min(a.x(), b.x())) - margin, int(std::min(a.y(), b.y())) - margin,
           int(std::max(a.x(), b.x())) + margin, int(std::max(a.y(), b.y())) + margin);
 }
@@ -541,6 +582,8 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     EnsureImages();
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
         return;
+    if (!m_persistent)
+        m_screenOnly = true;
     const QPoint c = PixelOf(x, y);
     const double rp = std::abs(radius * m_kx);
     if (rp > kFar)
@@ -639,6 +682,8 @@ void PlotCanvas::DrawText(const QString& text)
     EnsureImages();
     if (text.isEmpty())
         return;
+    if (!m_persistent)
+        m_screenOnly = true;
     const QFont font = CurrentQFont();
     const QFontMetrics metrics(font);
     const QString shown = Shown(text);

@@ -271,4 +271,9 @@ private:
     std::vector<std::pair<int, int>> m_dotRows;
     // Pixels of a wide or round primitive, gathered so that each is combined only once.
     std::vector<std::uint64_t> m_pixels;
+    // The run of pixels across each line along the major axis of a wide solid segment.
+    std::vector<int> m_runLow, m_runHigh;
+    // Whether the screen image holds drawing the kept image has not (drawn with persistent
+    // drawing off): only then has Repaint anything to copy.
+    bool m_screenOnly = false;
 };

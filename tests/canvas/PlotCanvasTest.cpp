@@ -351,6 +351,46 @@ TEST(PlotCanvas, APointOfWidthNIsAFilledDotOfDiameterN)
     }
 }
 
+// A wide segment covers exactly the dots of the pen width centred on the pixels of the
+// same segment drawn one pixel wide, dotted or not, also where it leaves the canvas.
+TEST(PlotCanvas, AWideSegmentIsTheUnionOfTheDotsOnItsThinPixels)
+{
+    struct Caso {
+        double x0, y0, x1, y1;
+    };
+    const Caso casos[] = {{5, 50, 95, 52},  {10, 10, 90, 90},  {50, 3, 58, 97}, {90, 20, 12, 61},
+                          {-40, 30, 140, 77}, {30, -60, 70, 160}, {40, 40, 40, 40}, {3, 96, 97, 4}};
+    for (const Caso& c : casos)
+        for (LineStyle style : {LineStyle::Solid, LineStyle::Dotted})
+            for (int width : {2, 3, 5, 7}) {
+                Tela thin, wide, dots;
+                const QImage blank = thin.canvas.ScreenImage();
+                thin.canvas.SetLineStyle(style);
+                thin.canvas.DrawSegment(c.x0, c.y0, c.x1, c.y1);
+                wide.canvas.SetLineStyle(style);
+                wide.canvas.SetPenWidth(width);
+                wide.canvas.DrawSegment(c.x0, c.y0, c.x1, c.y1);
+                dots.canvas.SetPenWidth(width);
+                for (const QPoint& p : Changed(blank, thin.canvas.ScreenImage()))
+                    dots.canvas.DrawPoint(p.x() + 0.5, p.y() + 0.5, Palette::Black);
+                // The thin segment's pixels that lie just outside the canvas carry dots too.
+                const bool inside = c.x0 >= 0 && c.y0 >= 0 && c.x1 <= 99 && c.y1 <= 99;
+                const QImage drawn = wide.canvas.ScreenImage();
+                if (inside) {
+                    ASSERT_EQ(Changed(blank, drawn), Changed(blank, dots.canvas.ScreenImage()))
+                        << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1 << " width " << width
+                        << (style == LineStyle::Dotted ? " dotted" : "");
+                }
+                // In not-merge-pen each pixel is combined once: drawn again in invert, in
+                // either direction and in its own black, the segment comes back as it was.
+                wide.canvas.SetDrawMode(DrawMode::NotMergePen);
+                wide.canvas.DrawSegment(c.x1, c.y1, c.x0, c.y0);
+                wide.canvas.SetDrawMode(DrawMode::Invert);
+                wide.canvas.DrawSegment(c.x0, c.y0, c.x1, c.y1);
+                ASSERT_EQ(wide.canvas.ScreenImage(), drawn) << c.x0 << "," << c.y0 << " width " << width;
+            }
+}
+
 TEST(PlotCanvas, WideSegmentsAndCircles)
 {
     struct Caso {
