@@ -1,8 +1,10 @@
 // Renders the pages of the reference windows and of the lesson to PNG files, as the program
 // draws them, so that their writers and reviewers can look at them.
 //
-//   paginas-png [--escala 1|2] [--saida PASTA] [--fontes PASTA] [PAGINA ...]
+//   paginas-png [--escala 1|2] [--saida PASTA] [--fontes PASTA] [--texto] [PAGINA ...]
 //
+// With --texto each page's text as a screen reader reads it (formulas in words) is written
+// beside its picture, as <pasta>-NN.txt.
 // With --fontes assets/pages the pages and formula pictures are read from the files there, as
 // they are being written, without building the program again.
 // PAGINA is a folder of pages (sintaxe, funcoes, instrucoes, comentarios, licao) or one page
@@ -30,7 +32,7 @@ QTextStream& Saida()
 
 int Uso()
 {
-    std::fprintf(stderr, "uso: paginas-png [--escala 1|2] [--saida PASTA] [--fontes PASTA] [pasta | pasta/NN ...]\n");
+    std::fprintf(stderr, "uso: paginas-png [--escala 1|2] [--saida PASTA] [--fontes PASTA] [--texto] [pasta | pasta/NN ...]\n");
     return 2;
 }
 
@@ -68,6 +70,7 @@ int main(int argc, char** argv)
     PrepararAplicacao(app);
 
     double escala = 1;
+    bool texto = false;
     QString saida = QStringLiteral("paginas-png");
     QStringList pedidas;
     const QStringList args = app.arguments().mid(1);
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
             escala = args[++i].toDouble();
         else if (args[i] == QLatin1String("--saida") && i + 1 < args.size())
             saida = args[++i];
+        else if (args[i] == QLatin1String("--texto"))
+            texto = true;
         else if (args[i] == QLatin1String("--fontes") && i + 1 < args.size())
             LerPaginasDe(QDir(args[++i]).absolutePath());
         else if (args[i].startsWith(QLatin1String("--")))
@@ -111,6 +116,11 @@ int main(int argc, char** argv)
             continue;
         }
         p.Desenhar(escala).save(nome);
+        if (texto) {
+            QFile f(QString(nome).replace(QLatin1String(".png"), QLatin1String(".txt")));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(p.TextoSimples().toUtf8() + '\n');
+        }
         const QStringList problemas = Problemas(p);
         Saida() << nome << (problemas.isEmpty() ? QStringLiteral("") : QStringLiteral(":")) << "\n";
         for (const QString& problema : problemas)

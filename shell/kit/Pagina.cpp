@@ -307,6 +307,7 @@ private:
     struct Peca {
         QString texto;
         Tipo tipo = Tipo::Operando;
+        bool fracao = false;
     };
 
     const QString t;
@@ -461,7 +462,7 @@ private:
         if (nome == "frac" || nome == "dfrac" || nome == "tfrac") {
             const QString cima = Argumento();
             const QString baixo = Argumento();
-            pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando});
+            pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando, true});
         } else if (nome == "sqrt") {
             SaltarBrancos();
             QString indice;
@@ -544,10 +545,22 @@ private:
 
     static QString Juntar(const QList<Peca>& pecas)
     {
+        // A fraction next to a factor or a function's name is put in parentheses, so that
+        // "1/2 ln x" cannot be read as 1/(2 ln x).
+        QList<Peca> juntas = pecas;
+        for (int k = 0; k < juntas.size(); ++k) {
+            if (!juntas[k].fracao)
+                continue;
+            const auto fator = [](Tipo t) { return t == Tipo::Operando || t == Tipo::Nome; };
+            const bool antes = k > 0 && (fator(juntas[k - 1].tipo) || juntas[k - 1].tipo == Tipo::Fecha);
+            const bool depois = k + 1 < juntas.size() && (fator(juntas[k + 1].tipo) || juntas[k + 1].tipo == Tipo::Abre);
+            if (antes || depois)
+                juntas[k].texto = QStringLiteral("(%1)").arg(juntas[k].texto);
+        }
         QString r;
-        for (int k = 0; k < pecas.size(); ++k) {
-            const Peca& p = pecas[k];
-            const Tipo antes = k > 0 ? pecas[k - 1].tipo : Tipo::Abre;
+        for (int k = 0; k < juntas.size(); ++k) {
+            const Peca& p = juntas[k];
+            const Tipo antes = k > 0 ? juntas[k - 1].tipo : Tipo::Abre;
             switch (p.tipo) {
             case Tipo::Binario: {
                 const bool unario = antes == Tipo::Abre || antes == Tipo::Binario || antes == Tipo::Relacao
@@ -562,9 +575,11 @@ private:
                 r += p.texto + QStringLiteral(" ");
                 break;
             case Tipo::Nome: {
+                if (antes == Tipo::Operando || antes == Tipo::Fecha)
+                    r += QStringLiteral(" ");
                 r += p.texto;
-                const bool segue = k + 1 < pecas.size() && pecas[k + 1].tipo == Tipo::Operando
-                                   && !pecas[k + 1].texto.startsWith('(');
+                const bool segue = k + 1 < juntas.size() && juntas[k + 1].tipo == Tipo::Operando
+                                   && !juntas[k + 1].texto.startsWith('(');
                 if (segue)
                     r += QStringLiteral(" ");
                 break;

@@ -60,6 +60,9 @@ const Linear Lineares[] = {
     {R"(\mathrm{tg}(x) = \frac{\sin x}{\cos x})", "tg(x) = (sin x)/(cos x)"},
     {R"(\left| x \right|)", "|x|"},
     {R"(x &lt; 0)", "x < 0"},
+    {R"(\frac{1}{2}\ln\frac{x+1}{x-1})", "(1/2) ln((x + 1)/(x − 1))"},
+    {R"(\ln\frac{\sqrt{1-x^2}+1}{x})", "ln((√(1 − x²) + 1)/x)"},
+    {R"(2\operatorname{arctg} 1 = \frac{\pi}{2})", "2 arctg 1 = π/2"},
 };
 
 } // namespace
