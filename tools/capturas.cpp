@@ -17,6 +17,7 @@
 
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
+#include "lesson/Form9.h"
 #include "relation/Form13.h"
 #include "shell/Form2.h"
 #include "shell/Form5.h"
@@ -193,6 +194,30 @@ void Bancada()
     Assentar();
 }
 
+// The lesson on its page 8, with the secant paused half-way.
+void Licao()
+{
+    Form9& f = Forms::Show<Form9>();
+    Assentar();
+    while (f.PaginaActiva < 7) {
+        f.Seguinte->click();
+        Assentar();
+    }
+    int passos = 0;
+    DuranteAAnimacao([&] { return ++passos >= 150; }, f.Parar, f.Continuar,
+                     [&] {
+                         const QImage janela = Janela(f);
+                         Guardar(janela, "licao", QSize(400, 400 * janela.height() / janela.width()),
+                                 Contorno::Cinzento);
+                         Guardar(Parte(f, QRect(9540, 9360, 5655, 1320)), "licao_opcoes");
+                     },
+                     [&] { f.Seguinte->click(); });
+    Assentar();
+    f.hide();
+    f.Fechar();
+    Assentar();
+}
+
 void Relacao()
 {
     Form12& bancada = Forms::Show<Form12>();
@@ -272,6 +297,7 @@ int main(int argc, char** argv)
     }
 
     JanelaPrincipal();
+    Licao();
     Bancada();
     Relacao();
 
