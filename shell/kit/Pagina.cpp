@@ -1,6 +1,7 @@
 #include "shell/kit/Pagina.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCache>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -966,9 +967,11 @@ QHash<QString, std::shared_ptr<const Pagina>>& Paginas()
     return cache;
 }
 
-QHash<QString, QPixmap>& Desenhos()
+// The pictures drawn, up to 64 MB of them (about 25 pages at twice the scale); the pages
+// seen longest ago go first.
+QCache<QString, QPixmap>& Desenhos()
 {
-    static QHash<QString, QPixmap> cache;
+    static QCache<QString, QPixmap> cache(64 * 1024);
     return cache;
 }
 
@@ -984,10 +987,13 @@ std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, Q
 
 QPixmap PaginaDesenhada(const QString& pasta, int numero, QSize caixa, double dpr)
 {
-    QPixmap& p = Desenhos()[Chave(pasta, numero, caixa) + QStringLiteral("@%1").arg(dpr)];
-    if (p.isNull())
-        p = PaginaGuardada(pasta, numero, caixa)->Desenhar(dpr);
-    return p;
+    const QString chave = Chave(pasta, numero, caixa) + QStringLiteral("@%1").arg(dpr);
+    if (const QPixmap* p = Desenhos().object(chave))
+        return *p;
+    auto* p = new QPixmap(PaginaGuardada(pasta, numero, caixa)->Desenhar(dpr));
+    const QPixmap desenho = *p;
+    Desenhos().insert(chave, p, std::max<qsizetype>(1, qsizetype(p->width()) * p->height() * 4 / 1024));
+    return desenho;
 }
 
 void LerPaginasDe(const QString& pasta)

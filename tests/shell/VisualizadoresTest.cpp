@@ -2,6 +2,7 @@
 // and the menus that open them again. Nothing here depends on what the pages say.
 #include "support/WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -178,6 +179,13 @@ TEST_P(Visualizadores, PagesAndControlsSpeakToAScreenReader)
     EXPECT_EQ(v.SetaE->accessibleName(), QStringLiteral("Página anterior"));
     EXPECT_EQ(v.SetaD->accessibleName(), QStringLiteral("Página seguinte"));
     EXPECT_EQ(v.Command1->accessibleName(), QStringLiteral("Fechar"));
+    // The arrow's default action turns the page as a click does; the number is read anew.
+    QAccessibleInterface* seta = QAccessible::queryAccessibleInterface(v.SetaD);
+    ASSERT_TRUE(seta && seta->actionInterface());
+    seta->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWaitFor([&v] { return v.PaginaActual == 2; }, 2000); // the press is shown for a moment
+    EsperaPagina(v, 2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(v.Label2)->text(QAccessible::Name), QStringLiteral("2"));
     for (int p = 1; p <= n; ++p) {
         const PaginaImagem* i = v.Image1[p];
         const auto pagina = PaginaGuardada(i->Pasta(), p, i->size());
