@@ -19,6 +19,7 @@
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 #include "relation/Form13.h"
+#include "shell/Form11.h"
 #include "shell/Form2.h"
 #include "shell/Form5.h"
 #include "shell/kit/Aplicacao.h"
@@ -218,6 +219,19 @@ void Licao()
     Assentar();
 }
 
+// The foot of the comments window, on its page 7: Fechar, the page number and the arrows.
+void Comentarios()
+{
+    Form11& f = Forms::Show<Form11>();
+    Assentar();
+    for (int i = 1; i < 7; ++i)
+        f.SetaD->click();
+    Assentar();
+    Guardar(Parte(f, QRect(300, 9540, 8400, 1020)), "consulta_rodape");
+    f.Command1->click();
+    Assentar();
+}
+
 void Relacao()
 {
     Form12& bancada = Forms::Show<Form12>();
@@ -298,6 +312,7 @@ int main(int argc, char** argv)
 
     JanelaPrincipal();
     Licao();
+    Comentarios();
     Bancada();
     Relacao();
 
