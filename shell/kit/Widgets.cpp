@@ -558,15 +558,31 @@ Image::Image(QWidget* parent, QRect twips, const QString& picture, const QString
     const QPixmap pixmap = ImagePicture(picture, ownSize ? QSize() : size());
     setPixmap(pixmap);
     if (ownSize)
-        resize(pixmap.size());
+        resize(pixmap.deviceIndependentSize().toSize());
 }
 
-QPixmap Image::ImagePicture(const QString& picture, QSize size)
+QPixmap Image::ImagePicture(const QString& picture, QSize size) const
 {
-    // A drawing is drawn at the size of its place; a bitmap keeps its own pixels.
-    if (picture.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return LoadPicture(picture, size);
-    return QPixmap(picture);
+    // A drawing is drawn at the size of its place, one pixel of the picture a device pixel,
+    // so that it stays sharp on a scaled screen; a bitmap keeps its own pixels.
+    if (!picture.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return QPixmap(picture);
+    if (size.isEmpty())
+        size = NaturalSize(picture);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = LoadPicture(picture, (QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+bool Image::event(QEvent* event)
+{
+    const bool done = QLabel::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && !pixmap().isNull() &&
+        pixmap().devicePixelRatio() != devicePixelRatioF() &&
+        resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        setPixmap(ImagePicture(resource, size()));
+    return done;
 }
 
 void Image::SetPicture(const QString& picture)

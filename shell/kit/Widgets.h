@@ -198,7 +198,8 @@ private:
 };
 
 // A picture, transparent where the picture is. A drawing (SVG) is drawn at the size of its
-// place (an empty width or height: at its own size); a bitmap keeps its own pixels.
+// place (an empty width or height: at its own size), in the screen's device pixels; a bitmap
+// keeps its own pixels.
 class Image : public QLabel {
     Q_OBJECT
 public:
@@ -207,8 +208,12 @@ public:
     void SetPicture(const QString& resource);
     QString Picture() const { return resource; }
 
+protected:
+    // On a screen of another device pixel ratio a drawing is drawn anew at that ratio.
+    bool event(QEvent* event) override;
+
 private:
-    static QPixmap ImagePicture(const QString& picture, QSize size);
+    QPixmap ImagePicture(const QString& picture, QSize size) const;
     QString resource;
 };
 

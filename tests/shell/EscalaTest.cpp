@@ -1,10 +1,17 @@
-// The one scale of the program's windows, chosen from the primary screen at start.
+// The one scale of the program's windows, chosen from the primary screen at start, and the
+// pictures drawn at the screen's device pixel ratio.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include <QApplication>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QWidget>
+
 #include "shell/kit/Escala.h"
+#include "shell/kit/Widgets.h"
 
 namespace {
 
@@ -65,4 +72,23 @@ TEST(Escala, ADesktopRatioThatMakesNoSenseCountsAsOne)
     EXPECT_DOUBLE_EQ(EscalaDasJanelas({1920, 1053}, 0), 1.25);
     EXPECT_DOUBLE_EQ(FactorParaQt(1.25, -1), 1.25);
     EXPECT_DOUBLE_EQ(EscalaDasJanelas({0, 0}, 1), 1);
+}
+
+// On the screen Qt gives this process (ctest runs it again scaled by 1.5 and 2): a drawing
+// in a picture control has one pixel a device pixel, at the size of its place or its own.
+TEST(EcraEscalado, DrawingsInPicturesAreDrawnInDevicePixels)
+{
+    QWidget janela;
+    janela.resize(400, 300);
+    const Image lugar(&janela, QRect(60, 60, 3000, 1500), QStringLiteral(":/assets/main/ilustracao_tangentes.svg"));
+    const Image propria(&janela, QRect(60, 2000, 0, 0), QStringLiteral(":/assets/main/versao.svg"));
+    const qreal racio = janela.devicePixelRatioF();
+    EXPECT_EQ(racio, qApp->devicePixelRatio());
+    for (const Image* imagem : {&lugar, &propria}) {
+        const QPixmap pixmap = imagem->pixmap();
+        EXPECT_EQ(pixmap.devicePixelRatio(), racio);
+        EXPECT_EQ(pixmap.size(), (QSizeF(imagem->size()) * racio).toSize()) << imagem->Picture().toStdString();
+    }
+    EXPECT_EQ(lugar.size(), QSize(200, 100));
+    EXPECT_EQ(propria.size(), QSvgRenderer(QStringLiteral(":/assets/main/versao.svg")).defaultSize());
 }
