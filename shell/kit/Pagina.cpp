@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -936,17 +938,19 @@ bool Pagina::Cabe() const
 double Pagina::MenorCorpo() const
 {
     double menor = 0;
-    const QFont base = documento->defaultFont();
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             const QTextCharFormat cf = fr.charFormat();
             if (cf.isImageFormat() || cf.objectType() == ObjectoFormula || fr.text().trimmed().isEmpty())
                 continue;
-            const QFont f = cf.font().resolve(base);
-            const double pontos = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
-            if (menor == 0 || pontos < menor)
-                menor = pontos;
+            // The faces the layout really drew with, whatever way the source sized them (points,
+            // pixels, <small>, <font size>): pixels at 96 dpi.
+            for (const QGlyphRun& g : fr.glyphRuns()) {
+                const double pontos = g.rawFont().pixelSize() * 72.0 / 96.0;
+                if (menor == 0 || pontos < menor)
+                    menor = pontos;
+            }
         }
     }
     return menor;

@@ -189,6 +189,35 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
     }
 }
 
+// The smallest text is the size the layout really draws, however the source asks for it.
+TEST(Pagina, SmallestTextAsDrawn)
+{
+    struct Caso {
+        const char* fonte;
+        double pontos;
+    };
+    const Caso casos[] = {
+        // 10 pt is 13.33 px at 96 dpi; the face is drawn at 13 px.
+        {"<p>texto</p>", 9.75},
+        {"<h2>título</h2><p>texto</p>", 9.75},
+        {"<p>texto <span style=\"font-size:6pt\">seis</span></p>", 6},
+        {"<p>texto <font size=\"1\">miúdo</font></p>", 6.75},
+        {"<p style=\"font-size:9px\">nove</p>", 6.75},
+    };
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
+    LerPaginasDe(pasta.path());
+    for (const Caso& c : casos) {
+        QFile fonte(pasta.filePath(QStringLiteral("sintaxe/01.html")));
+        ASSERT_TRUE(fonte.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fonte.write(c.fonte);
+        fonte.close();
+        EXPECT_NEAR(Pagina(QStringLiteral("sintaxe"), 1, QSize(469, 649)).MenorCorpo(), c.pontos, 0.01) << c.fonte;
+    }
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+}
+
 // ---- every page ---------------------------------------------------------------------------
 
 TEST(Paginas, EveryFormulaHasItsPictureMadeFromTheSameTex)
