@@ -7,16 +7,15 @@
 // syntax) or an arithmetic routine failed. A domain failure is never raised.
 class InterpreterError : public std::exception {
 public:
-    InterpreterError(int number, std::string description)
-        : number_(number), description_(std::move(description)) {}
+    InterpreterError(int errorNumber, std::string text) : number(errorNumber), description(std::move(text)) {}
 
-    int Number() const { return number_; }
-    const std::string& Description() const { return description_; }
-    const std::string& Source() const { return source_; }
-    const char* what() const noexcept override { return description_.c_str(); }
+    int Number() const { return number; }
+    const std::string& Description() const { return description; }
+    const std::string& Source() const { return source; }
+    const char* what() const noexcept override { return description.c_str(); }
 
 private:
-    int number_ = 0;
-    std::string description_;
-    std::string source_ = "Interpretador";
+    int number = 0;
+    std::string description;
+    std::string source = "Interpretador";
 };

@@ -88,36 +88,36 @@ std::string ErrorText(int number) {
 }  // namespace
 
 void clsEquation::Equation(const std::string& text) {
-    equation_ = Lower(text);
-    isParsed_ = false;
-    shortcuts_.FastReady = false;
-    needsSolve_ = true;
+    equation = Lower(text);
+    isParsed = false;
+    shortcuts.FastReady = false;
+    needsSolve = true;
 }
 
 VariableEntry* clsEquation::Find(const std::string& lowerName) {
-    const int n = static_cast<int>(variables_.size());
+    const int n = static_cast<int>(variables.size());
     // The same name is usually written point after point.
-    if (lastVariable_ >= 0 && lastVariable_ < n && variables_[lastVariable_].Name == lowerName)
-        return &variables_[lastVariable_];
+    if (lastVariable >= 0 && lastVariable < n && variables[lastVariable].Name == lowerName)
+        return &variables[lastVariable];
     for (int i = 0; i < n; ++i)
-        if (variables_[i].Name == lowerName) {
-            lastVariable_ = i;
-            return &variables_[i];
+        if (variables[i].Name == lowerName) {
+            lastVariable = i;
+            return &variables[i];
         }
     return nullptr;
 }
 
 const VariableEntry* clsEquation::Find(const std::string& lowerName) const {
-    for (const VariableEntry& v : variables_)
+    for (const VariableEntry& v : variables)
         if (v.Name == lowerName) return &v;
     return nullptr;
 }
 
 int clsEquation::Register(const std::string& lowerName) {
-    for (std::size_t i = 0; i < variables_.size(); ++i)
-        if (variables_[i].Name == lowerName) return static_cast<int>(i);
-    variables_.push_back(VariableEntry{lowerName, 0, false});
-    return static_cast<int>(variables_.size() - 1);
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        if (variables[i].Name == lowerName) return static_cast<int>(i);
+    variables.push_back(VariableEntry{lowerName, 0, false});
+    return static_cast<int>(variables.size() - 1);
 }
 
 void clsEquation::StoreVariable(const std::string& name, double value) {
@@ -125,15 +125,15 @@ void clsEquation::StoreVariable(const std::string& name, double value) {
     VariableEntry* v = Find(key);
     if (v == nullptr) {
         // A new entry may move the others: the fast pass links again.
-        variables_.push_back(VariableEntry{key, 0, false});
-        lastVariable_ = static_cast<int>(variables_.size() - 1);
-        shortcuts_.FastReady = false;
-        v = &variables_.back();
+        variables.push_back(VariableEntry{key, 0, false});
+        lastVariable = static_cast<int>(variables.size() - 1);
+        shortcuts.FastReady = false;
+        v = &variables.back();
     }
     v->Value = value;
     v->Defined = true;
-    shortcuts_.LastValue = &v->Value;
-    shortcuts_.LastName = name;
+    shortcuts.LastValue = &v->Value;
+    shortcuts.LastName = name;
 }
 
 double clsEquation::Var(const std::string& name) const {
@@ -142,8 +142,8 @@ double clsEquation::Var(const std::string& name) const {
 }
 
 void clsEquation::VarRemove(const std::string& name) {
-    needsSolve_ = true;
-    shortcuts_.Forget();
+    needsSolve = true;
+    shortcuts.Forget();
     if (VariableEntry* v = Find(Lower(name))) {
         v->Defined = false;
         v->Value = 0;
@@ -151,31 +151,31 @@ void clsEquation::VarRemove(const std::string& name) {
 }
 
 void clsEquation::VarClear() {
-    needsSolve_ = true;
-    shortcuts_.Forget();
-    for (VariableEntry& v : variables_) {
+    needsSolve = true;
+    shortcuts.Forget();
+    for (VariableEntry& v : variables) {
         v.Defined = false;
         v.Value = 0;
     }
 }
 
 void clsEquation::Graus(bool value) {
-    if (value != graus_) needsSolve_ = true;
-    graus_ = value;
+    if (value != graus) needsSolve = true;
+    graus = value;
 }
 
 int clsEquation::Tokenize() {
-    tokens_.clear();
+    tokens.clear();
     std::size_t characters = 0;
-    for (char c : equation_)
+    for (char c : equation)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
     // The character position is a 16-bit counter.
     if (characters >= static_cast<std::size_t>(Int16Max)) return ErrOverflow;
 
     // Names no longer used by any scanned form are dropped; the others keep their values.
-    std::erase_if(variables_, [](const VariableEntry& v) { return !v.Defined; });
-    lastVariable_ = -1;
-    shortcuts_.Forget();
+    std::erase_if(variables, [](const VariableEntry& v) { return !v.Defined; });
+    lastVariable = -1;
+    shortcuts.Forget();
 
     int depth = 0;
     std::string pending;
@@ -184,7 +184,7 @@ int clsEquation::Tokenize() {
     bool overflow = false;
 
     auto emit = [&](TokenKind kind, std::string text, int priority) {
-        if (priority > Int16Max || priority < Int16Min || tokens_.size() >= MaxTokens) {
+        if (priority > Int16Max || priority < Int16Min || tokens.size() >= MaxTokens) {
             overflow = true;
             return;
         }
@@ -203,7 +203,7 @@ int clsEquation::Tokenize() {
         case TokenKind::Function: t.Function = FindFunction(t.Text); break;
         default: break;
         }
-        tokens_.push_back(std::move(t));
+        tokens.push_back(std::move(t));
     };
     auto emitNumber = [&] { emit(TokenKind::Number, pending, 0); };
     auto flush = [&] {
@@ -218,7 +218,7 @@ int clsEquation::Tokenize() {
         operandEnded = false;
     };
 
-    for (char ch : equation_) {
+    for (char ch : equation) {
         const char c = ch;
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
             if (mode == 0) {
@@ -293,24 +293,24 @@ int clsEquation::Tokenize() {
     if (depth != 0) return ErrParentheses;
 
     std::vector<int> order;
-    for (std::size_t i = 0; i < tokens_.size(); ++i)
-        if (tokens_[i].Priority >= 1) order.push_back(static_cast<int>(i + 1));
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].Priority >= 1) order.push_back(static_cast<int>(i + 1));
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return tokens_[a - 1].Priority > tokens_[b - 1].Priority;
+        return tokens[a - 1].Priority > tokens[b - 1].Priority;
     });
-    evalOrder_ = std::move(order);
-    isParsed_ = true;
-    Compile(tokens_, evalOrder_, plan_, work_);
+    evalOrder = std::move(order);
+    isParsed = true;
+    Compile(tokens, evalOrder, plan, work);
     return Ok;
 }
 
 void clsEquation::Raise(int number, int token) {
-    needsSolve_ = true;
+    needsSolve = true;
     std::string text = ErrorText(number);
-    if (token >= 0 && token < static_cast<int>(tokens_.size())) {
-        if (number == ErrUndefinedVariable) text += tokens_[token].Text;
+    if (token >= 0 && token < static_cast<int>(tokens.size())) {
+        if (number == ErrUndefinedVariable) text += tokens[token].Text;
         else if (number == ErrUnknownFunction || number == ErrNoArgument)
-            text += tokens_[token].Text + ")";
+            text += tokens[token].Text + ")";
     }
     throw InterpreterError(number, std::move(text));
 }
@@ -318,36 +318,36 @@ void clsEquation::Raise(int number, int token) {
 int clsEquation::Evaluate(bool byReduction, bool quiet) {
     auto fail = [&](int number, int token) {
         if (!quiet) Raise(number, token);
-        needsSolve_ = true;
+        needsSolve = true;
         return number;
     };
-    if (!isParsed_) {
+    if (!isParsed) {
         if (const int status = Tokenize(); status != Ok) return fail(status, -1);
     }
-    if (tokens_.empty()) return fail(ErrInvalid, -1);
-    hasError_ = false;
-    resultValue_ = 1000;
+    if (tokens.empty()) return fail(ErrInvalid, -1);
+    hasError = false;
+    resultValue = 1000;
     double value = 0;
     int token = -1;
     int status = Ok;
     if (byReduction) {
-        const Outcome o = Reduce(tokens_, evalOrder_, variables_, work_);
+        const Outcome o = Reduce(tokens, evalOrder, variables, work);
         status = o.Status;
         value = o.Value;
         token = o.Token;
     } else {
         // Linked here, where the variables were just checked, for the next Solve.
-        if (!shortcuts_.FastReady) shortcuts_.FastReady = LinkFast(plan_, variables_);
-        status = RunPlan(plan_, variables_, value, token);
+        if (!shortcuts.FastReady) shortcuts.FastReady = LinkFast(plan, variables);
+        status = RunPlan(plan, variables, value, token);
     }
     if (status > 0) return fail(status, token);
     if (status == DomainFailure) {
-        hasError_ = true;
-        resultValue_ = DomainStatus;
+        hasError = true;
+        resultValue = DomainStatus;
     } else {
-        resultValue_ = value;
+        resultValue = value;
     }
-    needsSolve_ = false;
+    needsSolve = false;
     return 0;
 }
 

@@ -20,15 +20,15 @@ class clsEquation {
 public:
     // Stores the text lower-cased; the next evaluation scans it again.
     void Equation(const std::string& text);
-    const std::string& Equation() const { return equation_; }
+    const std::string& Equation() const { return equation; }
 
     // Variable names compare without regard to letter case.
     void Var(const std::string& name, double value) {
         // Point after point the same name is written, as it was given: its value is found
         // without lower-casing or a search.
-        needsSolve_ = true;
-        if (shortcuts_.LastValue != nullptr && SameText(shortcuts_.LastName, name)) {
-            *shortcuts_.LastValue = value;
+        needsSolve = true;
+        if (shortcuts.LastValue != nullptr && SameText(shortcuts.LastName, name)) {
+            *shortcuts.LastValue = value;
             return;
         }
         StoreVariable(name, value);
@@ -39,7 +39,7 @@ public:
 
     // Stored and reported only: angles are always radians.
     void Graus(bool value);
-    bool Graus() const { return graus_; }
+    bool Graus() const { return graus; }
 
     // While the scanned form and the set of defined variables stay as they were, only the
     // values change: the fast pass alone runs, and the careful run only when it meets
@@ -59,20 +59,20 @@ public:
     void SolveCarefully();
     // Evaluates first when the stored result is stale; 1000 after a domain failure.
     double Solution() {
-        if (needsSolve_) Solve();
-        return hasError_ ? 1000 : resultValue_;
+        if (needsSolve) Solve();
+        return hasError ? 1000 : resultValue;
     }
 
-    bool HasError() const { return hasError_; }
+    bool HasError() const { return hasError; }
     // The next Solve starts with the fast pass (for tests and measurements).
-    bool FastPassReady() const { return shortcuts_.FastReady; }
-    bool NeedsSolve() const { return needsSolve_; }
-    bool IsParsed() const { return isParsed_; }
+    bool FastPassReady() const { return shortcuts.FastReady; }
+    bool NeedsSolve() const { return needsSolve; }
+    bool IsParsed() const { return isParsed; }
 
     // The scanned form: the tokens in text order (positions 1 to n are indices 0 to n-1)
     // and the positions of the applied tokens in the order they are applied.
-    const std::vector<equation::Token>& Tokens() const { return tokens_; }
-    const std::vector<int>& EvalOrder() const { return evalOrder_; }
+    const std::vector<equation::Token>& Tokens() const { return tokens; }
+    const std::vector<int>& EvalOrder() const { return evalOrder; }
 
     // The same evaluation as Solve, by the slot-by-slot reduction rather than by the
     // compiled plan; kept as the reference the plan is checked against.
@@ -81,18 +81,18 @@ public:
 private:
     // The fast pass alone; false when the careful run must decide the outcome.
     bool TryFastPass() {
-        if (shortcuts_.FastReady) {
-            const equation::FastOutcome fast = equation::RunFast(plan_);
+        if (shortcuts.FastReady) {
+            const equation::FastOutcome fast = equation::RunFast(plan);
             if (fast.End == equation::FastEnd::Solved) {
-                hasError_ = false;
-                resultValue_ = fast.Value;
-                needsSolve_ = false;
+                hasError = false;
+                resultValue = fast.Value;
+                needsSolve = false;
                 return true;
             }
             if (fast.End == equation::FastEnd::DomainFailure) {
-                hasError_ = true;
-                resultValue_ = DomainStatus;
-                needsSolve_ = false;
+                hasError = true;
+                resultValue = DomainStatus;
+                needsSolve = false;
                 return true;
             }
         }
@@ -113,18 +113,18 @@ private:
     const equation::VariableEntry* Find(const std::string& lowerName) const;
     int Register(const std::string& lowerName);
 
-    std::string equation_;
-    std::vector<equation::VariableEntry> variables_;
-    bool graus_ = false;
-    bool needsSolve_ = false;
-    bool isParsed_ = true;
-    bool hasError_ = false;
-    double resultValue_ = 0;
-    std::vector<equation::Token> tokens_;
-    std::vector<int> evalOrder_;
-    equation::Plan plan_;
-    equation::Workspace work_;
-    int lastVariable_ = -1;  // where the last Var write found its name
+    std::string equation;
+    std::vector<equation::VariableEntry> variables;
+    bool graus = false;
+    bool needsSolve = false;
+    bool isParsed = true;
+    bool hasError = false;
+    double resultValue = 0;
+    std::vector<equation::Token> tokens;
+    std::vector<int> evalOrder;
+    equation::Plan plan;
+    equation::Workspace work;
+    int lastVariable = -1;  // where the last Var write found its name
 
     // Addresses into this instance's own storage. A copy starts without them: its
     // storage is elsewhere.
@@ -143,5 +143,5 @@ private:
             LastValue = nullptr;
         }
     };
-    Shortcuts shortcuts_;
+    Shortcuts shortcuts;
 };

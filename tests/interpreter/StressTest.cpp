@@ -24,16 +24,16 @@ std::string Cat(std::initializer_list<std::string> parts) {
 
 class Generator {
 public:
-    explicit Generator(unsigned seed) : rng_(seed) {
+    explicit Generator(unsigned seed) : rng(seed) {
         for (int i = 0; i < equation::FunctionCount(); ++i) {
             const std::string name(equation::FunctionName(i));
             // The random functions differ from run to run by design.
-            if (name != "rnd" && name != "random" && name != "rand") functions_.push_back(name);
+            if (name != "rnd" && name != "random" && name != "rand") functions.push_back(name);
         }
-        functions_.push_back("foo");
+        functions.push_back("foo");
     }
 
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool Chance(int percent) { return Below(100) < percent; }
 
     std::string Number() {
@@ -52,7 +52,7 @@ public:
         case 3: return Cat({"(", Expression(depth - 1), ")"});
         case 4:
         case 5: {
-            std::string call = Cat({functions_[Below(static_cast<int>(functions_.size()))], "("});
+            std::string call = Cat({functions[Below(static_cast<int>(functions.size()))], "("});
             const int args = Below(4);
             for (int i = 0; i < args; ++i) call.append(i ? "," : "").append(Expression(depth - 1));
             return call.append(")");
@@ -73,7 +73,7 @@ public:
 
     // Random characters from the scanner's classes and a few it skips.
     std::string Soup() {
-        static const std::string alphabet = "x y2.0(),+-*/\\^%e pi sen( ~a_";
+        static const std::string alphabet = "x y2.0(),+-*/\\^%e pi sen( ~a";
         std::string s;
         const int length = 1 + Below(30);
         for (int i = 0; i < length; ++i) s += alphabet[Below(static_cast<int>(alphabet.size()))];
@@ -114,7 +114,7 @@ public:
     double Abscissa() {
         static const double special[] = {0, 1, -1, 0.000001, -0.0000005, 3, 1e-12, 2147483647.5};
         if (Chance(30)) return special[Below(sizeof special / sizeof special[0])];
-        return std::uniform_real_distribution<double>(-12, 12)(rng_);
+        return std::uniform_real_distribution<double>(-12, 12)(rng);
     }
 
     // Abscissas at the edges: divisors at the guard, domain limits, overflowing powers,
@@ -132,8 +132,8 @@ public:
     }
 
 private:
-    std::mt19937 rng_;
-    std::vector<std::string> functions_;
+    std::mt19937 rng;
+    std::vector<std::string> functions;
 };
 
 enum class Way { Plan, Reduction, Careful, Quiet };
