@@ -5,5 +5,5 @@
 class Form11 : public Visualizador {
     Q_OBJECT
 public:
-    Form11() : Visualizador(DesenhoForm11) {}
+    Form11() : Visualizador(DesenhoForm11) { }
 };

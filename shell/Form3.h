@@ -5,5 +5,5 @@
 class Form3 : public Visualizador {
     Q_OBJECT
 public:
-    Form3() : Visualizador(DesenhoForm3) {}
+    Form3() : Visualizador(DesenhoForm3) { }
 };

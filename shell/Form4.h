@@ -1,9 +1,10 @@
 #pragma once
-// Reference window "FUNÇÕES DEFINIDAS": the functions the program defines, with their formulas and examples, page by page.
+// Reference window "FUNÇÕES DEFINIDAS": the functions the program defines, with their formulas and examples, page by
+// page.
 #include "shell/Visualizador.h"
 
 class Form4 : public Visualizador {
     Q_OBJECT
 public:
-    Form4() : Visualizador(DesenhoForm4) {}
+    Form4() : Visualizador(DesenhoForm4) { }
 };

@@ -5,5 +5,5 @@
 class Form6 : public Visualizador {
     Q_OBJECT
 public:
-    Form6() : Visualizador(DesenhoForm6) {}
+    Form6() : Visualizador(DesenhoForm6) { }
 };

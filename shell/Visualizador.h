@@ -25,12 +25,12 @@ struct DesenhoDoVisualizador {
     const char* caption;
     const char* pasta; // folder of its page sources, assets/pages/<pasta>
     int paginas;
-    int largura, altura;           // outer size set at Load
+    int largura, altura; // outer size set at Load
     int paginaLargura, paginaAltura;
-    int paginaDiferente;           // a page of another height (0: none) ...
-    int paginaDiferenteAltura;     // ... and its height
+    int paginaDiferente; // a page of another height (0: none) ...
+    int paginaDiferenteAltura; // ... and its height
     PontoTwips setaE, setaD;
-    bool dicas;                    // tooltips on the arrows and on Fechar
+    bool dicas; // tooltips on the arrows and on Fechar
     PontoTwips command1;
     int label1, label2, label3, labelsTop;
     PontoTwips label4;

@@ -32,7 +32,8 @@ QTextStream& Saida()
 
 int Uso()
 {
-    std::fprintf(stderr, "uso: paginas-png [--escala 1|2] [--saida PASTA] [--fontes PASTA] [--texto] [pasta | pasta/NN ...]\n");
+    std::fprintf(stderr,
+                 "uso: paginas-png [--escala 1|2] [--saida PASTA] [--fontes PASTA] [--texto] [pasta | pasta/NN ...]\n");
     return 2;
 }
 
@@ -52,8 +53,10 @@ QStringList Problemas(const Pagina& p)
     if (!p.Cabe()) {
         const QSizeF s = p.TamanhoDoConteudo();
         r << QStringLiteral("não cabe: %1 x %2 px numa caixa de %3 x %4 px")
-                 .arg(s.width(), 0, 'f', 0).arg(s.height(), 0, 'f', 0)
-                 .arg(p.Caixa().width()).arg(p.Caixa().height());
+                 .arg(s.width(), 0, 'f', 0)
+                 .arg(s.height(), 0, 'f', 0)
+                 .arg(p.Caixa().width())
+                 .arg(p.Caixa().height());
     }
     if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
         r << QStringLiteral("texto de %1 pt (o mínimo é 8 pt)").arg(p.MenorCorpo());

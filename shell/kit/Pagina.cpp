@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextBlock>
@@ -37,13 +37,13 @@ const QString FaceDoCodigo = QStringLiteral("Liberation Mono");
 
 // The base style of every page. Sizes in points are turned into pixels at 96 dpi by the
 // layout's paint device, whatever the screen.
-const QString EstiloDasPaginas = QStringLiteral(
-    "h1 { font-size: 14pt; font-weight: bold; color: #0000FF; margin-top: 2px; margin-bottom: 6px; }"
-    "h2 { font-size: 11pt; font-weight: bold; color: #FF0000; margin-top: 8px; margin-bottom: 4px; }"
-    "p { margin-top: 0px; margin-bottom: 6px; }"
-    "li { margin-bottom: 2px; }"
-    "code { font-family: 'Liberation Mono'; }"
-    "table { margin-top: 2px; margin-bottom: 6px; }");
+const QString EstiloDasPaginas
+    = QStringLiteral("h1 { font-size: 14pt; font-weight: bold; color: #0000FF; margin-top: 2px; margin-bottom: 6px; }"
+                     "h2 { font-size: 11pt; font-weight: bold; color: #FF0000; margin-top: 8px; margin-bottom: 4px; }"
+                     "p { margin-top: 0px; margin-bottom: 6px; }"
+                     "li { margin-bottom: 2px; }"
+                     "code { font-family: 'Liberation Mono'; }"
+                     "table { margin-top: 2px; margin-bottom: 6px; }");
 
 // The device the pages are laid out on: 96 dots per inch, so that a page takes the same room
 // on every screen and the test of its fit holds everywhere.
@@ -116,8 +116,8 @@ FormulaCarregada& Formula(const QString& chave)
             f->figura.tex = a.value(QLatin1String("data-tex")).toString();
             f->figura.modo = a.value(QLatin1String("data-modo")).toString();
             f->figura.profundidade = a.value(QLatin1String("data-profundidade")).toDouble();
-            f->figura.tamanho = QSizeF(a.value(QLatin1String("width")).toDouble(),
-                                      a.value(QLatin1String("height")).toDouble());
+            f->figura.tamanho
+                = QSizeF(a.value(QLatin1String("width")).toDouble(), a.value(QLatin1String("height")).toDouble());
             break;
         }
     }
@@ -144,8 +144,8 @@ public:
         const Medidas m = MedidasDe(format);
         FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
         const QColor tinta = format.toCharFormat().foreground().style() == Qt::NoBrush
-                                 ? QColor(Qt::black)
-                                 : format.toCharFormat().foreground().color();
+            ? QColor(Qt::black)
+            : format.toCharFormat().foreground().color();
         if (!f.figura.existe) {
             // A formula not yet made into a picture shows its TeX, so the writer sees it.
             painter->save();
@@ -204,45 +204,64 @@ DesenhoDeFormulas* Desenho()
 const QHash<QString, QString>& Simbolos()
 {
     static const QHash<QString, QString> s = {
-        {"alpha", "α"}, {"beta", "β"}, {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
-        {"varepsilon", "ε"}, {"zeta", "ζ"}, {"eta", "η"}, {"theta", "θ"}, {"vartheta", "ϑ"},
-        {"iota", "ι"}, {"kappa", "κ"}, {"lambda", "λ"}, {"mu", "μ"}, {"nu", "ν"}, {"xi", "ξ"},
-        {"pi", "π"}, {"rho", "ρ"}, {"sigma", "σ"}, {"tau", "τ"}, {"upsilon", "υ"}, {"phi", "φ"},
-        {"varphi", "φ"}, {"chi", "χ"}, {"psi", "ψ"}, {"omega", "ω"}, {"Gamma", "Γ"},
-        {"Delta", "Δ"}, {"Theta", "Θ"}, {"Lambda", "Λ"}, {"Xi", "Ξ"}, {"Pi", "Π"},
-        {"Sigma", "Σ"}, {"Phi", "Φ"}, {"Psi", "Ψ"}, {"Omega", "Ω"}, {"infty", "∞"},
-        {"partial", "∂"}, {"prime", "′"}, {"ldots", "…"}, {"dots", "…"}, {"cdots", "…"},
-        {"emptyset", "∅"}, {"forall", "∀"}, {"exists", "∃"}, {"neg", "¬"}, {"deg", "°"},
-        {"%", "%"}, {"{", "{"}, {"}", "}"}, {"lbrace", "{"}, {"rbrace", "}"}, {"langle", "⟨"},
-        {"rangle", "⟩"}, {"lfloor", "⌊"}, {"rfloor", "⌋"}, {"lceil", "⌈"}, {"rceil", "⌉"},
-        {"vert", "|"}, {"|", "‖"}, {"#", "#"}, {"&", "&"}, {"_", "_"}};
+        {"alpha", "α"},    {"beta", "β"},    {"gamma", "γ"},   {"delta", "δ"},    {"epsilon", "ε"}, {"varepsilon", "ε"},
+        {"zeta", "ζ"},     {"eta", "η"},     {"theta", "θ"},   {"vartheta", "ϑ"}, {"iota", "ι"},    {"kappa", "κ"},
+        {"lambda", "λ"},   {"mu", "μ"},      {"nu", "ν"},      {"xi", "ξ"},       {"pi", "π"},      {"rho", "ρ"},
+        {"sigma", "σ"},    {"tau", "τ"},     {"upsilon", "υ"}, {"phi", "φ"},      {"varphi", "φ"},  {"chi", "χ"},
+        {"psi", "ψ"},      {"omega", "ω"},   {"Gamma", "Γ"},   {"Delta", "Δ"},    {"Theta", "Θ"},   {"Lambda", "Λ"},
+        {"Xi", "Ξ"},       {"Pi", "Π"},      {"Sigma", "Σ"},   {"Phi", "Φ"},      {"Psi", "Ψ"},     {"Omega", "Ω"},
+        {"infty", "∞"},    {"partial", "∂"}, {"prime", "′"},   {"ldots", "…"},    {"dots", "…"},    {"cdots", "…"},
+        {"emptyset", "∅"}, {"forall", "∀"},  {"exists", "∃"},  {"neg", "¬"},      {"deg", "°"},     {"%", "%"},
+        {"{", "{"},        {"}", "}"},       {"lbrace", "{"},  {"rbrace", "}"},   {"langle", "⟨"},  {"rangle", "⟩"},
+        {"lfloor", "⌊"},   {"rfloor", "⌋"},  {"lceil", "⌈"},   {"rceil", "⌉"},    {"vert", "|"},    {"|", "‖"},
+        {"#", "#"},        {"&", "&"},       {"_", "_"}};
     return s;
 }
 
 const QHash<QString, QString>& Operacoes()
 {
-    static const QHash<QString, QString> s = {
-        {"cdot", "·"}, {"times", "×"}, {"div", "÷"}, {"pm", "±"}, {"mp", "∓"}, {"cup", "∪"},
-        {"cap", "∩"}, {"circ", "∘"}, {"setminus", "∖"}, {"wedge", "∧"}, {"vee", "∨"}};
+    static const QHash<QString, QString> s
+        = {{"cdot", "·"}, {"times", "×"}, {"div", "÷"},      {"pm", "±"},    {"mp", "∓"}, {"cup", "∪"},
+           {"cap", "∩"},  {"circ", "∘"},  {"setminus", "∖"}, {"wedge", "∧"}, {"vee", "∨"}};
     return s;
 }
 
 const QHash<QString, QString>& Relacoes()
 {
-    static const QHash<QString, QString> s = {
-        {"leq", "≤"}, {"le", "≤"}, {"geq", "≥"}, {"ge", "≥"}, {"neq", "≠"}, {"ne", "≠"},
-        {"approx", "≈"}, {"equiv", "≡"}, {"to", "→"}, {"rightarrow", "→"}, {"longrightarrow", "→"},
-        {"leftarrow", "←"}, {"Rightarrow", "⇒"}, {"Leftarrow", "⇐"}, {"Leftrightarrow", "⇔"},
-        {"iff", "⇔"}, {"implies", "⇒"}, {"in", "∈"}, {"notin", "∉"}, {"subset", "⊂"},
-        {"subseteq", "⊆"}, {"mid", "|"}, {"lt", "<"}, {"gt", ">"}, {"sim", "∼"}, {"mapsto", "↦"}};
+    static const QHash<QString, QString> s = {{"leq", "≤"},
+                                              {"le", "≤"},
+                                              {"geq", "≥"},
+                                              {"ge", "≥"},
+                                              {"neq", "≠"},
+                                              {"ne", "≠"},
+                                              {"approx", "≈"},
+                                              {"equiv", "≡"},
+                                              {"to", "→"},
+                                              {"rightarrow", "→"},
+                                              {"longrightarrow", "→"},
+                                              {"leftarrow", "←"},
+                                              {"Rightarrow", "⇒"},
+                                              {"Leftarrow", "⇐"},
+                                              {"Leftrightarrow", "⇔"},
+                                              {"iff", "⇔"},
+                                              {"implies", "⇒"},
+                                              {"in", "∈"},
+                                              {"notin", "∉"},
+                                              {"subset", "⊂"},
+                                              {"subseteq", "⊆"},
+                                              {"mid", "|"},
+                                              {"lt", "<"},
+                                              {"gt", ">"},
+                                              {"sim", "∼"},
+                                              {"mapsto", "↦"}};
     return s;
 }
 
 const QStringList& NomesDeFuncoes()
 {
-    static const QStringList s = {"sin", "cos", "tan", "cot", "sec", "csc", "ln", "log", "exp",
-                                  "max", "min", "sinh", "cosh", "tanh", "arcsin", "arccos",
-                                  "arctan", "det", "sup", "inf", "lg"};
+    static const QStringList s
+        = {"sin",  "cos",  "tan",  "cot",    "sec",    "csc",    "ln",  "log", "exp", "max", "min",
+           "sinh", "cosh", "tanh", "arcsin", "arccos", "arctan", "det", "sup", "inf", "lg"};
     return s;
 }
 
@@ -298,12 +317,9 @@ QString Envolver(const QString& texto)
 
 class Linearizador {
 public:
-    explicit Linearizador(const QString& tex) : t(tex) {}
+    explicit Linearizador(const QString& tex) : t(tex) { }
 
-    QString Tudo()
-    {
-        return Juntar(Sequencia(false, false));
-    }
+    QString Tudo() { return Juntar(Sequencia(false, false)); }
 
 private:
     enum class Tipo { Operando, Binario, Relacao, Abre, Fecha, Virgula, Nome };
@@ -408,8 +424,7 @@ private:
         const QString a = Argumento();
         const QString junto = QString(a).remove(QLatin1Char(' '));
         const QString pequeno = superior ? Superior(junto) : Inferior(junto);
-        QString texto = !pequeno.isEmpty() ? pequeno
-                        : QStringLiteral("%1%2").arg(superior ? "^" : "_", Envolver(a));
+        QString texto = !pequeno.isEmpty() ? pequeno : QStringLiteral("%1%2").arg(superior ? "^" : "_", Envolver(a));
         if (superior && (a == "′" || a == "′′"))
             texto = a;
         if (!pecas.isEmpty() && pecas.back().tipo != Tipo::Binario && pecas.back().tipo != Tipo::Relacao)
@@ -445,7 +460,9 @@ private:
         if (c != '\\') {
             ++i;
             if (c == '-' || c == '+' || c == '*')
-                pecas.append({c == '-' ? QStringLiteral("−") : c == '+' ? QStringLiteral("+") : QStringLiteral("·"),
+                pecas.append({c == '-'       ? QStringLiteral("−")
+                                  : c == '+' ? QStringLiteral("+")
+                                             : QStringLiteral("·"),
                               Tipo::Binario});
             else if (c == '=' || c == '<' || c == '>')
                 pecas.append({QString(c), Tipo::Relacao});
@@ -556,7 +573,8 @@ private:
                 continue;
             const auto fator = [](Tipo t) { return t == Tipo::Operando || t == Tipo::Nome; };
             const bool antes = k > 0 && (fator(juntas[k - 1].tipo) || juntas[k - 1].tipo == Tipo::Fecha);
-            const bool depois = k + 1 < juntas.size() && (fator(juntas[k + 1].tipo) || juntas[k + 1].tipo == Tipo::Abre);
+            const bool depois
+                = k + 1 < juntas.size() && (fator(juntas[k + 1].tipo) || juntas[k + 1].tipo == Tipo::Abre);
             if (antes || depois)
                 juntas[k].texto = QStringLiteral("(%1)").arg(juntas[k].texto);
         }
@@ -566,23 +584,19 @@ private:
             const Tipo antes = k > 0 ? juntas[k - 1].tipo : Tipo::Abre;
             switch (p.tipo) {
             case Tipo::Binario: {
-                const bool unario = antes == Tipo::Abre || antes == Tipo::Binario || antes == Tipo::Relacao
-                                    || antes == Tipo::Virgula;
+                const bool unario
+                    = antes == Tipo::Abre || antes == Tipo::Binario || antes == Tipo::Relacao || antes == Tipo::Virgula;
                 r += unario ? p.texto : QStringLiteral(" %1 ").arg(p.texto);
                 break;
             }
-            case Tipo::Relacao:
-                r += QStringLiteral(" %1 ").arg(p.texto);
-                break;
-            case Tipo::Virgula:
-                r += p.texto + QStringLiteral(" ");
-                break;
+            case Tipo::Relacao: r += QStringLiteral(" %1 ").arg(p.texto); break;
+            case Tipo::Virgula: r += p.texto + QStringLiteral(" "); break;
             case Tipo::Nome: {
                 if (antes == Tipo::Operando || antes == Tipo::Fecha)
                     r += QStringLiteral(" ");
                 r += p.texto;
                 const bool segue = k + 1 < juntas.size() && juntas[k + 1].tipo == Tipo::Operando
-                                   && !juntas[k + 1].texto.startsWith('(');
+                    && !juntas[k + 1].texto.startsWith('(');
                 if (segue)
                     r += QStringLiteral(" ");
                 break;
@@ -594,7 +608,9 @@ private:
                 break;
             }
         }
-        return r.simplified().replace(QStringLiteral("( "), QStringLiteral("(")).replace(QStringLiteral(" )"), QStringLiteral(")"));
+        return r.simplified()
+            .replace(QStringLiteral("( "), QStringLiteral("("))
+            .replace(QStringLiteral(" )"), QStringLiteral(")"));
     }
 };
 
@@ -618,7 +634,8 @@ QList<Posicao> PosicoesDasFormulas(const QString& fonte)
         const int fecho = fonte.indexOf(display ? QStringLiteral("\\]") : QStringLiteral("\\)"), inicio + 2);
         if (fecho < 0)
             break;
-        achadas.append({inicio, fecho + 2,
+        achadas.append({inicio,
+                        fecho + 2,
                         {display ? QStringLiteral("display") : QStringLiteral("inline"),
                          fonte.mid(inicio + 2, fecho - inicio - 2).trimmed()}});
         i = fecho + 2;

@@ -53,7 +53,7 @@ struct FiguraDaFormula {
     bool existe = false;
     QString tex;
     QString modo;
-    QSizeF tamanho;         // pixels at 96 dpi
+    QSizeF tamanho; // pixels at 96 dpi
     double profundidade = 0; // pixels below the baseline
 };
 FiguraDaFormula FormulaGuardada(const QString& chave);

@@ -94,7 +94,8 @@ TEST(Pagina, ExamplesMarkedForChecking)
         R"(<code class="invalida">1,5</code>, <code>x</code>, <code class="expressao">x &lt; 1</code></p>)");
     const QList<ExemploDaPagina> e = ExemplosDaFonte(fonte);
     ASSERT_EQ(e.size(), 4);
-    const char* esperados[][2] = {{"expressao", "3sen(2x)"}, {"valor", "pi/4"}, {"invalida", "1,5"}, {"expressao", "x < 1"}};
+    const char* esperados[][2]
+        = {{"expressao", "3sen(2x)"}, {"valor", "pi/4"}, {"invalida", "1,5"}, {"expressao", "x < 1"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(e[i].classe, QString::fromUtf8(esperados[i][0]));
         EXPECT_EQ(e[i].texto, QString::fromUtf8(esperados[i][1]));
@@ -247,8 +248,11 @@ TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
         if (!p.Cabe()) {
             const QSizeF s = p.TamanhoDoConteudo();
             faltas << QStringLiteral("%1: the content takes %2 x %3 px, the box is %4 x %5")
-                          .arg(pg.Nome()).arg(s.width(), 0, 'f', 0).arg(s.height(), 0, 'f', 0)
-                          .arg(caixa.width()).arg(caixa.height());
+                          .arg(pg.Nome())
+                          .arg(s.width(), 0, 'f', 0)
+                          .arg(s.height(), 0, 'f', 0)
+                          .arg(caixa.width())
+                          .arg(caixa.height());
         }
         if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
             faltas << QStringLiteral("%1: text of %2 pt").arg(pg.Nome()).arg(p.MenorCorpo());
@@ -297,15 +301,17 @@ TEST(Paginas, EveryWordIsKnownToTheDictionaryOrToTheProjectsWordLists)
         GTEST_SKIP() << "no page yet";
 
     QProcess processo;
-    processo.start(hunspell, {QStringLiteral("-a"), QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
-                              QStringLiteral("pt_PT"), QStringLiteral("-p"), lista});
+    processo.start(hunspell,
+                   {QStringLiteral("-a"), QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
+                    QStringLiteral("pt_PT"), QStringLiteral("-p"), lista});
     ASSERT_TRUE(processo.waitForStarted());
     processo.write((linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     processo.closeWriteChannel();
     ASSERT_TRUE(processo.waitForFinished(120000));
     const QString erros = QString::fromUtf8(processo.readAllStandardError());
     ASSERT_FALSE(erros.contains(QStringLiteral("Can't open"))) << "the pt_PT dictionary is missing: bash tools/deps.sh "
-                                                                  "installs hunspell-pt-pt\n" << erros.toStdString();
+                                                                  "installs hunspell-pt-pt\n"
+                                                               << erros.toStdString();
     QStringList respostas = QString::fromUtf8(processo.readAllStandardOutput()).split(QLatin1Char('\n'));
     respostas.removeFirst(); // the banner
     if (!respostas.isEmpty() && respostas.last().isEmpty())

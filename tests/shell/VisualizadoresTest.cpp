@@ -27,10 +27,9 @@ struct Janela {
     std::function<bool()> existe;
 };
 
-template <class T>
-Janela De(const char* nome)
+template <class T> Janela De(const char* nome)
 {
-    return {nome, [] () -> Visualizador& { return Forms::Show<T>(); }, [] { return Forms::Exists<T>(); }};
+    return {nome, []() -> Visualizador& { return Forms::Show<T>(); }, [] { return Forms::Exists<T>(); }};
 }
 
 void PrintTo(const Janela& j, std::ostream* os)
@@ -64,7 +63,7 @@ QPoint EmTwips(int left, int top)
     return {Twips(left), Twips(top)};
 }
 
-class Visualizadores : public WindowTest, public ::testing::WithParamInterface<Janela> {};
+class Visualizadores : public WindowTest, public ::testing::WithParamInterface<Janela> { };
 
 } // namespace
 
@@ -91,9 +90,9 @@ TEST_P(Visualizadores, OpensOnPage1WithItsDesign)
     EXPECT_EQ(v.Label3->pos(), EmTwips(d.label3, d.labelsTop));
     EXPECT_EQ(v.Label4->pos(), EmTwips(d.label4.left, d.label4.top));
     // Everything lies inside the client area the window's outer size leaves.
-    for (QWidget* w : {static_cast<QWidget*>(v.SetaE), static_cast<QWidget*>(v.SetaD),
-                       static_cast<QWidget*>(v.Command1), static_cast<QWidget*>(v.Label4),
-                       static_cast<QWidget*>(v.Image1[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(v.SetaE), static_cast<QWidget*>(v.SetaD), static_cast<QWidget*>(v.Command1),
+          static_cast<QWidget*>(v.Label4), static_cast<QWidget*>(v.Image1[1])})
         EXPECT_TRUE(v.Client()->rect().contains(w->geometry())) << w->accessibleName().toStdString();
 
     // Colours and faces.
@@ -229,7 +228,7 @@ TEST_P(Visualizadores, TheShownPageIsDrawnWhiteWhereItHasNoText)
 INSTANTIATE_TEST_SUITE_P(Janelas, Visualizadores, ::testing::ValuesIn(Janelas),
                          [](const ::testing::TestParamInfo<Janela>& info) { return std::string(info.param.nome); });
 
-class Visualizador1 : public WindowTest {};
+class Visualizador1 : public WindowTest { };
 
 TEST_F(Visualizador1, SintaxeReachesPage4InThreeClicksAndComesBackFrom2)
 {
