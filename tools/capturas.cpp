@@ -21,6 +21,7 @@
 #include "relation/Form13.h"
 #include "shell/Form11.h"
 #include "shell/Form2.h"
+#include "shell/Form6.h"
 #include "shell/Form5.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
@@ -219,6 +220,18 @@ void Licao()
     Assentar();
 }
 
+// The foot of the instructions window, on its page 2.
+void Instrucoes()
+{
+    Form6& f = Forms::Show<Form6>();
+    Assentar();
+    f.SetaD->click();
+    Assentar();
+    Guardar(Parte(f, QRect(480, 9540, 8160, 960)), "instrucoes_rodape");
+    f.Command1->click();
+    Assentar();
+}
+
 // The foot of the comments window, on its page 7: Fechar, the page number and the arrows.
 void Comentarios()
 {
@@ -312,6 +325,7 @@ int main(int argc, char** argv)
 
     JanelaPrincipal();
     Licao();
+    Instrucoes();
     Comentarios();
     Bancada();
     Relacao();
