@@ -27,9 +27,9 @@ import { RegisterHTMLHandler } from 'mathjax-full/js/handlers/html.js';
 import { AllPackages } from 'mathjax-full/js/input/tex/AllPackages.js';
 
 // The text of the pages is Arial (Liberation Sans) 10 pt: 13.33 px an em at 96 dpi, and its
-// x-height is 0.519 em, about 6.9 px. MathJax gives its sizes in ex, and its ex is half its
-// em; at 7 px an ex the formulas' em is 14 px, a little larger than the text around them,
-// which balances the smaller x-height of the TeX faces, as in a printed page.
+// x-height is 0.519 em, about 6.9 px. MathJax gives its sizes in ex, the x-height of its TeX
+// faces (0.442 of their em). At 7 px an ex the letters of a formula have the x-height of the
+// text around them (their em is then about 15.8 px: the TeX faces are small for their em).
 const PX_POR_EX = 7;
 
 const aqui = dirname(fileURLToPath(import.meta.url));
