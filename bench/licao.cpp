@@ -10,6 +10,7 @@
 #include "lesson/Form9.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/kit/Pagina.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 
@@ -27,6 +28,21 @@ Form9& Licao()
     QApplication::processEvents();
     return janela;
 }
+
+// Opening the lesson: the window with its 31 page pictures laid out (cached after the first
+// opening), up to its first picture on the screen.
+void AbrirALicao(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Forms::Show<Form9>();
+        QApplication::processEvents();
+        state.PauseTiming();
+        Forms::Get<Form9>().Fechar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AbrirALicao)->Unit(benchmark::kMillisecond);
 
 // The page's drawing alone, as the sequencer runs it.
 void DesenhoDaPagina(benchmark::State& state)
@@ -57,6 +73,25 @@ void VirarParaAPagina(benchmark::State& state)
 }
 BENCHMARK(VirarParaAPagina)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
+// The same the first time the page is shown: its picture laid out and drawn from its source
+// (nothing cached), then the canvas.
+void VirarParaAPaginaPelaPrimeiraVez(benchmark::State& state)
+{
+    Form9& janela = Licao();
+    const int pagina = PaginasEstaticas[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        EsquecerPaginas();
+        janela.PaginaActiva = static_cast<std::int16_t>(pagina - 1);
+        janela.Seguinte->setEnabled(true);
+        state.ResumeTiming();
+        janela.Seguinte->click();
+        QApplication::processEvents();
+    }
+    state.SetLabel("página " + std::to_string(pagina));
+}
+BENCHMARK(VirarParaAPaginaPelaPrimeiraVez)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
 // The whole sweep of page 19 at speed 0 (2 × 4001 positions, each a secant computed, drawn
 // in not-merge-pen, one event pump, drawn again in invert); the counter gives one position.
 void VarrimentoDaPagina19(benchmark::State& state)
@@ -71,8 +106,8 @@ void VarrimentoDaPagina19(benchmark::State& state)
         state.ResumeTiming();
         janela.Seguinte->click();
     }
-    state.counters["posição"] =
-        benchmark::Counter(8002, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["posição"]
+        = benchmark::Counter(8002, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(VarrimentoDaPagina19)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -91,8 +126,8 @@ void VarrimentoDaPagina8(benchmark::State& state)
         state.ResumeTiming();
         janela.Seguinte->click();
     }
-    state.counters["posição"] =
-        benchmark::Counter(301, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["posição"]
+        = benchmark::Counter(301, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(VarrimentoDaPagina8)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -72,8 +72,8 @@ Form9::Form9()
     Varelta = Navegacao::Varelta(barra, this);
     Navegacao::ComandosDeConsulta(barra, false, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
 
-    Label1 = new Label(this, QRect(420, 360, 0, 0), QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "),
-                       true);
+    Label1
+        = new Label(this, QRect(420, 360, 0, 0), QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "), true);
     Label1->SetFont(QStringLiteral("Comic Sans MS"), 14.25, true);
     Label1->SetForeColor(Palette::LightRed);
 
@@ -83,7 +83,8 @@ Form9::Form9()
     Picture1->SetBackground(Palette::White);
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
     for (std::size_t k = 0; k < Image1.size(); ++k) {
-        Image1[k] = new CanvasImage(Picture1, QStringLiteral(":/assets/lesson/%1.xpm").arg(QLatin1String(Marcadores[k].figura)));
+        Image1[k] = new CanvasImage(Picture1,
+                                    QStringLiteral(":/assets/lesson/%1.xpm").arg(QLatin1String(Marcadores[k].figura)));
         Image1[k]->setAccessibleName(QString::fromUtf8(Marcadores[k].papel));
     }
     Image5 = new Image(Picture1, QRect(0, 0, 8535, 9810), Imagem("image5"), QStringLiteral("Introdução da lição"));
@@ -103,8 +104,8 @@ Form9::Form9()
                                  QStringLiteral("Ir para a página anterior."));
     Parar = new PictureButton(Opções, QRect(2280, 360, 615, 615), QStringLiteral("Parar"), Imagem("parar"),
                               QStringLiteral("Suspende a geração do gráfico"));
-    Continuar = new PictureButton(Opções, QRect(2220, 360, 615, 615), QStringLiteral("Continuar"),
-                                  Imagem("continuar"), QStringLiteral("Continua a geração do gráfico"));
+    Continuar = new PictureButton(Opções, QRect(2220, 360, 615, 615), QStringLiteral("Continuar"), Imagem("continuar"),
+                                  QStringLiteral("Continua a geração do gráfico"));
     HScroll1 = new SpeedBar(Opções, QRect(3240, 720, 2175, 315), 10, 0, 5);
     HScroll1->setAccessibleName(QStringLiteral("Velocidade"));
     Label2 = new Label(Opções, QRect(3480, 300, 0, 0), QStringLiteral("Página activa:"), true);
@@ -265,8 +266,7 @@ bool Form9::Tecla(int tecla)
         else if (pode(Continuar))
             Continuar_Click();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -281,8 +281,8 @@ bool Form9::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->modifiers() == Qt::NoModifier &&
-            (tecla->key() == Qt::Key_Right || tecla->key() == Qt::Key_Left || tecla->key() == Qt::Key_Space)) {
+        if (tecla->modifiers() == Qt::NoModifier
+            && (tecla->key() == Qt::Key_Right || tecla->key() == Qt::Key_Left || tecla->key() == Qt::Key_Space)) {
             if (!tecla->isAutoRepeat())
                 Tecla(tecla->key());
             return true;

@@ -99,8 +99,8 @@ public:
     // meeting at (−9, −9).
     void EixosCanto();
     // Prints "a", "x", "f(a)", "f(x)", "A", "X" at the six positions, in the ink colour.
-    void EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx,
-                         double fxy, double Ax, double Ay, double Xx, double Xy);
+    void EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx, double fxy,
+                         double Ax, double Ay, double Xx, double Xy);
     // Moves marker k so that its top-left corner lies at (x − dx, y + dy) in the world window
     // in effect; with one offset d both are d.
     void PosicionarMarcador(int k, double x, double y, double d) { PosicionarMarcador(k, x, y, d, d); }
@@ -129,8 +129,7 @@ public:
     // double precision after each position, while x ≤ e for a positive step and x ≥ e for a
     // negative one; the end is reached only if the additions land on it exactly. `passo` is
     // called with each x and answers false to stop the walk, which then answers false.
-    template <class Passo>
-    static bool Percorrer(double s, double e, double h, Passo&& passo)
+    template <class Passo> static bool Percorrer(double s, double e, double h, Passo&& passo)
     {
         if (h > 0) {
             for (double x = s; x <= e; x += h)
@@ -145,8 +144,7 @@ public:
     }
 
     // One animation step: draws `linhas` in not-merge-pen, waits, draws them again in invert.
-    template <class Linhas>
-    bool DesenharEsperarApagar(Linhas&& linhas)
+    template <class Linhas> bool DesenharEsperarApagar(Linhas&& linhas)
     {
         return Passos.DesenharEsperarApagar(*Picture1, linhas);
     }

@@ -71,8 +71,8 @@ void Form9::EixosCanto()
     t.DrawText(QStringLiteral("y"));
 }
 
-void Form9::EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx,
-                            double fxy, double Ax, double Ay, double Xx, double Xy)
+void Form9::EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx, double fxy,
+                            double Ax, double Ay, double Xx, double Xy)
 {
     const struct {
         double x, y;
@@ -164,8 +164,7 @@ void Form9::DesenharSecante(Colour cor)
     Picture1->DrawSegment(AbcissaA, OrdenadaA, FimSecanteX, FimSecanteY, cor);
 }
 
-void Form9::PontosDoGrafico(double (*f)(double), double s, double e, double h, Colour cor, double minimo,
-                            double maximo)
+void Form9::PontosDoGrafico(double (*f)(double), double s, double e, double h, Colour cor, double minimo, double maximo)
 {
     PlotCanvas& t = *Picture1;
     Percorrer(s, e, h, [&](double x) {

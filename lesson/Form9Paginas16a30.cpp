@@ -46,8 +46,8 @@ constexpr double SemLimite = 1e300;
 struct Form9::FuncaoEmZero {
     struct Marcador {
         int k;
-        double v;          // the marker lies at (0, v) ...
-        double dx = 0.24;  // ... with these offsets
+        double v; // the marker lies at (0, v) ...
+        double dx = 0.24; // ... with these offsets
     };
     struct Trecho {
         double (*f)(double);
@@ -79,16 +79,16 @@ using Trecho = Form9::FuncaoEmZero::Trecho;
 
 // The jump as two loops: x = 0 gets no point of the left branch (its loop stops at −0.001)
 // and the right branch starts at (0, 3).
-const std::vector<Trecho> Salto = {{SaltoEsquerda, -8, 0, Palette::LightBlue, 8},
-                                   {SaltoDireita, 0, 8, Palette::LightBlue, 8}};
+const std::vector<Trecho> Salto
+    = {{SaltoEsquerda, -8, 0, Palette::LightBlue, 8}, {SaltoDireita, 0, 8, Palette::LightBlue, 8}};
 
 const Form9::FuncaoEmZero PaginasEstaticas[] = {
-    {{{10, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0},                  // 16
-    {{{16, 6}, {17, 3}, {18, -2}}, Salto, 9},                                  // 18
-    {{{16, 3}, {18, -2}}, Salto, 9},                                           // 20
-    {{{16, 1}, {17, 3}, {18, -2}}, Salto, 9},                                  // 22
-    {{{17, 3}, {16, -2}}, Salto, 9},                                           // 24
-    {{{18, -2}, {17, 3}, {16, -4}}, Salto, 9},                                 // 26
+    {{{10, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0}, // 16
+    {{{16, 6}, {17, 3}, {18, -2}}, Salto, 9}, // 18
+    {{{16, 3}, {18, -2}}, Salto, 9}, // 20
+    {{{16, 1}, {17, 3}, {18, -2}}, Salto, 9}, // 22
+    {{{17, 3}, {16, -2}}, Salto, 9}, // 24
+    {{{18, -2}, {17, 3}, {16, -4}}, Salto, 9}, // 26
     {{{16, -4}, {10, -4, 0.29}}, {{Cuspide, -8, 8, Palette::LightBlue, SemLimite}}, 9, true}, // 28
     {{{16, 3}},
      {{Anguloso, -8, 8, Palette::LightBlue, SemLimite}, {Anguloso, -5, 5, Palette::LightRed, SemLimite}},
@@ -96,13 +96,13 @@ const Form9::FuncaoEmZero PaginasEstaticas[] = {
 };
 
 const Form9::Varrimento Varrimentos[] = {
-    {0, Cubica, Cubica, 0.005, 7, 7},                  // 17
-    {6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11},   // 19
-    {3, SaltoDireita, SaltoEsquerda, 0.001, 11, 11},   // 21
-    {1, SaltoDireita, SaltoEsquerda, 0.001, 11, 8},    // 23
-    {-2, SaltoDireita, SaltoEsquerda, 0.001, 11, 8},   // 25
-    {-4, SaltoDireita, SaltoEsquerda, 0.001, 11, 8},   // 27
-    {-4, Cuspide, Cuspide, 0.001, 11, 8},              // 29
+    {0, Cubica, Cubica, 0.005, 7, 7}, // 17
+    {6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}, // 19
+    {3, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}, // 21
+    {1, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 23
+    {-2, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 25
+    {-4, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 27
+    {-4, Cuspide, Cuspide, 0.001, 11, 8}, // 29
 };
 
 } // namespace
@@ -153,6 +153,6 @@ bool Form9::VarrerSecantes(const Varrimento& pagina)
         DesenharSecante(Palette::LightRed);
         return true;
     };
-    return meiaSecante(pagina.direita, 4, -pagina.passo, pagina.comprimentoDireita) &&
-           meiaSecante(pagina.esquerda, -4, pagina.passo, pagina.comprimentoEsquerda);
+    return meiaSecante(pagina.direita, 4, -pagina.passo, pagina.comprimentoDireita)
+        && meiaSecante(pagina.esquerda, -4, pagina.passo, pagina.comprimentoEsquerda);
 }

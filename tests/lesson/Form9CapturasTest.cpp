@@ -13,7 +13,7 @@
 
 namespace {
 
-class Form9Capturas : public WindowTest {};
+class Form9Capturas : public WindowTest { };
 
 TEST_F(Form9Capturas, SavesEveryPageAndAPausedSweep)
 {

@@ -2,6 +2,8 @@
 // the tangent of page 2, the ordinate ranges of pages 3, 4 and 18, the secant that becomes the
 // tangent (pages 8, 9, 13, 14), the cusp's column (28), the corner's middle (30), and every
 // sweep of pages 17 to 29 with the final directions of its two secants.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,8 +16,8 @@
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 #include "shell/kit/Widgets.h"
-#include "support/WindowTest.h"
 #include "support/CaseNames.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -144,8 +146,8 @@ TEST_F(Form9Desenhos, PageFourDrawsTheCubicUpToEightAndItsTangentAtP)
 
 struct CasoTangente {
     const char* Text;
-    int varrimento;       // the sweep that leaves the black secant
-    double sentido;       // +1 towards the right of A, −1 towards the left
+    int varrimento; // the sweep that leaves the black secant
+    double sentido; // +1 towards the right of A, −1 towards the left
     std::vector<double> distancias;
 };
 
@@ -154,7 +156,7 @@ void PrintTo(const CasoTangente& c, std::ostream* os)
     *os << c.Text;
 }
 
-class SecanteFinal : public Form9Desenhos, public ::testing::WithParamInterface<CasoTangente> {};
+class SecanteFinal : public Form9Desenhos, public ::testing::WithParamInterface<CasoTangente> { };
 
 TEST_P(SecanteFinal, IsTheTangentInBlackThenTwiceAsThickInLightRed)
 {
@@ -239,9 +241,13 @@ TEST_F(Form9Desenhos, PageThirtyHasALightRedMiddle)
     Form9& w = Licao();
     IrPara(w, 30);
     for (double x : {-4.9, -3.0, -1.0, 1.0, 3.0, 4.9})
-        EXPECT_TRUE(CorPerto(w, x, 3 - std::fabs(x), Palette::LightRed) && !CorPerto(w, x, 3 - std::fabs(x), Palette::LightBlue)) << x;
+        EXPECT_TRUE(CorPerto(w, x, 3 - std::fabs(x), Palette::LightRed)
+                    && !CorPerto(w, x, 3 - std::fabs(x), Palette::LightBlue))
+            << x;
     for (double x : {-7.5, -5.5, 5.5, 7.5})
-        EXPECT_TRUE(CorPerto(w, x, 3 - std::fabs(x), Palette::LightBlue) && !CorPerto(w, x, 3 - std::fabs(x), Palette::LightRed)) << x;
+        EXPECT_TRUE(CorPerto(w, x, 3 - std::fabs(x), Palette::LightBlue)
+                    && !CorPerto(w, x, 3 - std::fabs(x), Palette::LightRed))
+            << x;
 }
 
 // --- The sweeps of pages 17 to 29 -----------------------------------------------------------
@@ -250,7 +256,7 @@ struct CasoVarrimento {
     const char* Text;
     int pagina;
     double v;
-    double direitaX, direitaY;   // the direction of the last right-hand secant
+    double direitaX, direitaY; // the direction of the last right-hand secant
     double esquerdaX, esquerdaY; // and of the last left-hand secant
 };
 
@@ -259,7 +265,7 @@ void PrintTo(const CasoVarrimento& c, std::ostream* os)
     *os << c.Text;
 }
 
-class VarrimentoDeSecantes : public Form9Desenhos, public ::testing::WithParamInterface<CasoVarrimento> {};
+class VarrimentoDeSecantes : public Form9Desenhos, public ::testing::WithParamInterface<CasoVarrimento> { };
 
 TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
 {
@@ -310,8 +316,8 @@ TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
             const QRgb agora = depois.pixel(col, r);
             if (agora == Vermelho)
                 ++vermelhos;
-            const bool permitido = agora == antes || agora == Vermelho || agora == (Vermelho | Azul) ||
-                                   (antes != Branco && agora == (antes | Azul));
+            const bool permitido = agora == antes || agora == Vermelho || agora == (Vermelho | Azul)
+                || (antes != Branco && agora == (antes | Azul));
             if (!permitido)
                 ++estranhos;
         }
@@ -319,16 +325,15 @@ TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
     EXPECT_GT(vermelhos, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paginas, VarrimentoDeSecantes,
-    ::testing::Values(// The tangent y = −2x/3 runs along (3, −2).
-                      CasoVarrimento{"17 the cubic's tangent", 17, 0, 3, -2, -3, 2},
-                      CasoVarrimento{"19 both down", 19, 6, 0, -1, 0, -1},
-                      CasoVarrimento{"21 horizontal and down", 21, 3, 1, 0, 0, -1},
-                      CasoVarrimento{"23 up and down", 23, 1, 0, 1, 0, -1},
-                      CasoVarrimento{"25 up and horizontal", 25, -2, 0, 1, -1, 0},
-                      CasoVarrimento{"27 both up", 27, -4, 0, 1, 0, 1},
-                      CasoVarrimento{"29 the cusp both up", 29, -4, 0, 1, 0, 1}),
-    NamedBy<CasoVarrimento>([](const CasoVarrimento& c) { return std::string(c.Text); }));
+INSTANTIATE_TEST_SUITE_P(Paginas, VarrimentoDeSecantes,
+                         ::testing::Values( // The tangent y = −2x/3 runs along (3, −2).
+                             CasoVarrimento{"17 the cubic's tangent", 17, 0, 3, -2, -3, 2},
+                             CasoVarrimento{"19 both down", 19, 6, 0, -1, 0, -1},
+                             CasoVarrimento{"21 horizontal and down", 21, 3, 1, 0, 0, -1},
+                             CasoVarrimento{"23 up and down", 23, 1, 0, 1, 0, -1},
+                             CasoVarrimento{"25 up and horizontal", 25, -2, 0, 1, -1, 0},
+                             CasoVarrimento{"27 both up", 27, -4, 0, 1, 0, 1},
+                             CasoVarrimento{"29 the cusp both up", 29, -4, 0, 1, 0, 1}),
+                         NamedBy<CasoVarrimento>([](const CasoVarrimento& c) { return std::string(c.Text); }));
 
 } // namespace

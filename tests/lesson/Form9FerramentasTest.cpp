@@ -1,6 +1,8 @@
 // The lesson's canvas toolkit: the example function, the fixed-length secant, the loop rule of
 // every range of abscissas, the marker pictures and their places, the frames, the labels and
 // the draw-wait-erase step.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 
@@ -10,8 +12,8 @@
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 #include "shell/kit/Widgets.h"
-#include "support/WindowTest.h"
 #include "support/CaseNames.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ void PrintTo(const CasoSecante& c, std::ostream* os)
     *os << c.Text;
 }
 
-class FimDaSecante : public Form9Ferramentas, public ::testing::WithParamInterface<CasoSecante> {};
+class FimDaSecante : public Form9Ferramentas, public ::testing::WithParamInterface<CasoSecante> { };
 
 TEST_P(FimDaSecante, LiesAtTheLengthFromAAlongAP)
 {
@@ -84,7 +86,7 @@ void PrintTo(const CasoPercurso& c, std::ostream* os)
     *os << c.Text;
 }
 
-class RegraDoPercurso : public ::testing::TestWithParam<CasoPercurso> {};
+class RegraDoPercurso : public ::testing::TestWithParam<CasoPercurso> { };
 
 TEST_P(RegraDoPercurso, CountsThePositionsOfRepeatedAdditions)
 {
@@ -104,23 +106,23 @@ TEST_P(RegraDoPercurso, CountsThePositionsOfRepeatedAdditions)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RegraDoPercurso,
-    ::testing::Values(CasoPercurso{"7 to 4 by minus 0.01", 7, 4, -0.01, 301, 4, 1e-12},
-                      CasoPercurso{"1.5 to 4 by 0.01", 1.5, 4, 0.01, 251, 4, 1e-12},
-                      CasoPercurso{"4 to 0 by minus 0.005", 4, 0, -0.005, 801, 6.3e-14, 0.1e-14},
-                      CasoPercurso{"minus 4 to 0 by 0.005", -4, 0, 0.005, 801, -6.3e-14, 0.1e-14},
-                      CasoPercurso{"4 to 0 by minus 0.001", 4, 0, -0.001, 4001, 3.3e-13, 0.1e-13},
-                      CasoPercurso{"minus 4 to 0 by 0.001", -4, 0, 0.001, 4001, -3.3e-13, 0.1e-13},
-                      CasoPercurso{"graph minus 8 to 8", -8, 8, 0.001, 16000, 7.999, 1e-9},
-                      CasoPercurso{"graph minus 10 to 10", -10, 10, 0.001, 20001, 10, 1e-9},
-                      CasoPercurso{"example function 1 to 8", 1, 8, 0.001, 7000, 7.999, 1e-9},
-                      // x = 0 gets no point of the jump's left branch.
-                      CasoPercurso{"left branch minus 8 to 0", -8, 0, 0.001, 8000, -0.001, 1e-9},
-                      CasoPercurso{"right branch 0 to 8", 0, 8, 0.001, 8000, 7.999, 1e-9},
-                      // The column at the cusp: minus 3 to minus 3.9, no point at minus 4.
-                      CasoPercurso{"cusp column minus 3 to minus 4", -3, -4, -0.1, 10, -3.9, 1e-12}),
-    NamedBy<CasoPercurso>([](const CasoPercurso& c) { return std::string(c.Text); }));
+INSTANTIATE_TEST_SUITE_P(Casos, RegraDoPercurso,
+                         ::testing::Values(CasoPercurso{"7 to 4 by minus 0.01", 7, 4, -0.01, 301, 4, 1e-12},
+                                           CasoPercurso{"1.5 to 4 by 0.01", 1.5, 4, 0.01, 251, 4, 1e-12},
+                                           CasoPercurso{"4 to 0 by minus 0.005", 4, 0, -0.005, 801, 6.3e-14, 0.1e-14},
+                                           CasoPercurso{"minus 4 to 0 by 0.005", -4, 0, 0.005, 801, -6.3e-14, 0.1e-14},
+                                           CasoPercurso{"4 to 0 by minus 0.001", 4, 0, -0.001, 4001, 3.3e-13, 0.1e-13},
+                                           CasoPercurso{"minus 4 to 0 by 0.001", -4, 0, 0.001, 4001, -3.3e-13, 0.1e-13},
+                                           CasoPercurso{"graph minus 8 to 8", -8, 8, 0.001, 16000, 7.999, 1e-9},
+                                           CasoPercurso{"graph minus 10 to 10", -10, 10, 0.001, 20001, 10, 1e-9},
+                                           CasoPercurso{"example function 1 to 8", 1, 8, 0.001, 7000, 7.999, 1e-9},
+                                           // x = 0 gets no point of the jump's left branch.
+                                           CasoPercurso{"left branch minus 8 to 0", -8, 0, 0.001, 8000, -0.001, 1e-9},
+                                           CasoPercurso{"right branch 0 to 8", 0, 8, 0.001, 8000, 7.999, 1e-9},
+                                           // The column at the cusp: minus 3 to minus 3.9, no point at minus 4.
+                                           CasoPercurso{"cusp column minus 3 to minus 4", -3, -4, -0.1, 10, -3.9,
+                                                        1e-12}),
+                         NamedBy<CasoPercurso>([](const CasoPercurso& c) { return std::string(c.Text); }));
 
 TEST(RegraDoPercursoParagem, AStepThatAnswersFalseEndsTheWalk)
 {
@@ -143,7 +145,7 @@ void PrintTo(const CasoMarcador& c, std::ostream* os)
     *os << c.Text;
 }
 
-class FiguraDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoMarcador> {};
+class FiguraDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoMarcador> { };
 
 // The disc of 8 pixels across, rows 4 to 11 of the 16 x 16 picture.
 bool NoDisco(int x, int y)
@@ -157,8 +159,7 @@ bool NoDisco(int x, int y)
 
 bool NoAnel(int x, int y)
 {
-    return NoDisco(x, y) &&
-           (!NoDisco(x - 1, y) || !NoDisco(x + 1, y) || !NoDisco(x, y - 1) || !NoDisco(x, y + 1));
+    return NoDisco(x, y) && (!NoDisco(x - 1, y) || !NoDisco(x + 1, y) || !NoDisco(x, y - 1) || !NoDisco(x, y + 1));
 }
 
 TEST_P(FiguraDoMarcador, IsADiscOrAOnePixelRingOnATransparentSquare)
@@ -205,7 +206,7 @@ void PrintTo(const CasoCentro& c, std::ostream* os)
     *os << c.Text;
 }
 
-class CentroDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoCentro> {};
+class CentroDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoCentro> { };
 
 TEST_P(CentroDoMarcador, FallsOnThePoint)
 {

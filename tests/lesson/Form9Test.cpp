@@ -2,6 +2,8 @@
 // their buttons, pictures and markers, the step back, the pause and the resume during a sweep,
 // leaving the lesson in the middle of a sweep or a pause, the keyboard and the names a screen
 // reader reads.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <set>
 #include <vector>
@@ -15,8 +17,8 @@
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
-#include "support/WindowTest.h"
 #include "support/CaseNames.h"
+#include "support/WindowTest.h"
 #include "workbench/Form12.h"
 
 namespace {
@@ -59,14 +61,12 @@ protected:
 
     static bool Navegacao(const Form9& w)
     {
-        return w.Seguinte->isEnabled() && w.Anterior->isEnabled() && !w.Parar->isEnabled() &&
-               !w.Continuar->isEnabled();
+        return w.Seguinte->isEnabled() && w.Anterior->isEnabled() && !w.Parar->isEnabled() && !w.Continuar->isEnabled();
     }
 
     static bool Varrimento(const Form9& w)
     {
-        return !w.Seguinte->isEnabled() && !w.Anterior->isEnabled() && w.Parar->isEnabled() &&
-               w.Continuar->isEnabled();
+        return !w.Seguinte->isEnabled() && !w.Anterior->isEnabled() && w.Parar->isEnabled() && w.Continuar->isEnabled();
     }
 };
 
@@ -117,7 +117,7 @@ void PrintTo(const CasoControlo& c, std::ostream* os)
     *os << c.Text;
 }
 
-class ControloDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoControlo> {};
+class ControloDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoControlo> { };
 
 TEST_P(ControloDaLicao, HasItsCaptionTooltipAndPlace)
 {
@@ -141,21 +141,36 @@ TEST_P(ControloDaLicao, HasItsCaptionTooltipAndPlace)
 INSTANTIATE_TEST_SUITE_P(
     Controlos, ControloDaLicao,
     ::testing::Values(
-        CasoControlo{"Label1", [](Form9& w) { return w.Label1; },
-                     QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "), {}, {420, 360, 0, 0}},
-        CasoControlo{"Opcoes", [](Form9& w) { return w.Opções; }, QStringLiteral("Opções"), {},
-                     {9600, 9420, 5535, 1215}},
-        CasoControlo{"Seguinte", [](Form9& w) { return w.Seguinte; }, QStringLiteral("Seguinte"),
-                     QStringLiteral("Ir para a página seguinte."), {300, 360, 615, 615}},
-        CasoControlo{"Anterior", [](Form9& w) { return w.Anterior; }, QStringLiteral("Anterior"),
-                     QStringLiteral("Ir para a página anterior."), {1080, 360, 615, 615}},
-        CasoControlo{"Parar", [](Form9& w) { return w.Parar; }, QStringLiteral("Parar"),
-                     QStringLiteral("Suspende a geração do gráfico"), {2280, 360, 615, 615}},
-        CasoControlo{"Continuar", [](Form9& w) { return w.Continuar; }, QStringLiteral("Continuar"),
-                     QStringLiteral("Continua a geração do gráfico"), {2220, 360, 615, 615}},
+        CasoControlo{"Label1",
+                     [](Form9& w) { return w.Label1; },
+                     QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "),
+                     {},
+                     {420, 360, 0, 0}},
+        CasoControlo{
+            "Opcoes", [](Form9& w) { return w.Opções; }, QStringLiteral("Opções"), {}, {9600, 9420, 5535, 1215}},
+        CasoControlo{"Seguinte",
+                     [](Form9& w) { return w.Seguinte; },
+                     QStringLiteral("Seguinte"),
+                     QStringLiteral("Ir para a página seguinte."),
+                     {300, 360, 615, 615}},
+        CasoControlo{"Anterior",
+                     [](Form9& w) { return w.Anterior; },
+                     QStringLiteral("Anterior"),
+                     QStringLiteral("Ir para a página anterior."),
+                     {1080, 360, 615, 615}},
+        CasoControlo{"Parar",
+                     [](Form9& w) { return w.Parar; },
+                     QStringLiteral("Parar"),
+                     QStringLiteral("Suspende a geração do gráfico"),
+                     {2280, 360, 615, 615}},
+        CasoControlo{"Continuar",
+                     [](Form9& w) { return w.Continuar; },
+                     QStringLiteral("Continuar"),
+                     QStringLiteral("Continua a geração do gráfico"),
+                     {2220, 360, 615, 615}},
         CasoControlo{"HScroll1", [](Form9& w) { return w.HScroll1; }, {}, {}, {3240, 720, 2175, 315}},
-        CasoControlo{"Label2", [](Form9& w) { return w.Label2; }, QStringLiteral("Página activa:"), {},
-                     {3480, 300, 0, 0}},
+        CasoControlo{
+            "Label2", [](Form9& w) { return w.Label2; }, QStringLiteral("Página activa:"), {}, {3480, 300, 0, 0}},
         CasoControlo{"Label3", [](Form9& w) { return w.Label3; }, QStringLiteral("0"), {}, {4620, 300, 675, 255}}),
     NamedBy<CasoControlo>([](const CasoControlo& c) { return std::string(c.Text); }));
 
@@ -185,7 +200,7 @@ TEST_F(Form9Licao, EveryControlHasANameForAScreenReader)
 
 struct LinhaDaPagina {
     int pagina;
-    bool anima;          // a sweep: the navigation buttons are disabled while it runs
+    bool anima; // a sweep: the navigation buttons are disabled while it runs
     std::set<int> marcadores; // visible at the end of the page
 };
 
@@ -267,7 +282,7 @@ TEST_F(Form9Licao, ThirtyPagesWithTheirButtonsPicturesAndMarkers)
 // page's picture, right before the page's drawing.
 class AoMostrar : public QObject {
 public:
-    explicit AoMostrar(std::function<void()> f) : f(std::move(f)) {}
+    explicit AoMostrar(std::function<void()> f) : f(std::move(f)) { }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Show)
@@ -316,7 +331,7 @@ void PrintTo(const CasoAnterior& c, std::ostream* os)
     *os << c.Text;
 }
 
-class PassoAtras : public Form9Licao, public ::testing::WithParamInterface<CasoAnterior> {};
+class PassoAtras : public Form9Licao, public ::testing::WithParamInterface<CasoAnterior> { };
 
 TEST_P(PassoAtras, LandsOnThePageOfTheTable)
 {
@@ -339,7 +354,8 @@ std::vector<CasoAnterior> CasosAnterior()
             n.push_back("from " + std::to_string(de));
         return n;
     }();
-    const int para[31] = {0, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15, 16, 16, 18, 18, 20, 20, 22, 22, 24, 24, 26, 26, 28, 28};
+    const int para[31]
+        = {0, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15, 16, 16, 18, 18, 20, 20, 22, 22, 24, 24, 26, 26, 28, 28};
     std::vector<CasoAnterior> casos;
     for (int de = 2; de <= 30; ++de)
         casos.push_back({nomes[de - 2].c_str(), de, para[de]});
@@ -476,7 +492,7 @@ void PrintTo(const CasoSaida& c, std::ostream* os)
     *os << c.Text;
 }
 
-class SaidaDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoSaida> {};
+class SaidaDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoSaida> { };
 
 TEST_P(SaidaDaLicao, StopsTheAnimationAndDrawsNothingMore)
 {
