@@ -191,7 +191,7 @@ void Bancada()
     Assentar();
     Form5& exemplos = Forms::Get<Form5>();
     const QImage janela = Janela(exemplos);
-    Guardar(janela, "exemplos", QSize(420, 420 * janela.height() / janela.width()), Contorno::Cinzento);
+    Guardar(janela, "exemplos", QSize(250, 250 * janela.height() / janela.width()), Contorno::Cinzento);
     exemplos.Fechar->click();
     Assentar();
 }
