@@ -2,8 +2,9 @@
 // factor): its canvases then draw four image pixels for every layout pixel. DesenharGráfico
 // end to end (the click, 48 000 evaluations and points, and the repaint at the next event
 // pump), one step of the sweep at speed 0 (three evaluations, the marker, the slope, two
-// segments drawn and erased, one event pump with its repaint), and the canvas's own share of
-// an animation step (a secant drawn in not-merge-pen and erased in invert).
+// segments drawn and erased, one event pump with its repaint), one step of the secants of the
+// derivative at a point, and the canvas's own share of an animation step (a secant drawn in
+// not-merge-pen and erased in invert).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -59,6 +60,25 @@ void PassoDoVarrimentoAoDobro(benchmark::State& state)
     Racio(state, *janela.Picture1);
 }
 BENCHMARK(PassoDoVarrimentoAoDobro)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The left derivative at 2 at speed 0: Q slides from 3 to the left of P in 301 steps, each
+// with one evaluation, the marker, the slope and the secant drawn and erased with an event
+// pump; the counter gives the time of one step.
+void PassoDaSecanteAoDobro(benchmark::State& state)
+{
+    Form12& janela = Forms::Show<Form12>();
+    janela.HScroll1->SetValue(0);
+    janela.Função1->SetText(QStringLiteral("x*(1-cos(x))/2"));
+    janela.DesenharGráfico->click();
+    janela.Abcissa->SetText(QStringLiteral("2"));
+    QApplication::processEvents();
+    for (auto _ : state)
+        janela.DerivadaEsquerda->click();
+    state.counters["passo"] =
+        benchmark::Counter(301, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Racio(state, *janela.Picture1);
+}
+BENCHMARK(PassoDaSecanteAoDobro)->Unit(benchmark::kMillisecond);
 
 // A secant of the construction of the derivative, drawn and erased on a canvas at the ratio.
 void SecanteAoDobro(benchmark::State& state)
