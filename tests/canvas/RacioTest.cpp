@@ -2,7 +2,8 @@
 // pens, dots and dotted lines, text at the images' resolution, pictures over the canvas that
 // stay sharp and meet the canvas's lines, and a painting that puts one image pixel on one
 // device pixel. The ratio is forced on each canvas, except in EcraEscalado, which takes the
-// ratio Qt gives the process (ctest runs it again under QT_SCALE_FACTOR).
+// ratio Qt gives the process (ctest runs it again under QT_SCALE_FACTOR), and in DoisEcras,
+// which moves a window between two screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
+#include <utility>
 
 #include "canvas/CanvasImage.h"
 #include "canvas/Colour.h"
@@ -342,4 +347,62 @@ TEST(EcraEscalado, EachImagePixelOfTheCanvasLandsOnOneDevicePixel)
     EXPECT_EQ(mismatches, 0) << "ratio " << r;
     // The border is sunken, darker along the top than along the bottom.
     EXPECT_LT(qGray(shot.pixel(shot.width() / 2, 0)), qGray(shot.pixel(shot.width() / 2, shot.height() - 1)));
+}
+
+namespace {
+
+// The first screen of ratio 1 and the first of another ratio, when the platform offers both
+// (ctest runs the DoisEcras suites on an offscreen platform with two such screens).
+std::pair<QScreen*, QScreen*> DoisRacios()
+{
+    QScreen *um = nullptr, *outro = nullptr;
+    for (QScreen* ecra : QGuiApplication::screens()) {
+        if (ecra->devicePixelRatio() == 1 && !um)
+            um = ecra;
+        else if (ecra->devicePixelRatio() != 1 && !outro)
+            outro = ecra;
+    }
+    return {um, outro};
+}
+
+} // namespace
+
+// A window moved to a screen of another ratio: its canvas makes its images anew at that
+// ratio, keeps its drawing and puts its pictures back on their points.
+TEST(DoisEcras, ACanvasFollowsItsWindowToAScreenOfAnotherRatio)
+{
+    const auto [um, outro] = DoisRacios();
+    if (!um || !outro)
+        GTEST_SKIP() << "needs a screen of ratio 1 and one of another ratio";
+    QWidget janela;
+    janela.resize(400, 400);
+    auto* c = new PlotCanvas(&janela);
+    c->resize(333, 333);
+    c->SetBackground(Palette::White);
+    c->SetWorldWindow(-10, 10, 10, -10);
+    auto* marcador = new CanvasImage(c, QStringLiteral(":/assets/canvas/marcador_azul.xpm"));
+    marcador->MoveTo(2, 3);
+    janela.move(um->geometry().topLeft() + QPoint(50, 50));
+    janela.show();
+    janela.windowHandle()->setScreen(um);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(c->PixelRatio(), 1);
+    c->DrawSegment(-5, 0, 5, 0);
+    const double r = outro->devicePixelRatio();
+    QSignalSpy changed(c, &PlotCanvas::PixelRatioChanged);
+    janela.windowHandle()->setScreen(outro);
+    janela.move(outro->geometry().topLeft() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(c->PixelRatio(), r);
+    EXPECT_EQ(c->ScreenImage().size(), QSize(Round(329 * r), Round(329 * r)));
+    EXPECT_EQ(c->PixelAt(0, 0), Palette::Black);
+    EXPECT_EQ(marcador->PixelPosition(), c->PixelOf(2, 3) - QPoint(int(std::lround(r)) / 2, int(std::lround(r)) / 2));
+    // And back.
+    janela.windowHandle()->setScreen(um);
+    janela.move(um->geometry().topLeft() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->PixelRatio(), 1);
+    EXPECT_EQ(marcador->PixelPosition(), c->PixelOf(2, 3));
+    EXPECT_EQ(c->PixelAt(0, 0), Palette::Black);
 }

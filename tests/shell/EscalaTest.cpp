@@ -6,9 +6,12 @@
 #include <string>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <QWindow>
 
 #include "shell/kit/Escala.h"
 #include "shell/kit/Widgets.h"
@@ -91,4 +94,36 @@ TEST(EcraEscalado, DrawingsInPicturesAreDrawnInDevicePixels)
     }
     EXPECT_EQ(lugar.size(), QSize(200, 100));
     EXPECT_EQ(propria.size(), QSvgRenderer(QStringLiteral(":/assets/main/versao.svg")).defaultSize());
+}
+
+// A window moved to a screen of another ratio (ctest runs this on an offscreen platform with
+// screens of ratio 1 and 2): its drawings are drawn anew at that screen's ratio.
+TEST(DoisEcras, DrawingsFollowTheirWindowToAScreenOfAnotherRatio)
+{
+    QScreen *um = nullptr, *outro = nullptr;
+    for (QScreen* ecra : QGuiApplication::screens()) {
+        if (ecra->devicePixelRatio() == 1 && !um)
+            um = ecra;
+        else if (ecra->devicePixelRatio() != 1 && !outro)
+            outro = ecra;
+    }
+    if (!um || !outro)
+        GTEST_SKIP() << "needs a screen of ratio 1 and one of another ratio";
+    QWidget janela;
+    janela.resize(400, 300);
+    const Image imagem(&janela, QRect(60, 60, 3000, 1500), QStringLiteral(":/assets/main/ilustracao_tangentes.svg"));
+    janela.move(um->geometry().topLeft() + QPoint(50, 50));
+    janela.show();
+    janela.windowHandle()->setScreen(um);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(imagem.pixmap().size(), QSize(200, 100));
+    for (QScreen* ecra : {outro, um}) {
+        janela.windowHandle()->setScreen(ecra);
+        janela.move(ecra->geometry().topLeft() + QPoint(50, 50));
+        QCoreApplication::processEvents();
+        const qreal racio = ecra->devicePixelRatio();
+        EXPECT_EQ(imagem.pixmap().devicePixelRatio(), racio);
+        EXPECT_EQ(imagem.pixmap().size(), (QSizeF(200, 100) * racio).toSize());
+        EXPECT_EQ(imagem.size(), QSize(200, 100));
+    }
 }
