@@ -91,6 +91,7 @@ void CanvasImage::Place()
     if (ratio == 1) {
         m_imagePosition = p;
         move(p + QPoint(border, border));
+        setFixedSize(m_shown.isNull() ? QSize(16, 16) : m_shown.size());
         return;
     }
     // Shifted as the canvas shifts the dot of a pen one layout pixel wide.

@@ -404,5 +404,6 @@ TEST(DoisEcras, ACanvasFollowsItsWindowToAScreenOfAnotherRatio)
     QCoreApplication::processEvents();
     EXPECT_EQ(c->PixelRatio(), 1);
     EXPECT_EQ(marcador->PixelPosition(), c->PixelOf(2, 3));
+    EXPECT_EQ(marcador->geometry(), QRect(c->PixelOf(2, 3) + QPoint(2, 2), QSize(16, 16)));
     EXPECT_EQ(c->PixelAt(0, 0), Palette::Black);
 }
