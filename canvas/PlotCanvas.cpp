@@ -514,11 +514,11 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     // holds its middle row, and the minor coordinate moves by at most one a step), so the
     // runs are gathered first. Dotted, with dots closer than their width: the pixels are
     // gathered and sorted. Dotted with the dots apart: each dot as it comes.
-    enum class Largo { Corridas, Recolhidos, Soltos } largo = Largo::Soltos;
+    enum class Wide { Runs, Gathered, Apart } wideWay = Wide::Apart;
     if (wide)
-        largo = !dotted ? Largo::Corridas : (n > m_dotPeriod ? Largo::Recolhidos : Largo::Soltos);
+        wideWay = !dotted ? Wide::Runs : (n > m_dotPeriod ? Wide::Gathered : Wide::Apart);
     const std::int64_t base = ax + iFirst - n / 2;
-    if (largo == Largo::Corridas) {
+    if (wideWay == Wide::Runs) {
         const size_t span = size_t(std::max<std::int64_t>(0, iLast - iFirst + n));
         m_runLow.assign(span, std::numeric_limits<int>::max());
         m_runHigh.assign(span, std::numeric_limits<int>::min());
@@ -538,7 +538,7 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
                 const int py = int(steep ? ax + i : minor);
                 if (!wide) {
                     Apply(px, py, pen);
-                } else if (largo == Largo::Corridas) {
+                } else if (wideWay == Wide::Runs) {
                     // By the dot's symmetry its columns are its rows.
                     const size_t at = size_t(i - iFirst);
                     const int m0 = int(minor) - n / 2;
@@ -546,7 +546,7 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
                         m_runLow[at + d] = std::min(m_runLow[at + d], m0 + m_dotRows[d].first);
                         m_runHigh[at + d] = std::max(m_runHigh[at + d], m0 + m_dotRows[d].second);
                     }
-                } else if (largo == Largo::Recolhidos) {
+                } else if (wideWay == Wide::Gathered) {
                     AddDot(px, py);
                 } else {
                     ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
@@ -562,13 +562,13 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
             --q;
         }
     }
-    if (largo == Largo::Corridas) {
+    if (wideWay == Wide::Runs) {
         for (size_t at = 0; at < m_runLow.size(); ++at) {
             const int major = int(base + std::int64_t(at));
             for (int m = m_runLow[at]; m <= m_runHigh[at]; ++m)
                 Apply(steep ? m : major, steep ? major : m, pen);
         }
-    } else if (largo == Largo::Recolhidos) {
+    } else if (wideWay == Wide::Gathered) {
         ApplyCollected(pen);
     }
     Touch(int(std::min(a.x(), b.x())) - margin, int(std::min(a.y(), b.y())) - margin,
