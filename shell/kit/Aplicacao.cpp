@@ -98,7 +98,7 @@ void PrepararAplicacao(QApplication& app)
     // Qt's catalogues for Portugal (never the Brazilian ones): the whole "qt" one, and
     // "qtbase" where a later Qt ships it; then the program's own texts, which are asked first.
     const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString catalogo : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
+    for (const QString& catalogo : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
         auto* translator = new QTranslator(&app);
         if (translator->load(portuguese, catalogo, QStringLiteral("_"), pasta))
             QCoreApplication::installTranslator(translator);

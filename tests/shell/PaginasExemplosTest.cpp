@@ -140,8 +140,9 @@ TEST(ExemplosDasPaginas, CadaJanelaTemExemplosDasTresClasses)
             bool achado = false;
             for (const Exemplo& e : todos)
                 achado = achado || (e.pagina.rfind(pasta, 0) == 0 && e.classe == classe);
-            if (std::string(pasta) == "sintaxe" || std::string(classe) == "expressao")
+            if (std::string(pasta) == "sintaxe" || std::string(classe) == "expressao") {
                 EXPECT_TRUE(achado) << pasta << " não tem exemplos da classe " << classe;
+            }
         }
     }
 }

@@ -182,7 +182,7 @@ TEST_P(Visualizadores, PagesAndControlsSpeakToAScreenReader)
     QAccessibleInterface* seta = QAccessible::queryAccessibleInterface(v.SetaD);
     ASSERT_TRUE(seta && seta->actionInterface());
     seta->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWaitFor([&v] { return v.PaginaActual == 2; }, 2000); // the press is shown for a moment
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.PaginaActual == 2; }, 2000)); // the press is shown for a moment
     EsperaPagina(v, 2);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(v.Label2)->text(QAccessible::Name), QStringLiteral("2"));
     for (int p = 1; p <= n; ++p) {
