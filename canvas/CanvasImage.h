@@ -36,12 +36,12 @@ public:
     void MoveTo(double worldLeft, double worldTop);
     // The image pixel of the canvas where the picture's top-left corner lies (at ratio 1 the
     // inner-area pixel of the widget's top-left corner).
-    QPoint PixelPosition() const { return m_imagePosition; }
+    QPoint PixelPosition() const { return imagePosition; }
     // The picture as given (for tests).
-    const QPixmap& Picture() const { return m_picture; }
+    const QPixmap& Picture() const { return original; }
     // The picture as shown, in image pixels of the canvas (its size at ratio 1 is the
     // picture's own).
-    const QImage& ShownPicture() const { return m_shown; }
+    const QImage& ShownPicture() const { return shownImage; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,11 +50,11 @@ private:
     void ScaleToCanvas();
     void Place();
 
-    PlotCanvas* m_canvas = nullptr;
-    QPixmap m_picture;
-    QImage m_shown;
-    double m_shownRatio = 0;
-    bool m_moved = false;
-    double m_worldLeft = 0, m_worldTop = 0;
-    QPoint m_imagePosition;
+    PlotCanvas* canvas = nullptr;
+    QPixmap original;
+    QImage shownImage;
+    double shownRatio = 0;
+    bool moved = false;
+    double worldLeft = 0, worldTop = 0;
+    QPoint imagePosition;
 };

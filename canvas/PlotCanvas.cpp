@@ -67,7 +67,7 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
     setLineWidth(kBorder);
     setMidLineWidth(0);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_ratio = std::clamp(devicePixelRatioF(), kMinRatio, kMaxRatio);
+    pixelRatio = std::clamp(devicePixelRatioF(), kMinRatio, kMaxRatio);
     UpdateDotRows();
     EnsureImages();
 }
@@ -84,17 +84,17 @@ void PlotCanvas::SetWorldWindow(double left, double top, double right, double bo
           std::isfinite(bottom)) ||
         left == right || top == bottom)
         return;
-    m_pixelScale = false;
-    m_left = left;
-    m_top = top;
-    m_right = right;
-    m_bottom = bottom;
+    pixelScale = false;
+    worldLeft = left;
+    worldTop = top;
+    worldRight = right;
+    worldBottom = bottom;
     UpdateMapping();
 }
 
 void PlotCanvas::SetPixelScale()
 {
-    m_pixelScale = true;
+    pixelScale = true;
     UpdateMapping();
 }
 
@@ -103,30 +103,30 @@ int PlotCanvas::InnerHeight() const { return std::max(0, height() - 2 * kBorder)
 
 void PlotCanvas::UpdateMapping()
 {
-    if (m_pixelScale) {
-        m_left = 0;
-        m_top = 0;
-        m_right = InnerWidth();
-        m_bottom = InnerHeight();
+    if (pixelScale) {
+        worldLeft = 0;
+        worldTop = 0;
+        worldRight = InnerWidth();
+        worldBottom = InnerHeight();
         // Image pixels per layout pixel, exactly 1 at ratio 1.
-        m_kx = InnerWidth() > 0 ? ImageWidth() / double(InnerWidth()) : m_ratio;
-        m_ky = InnerHeight() > 0 ? ImageHeight() / double(InnerHeight()) : m_ratio;
+        pixelsPerX = InnerWidth() > 0 ? ImageWidth() / double(InnerWidth()) : pixelRatio;
+        pixelsPerY = InnerHeight() > 0 ? ImageHeight() / double(InnerHeight()) : pixelRatio;
         return;
     }
-    m_kx = ImageWidth() / (m_right - m_left);
-    m_ky = ImageHeight() / (m_bottom - m_top);
+    pixelsPerX = ImageWidth() / (worldRight - worldLeft);
+    pixelsPerY = ImageHeight() / (worldBottom - worldTop);
 }
 
 QPointF PlotCanvas::ToPixel(double x, double y) const
 {
     // The same arithmetic as the drawing itself, so that both agree to the last bit.
-    if (m_pixelScale) {
-        const double kx = InnerWidth() > 0 ? ImageWidth() / double(InnerWidth()) : m_ratio;
-        const double ky = InnerHeight() > 0 ? ImageHeight() / double(InnerHeight()) : m_ratio;
+    if (pixelScale) {
+        const double kx = InnerWidth() > 0 ? ImageWidth() / double(InnerWidth()) : pixelRatio;
+        const double ky = InnerHeight() > 0 ? ImageHeight() / double(InnerHeight()) : pixelRatio;
         return {x * kx, y * ky};
     }
-    return {(x - m_left) * (ImageWidth() / (m_right - m_left)),
-            (y - m_top) * (ImageHeight() / (m_bottom - m_top))};
+    return {(x - worldLeft) * (ImageWidth() / (worldRight - worldLeft)),
+            (y - worldTop) * (ImageHeight() / (worldBottom - worldTop))};
 }
 
 QPoint PlotCanvas::PixelOf(double x, double y) const
@@ -137,19 +137,19 @@ QPoint PlotCanvas::PixelOf(double x, double y) const
 
 double PlotCanvas::ScaleX() const
 {
-    return InnerWidth() > 0 ? (m_pixelScale ? 1.0 : (m_right - m_left) / InnerWidth()) : 0.0;
+    return InnerWidth() > 0 ? (pixelScale ? 1.0 : (worldRight - worldLeft) / InnerWidth()) : 0.0;
 }
 
 double PlotCanvas::ScaleY() const
 {
-    return InnerHeight() > 0 ? (m_pixelScale ? 1.0 : (m_bottom - m_top) / InnerHeight()) : 0.0;
+    return InnerHeight() > 0 ? (pixelScale ? 1.0 : (worldBottom - worldTop) / InnerHeight()) : 0.0;
 }
 
 // --- Device pixel ratio -------------------------------------------------------------------
 
 void PlotCanvas::ForcePixelRatio(double ratio)
 {
-    m_forcedRatio = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, kMinRatio, kMaxRatio) : 0;
+    forcedRatio = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, kMinRatio, kMaxRatio) : 0;
     FollowScreen();
 }
 
@@ -157,11 +157,11 @@ void PlotCanvas::ForcePixelRatio(double ratio)
 // window, painted), never on the drawing paths.
 void PlotCanvas::FollowScreen()
 {
-    double ratio = m_forcedRatio > 0 ? m_forcedRatio : devicePixelRatioF();
+    double ratio = forcedRatio > 0 ? forcedRatio : devicePixelRatioF();
     ratio = std::isfinite(ratio) ? std::clamp(ratio, kMinRatio, kMaxRatio) : 1.0;
-    if (ratio == m_ratio)
+    if (ratio == pixelRatio)
         return;
-    m_ratio = ratio;
+    pixelRatio = ratio;
     UpdateDotRows();
     EnsureImages();
     emit PixelRatioChanged();
@@ -198,19 +198,19 @@ QPoint PlotCanvas::DevicePoint(const QPointF& device)
 void PlotCanvas::EnsureImages()
 {
     const int w = InnerWidth(), h = InnerHeight();
-    if (w == m_innerW && h == m_innerH && m_ratio == m_imageRatio && !m_screen.isNull())
+    if (w == innerW && h == innerH && pixelRatio == imageRatio && !screenImage.isNull())
         return;
     const int iw = ImageLength(w), ih = ImageLength(h);
-    const QRgb fill = ToRgb32(m_background);
-    const bool rescale = m_imageRatio > 0 && m_ratio != m_imageRatio;
+    const QRgb fill = ToRgb32(background);
+    const bool rescale = imageRatio > 0 && pixelRatio != imageRatio;
     auto resized = [&](const QImage& before) {
         QImage image(std::max(iw, 1), std::max(ih, 1), QImage::Format_RGB32);
         image.fill(fill);
         if (!before.isNull()) {
             // On another screen the drawing is kept, each pixel scaled without smoothing
             // (the windows draw anew on their next activation anyway).
-            const QImage old = rescale ? before.scaled(std::max(1, int(std::lround(before.width() * m_ratio / m_imageRatio))),
-                                                       std::max(1, int(std::lround(before.height() * m_ratio / m_imageRatio))),
+            const QImage old = rescale ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
+                                                       std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
                                                        Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                        : before;
             const int cw = std::min(old.width(), image.width());
@@ -220,19 +220,19 @@ void PlotCanvas::EnsureImages()
         }
         return image;
     };
-    m_kept = resized(m_kept);
-    m_screen = resized(m_screen);
-    m_innerW = w;
-    m_innerH = h;
-    m_imageRatio = m_ratio;
-    m_width = iw;
-    m_height = ih;
-    m_keptBits = reinterpret_cast<QRgb*>(m_kept.bits());
-    m_screenBits = reinterpret_cast<QRgb*>(m_screen.bits());
-    m_stride = int(m_screen.bytesPerLine() / 4);
+    keptImage = resized(keptImage);
+    screenImage = resized(screenImage);
+    innerW = w;
+    innerH = h;
+    imageRatio = pixelRatio;
+    imageWidth = iw;
+    imageHeight = ih;
+    keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
+    screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    stride = int(screenImage.bytesPerLine() / 4);
     UpdateMapping();
-    m_reqLeft = m_reqTop = 0;
-    m_reqRight = m_reqBottom = -1;
+    reqLeft = reqTop = 0;
+    reqRight = reqBottom = -1;
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* event)
@@ -253,11 +253,11 @@ void PlotCanvas::Repaint()
 {
     EnsureImages();
     // A screen that holds only what was kept is left as it is.
-    if (m_screenOnly)
-        std::memcpy(m_screenBits, m_kept.constBits(), size_t(m_kept.sizeInBytes()));
-    m_screenOnly = false;
-    m_reqLeft = m_reqTop = 0;
-    m_reqRight = m_reqBottom = -1;
+    if (screenOnly)
+        std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
+    screenOnly = false;
+    reqLeft = reqTop = 0;
+    reqRight = reqBottom = -1;
     update();
 }
 
@@ -267,19 +267,19 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
 {
     FollowScreen();
     EnsureImages();
-    m_reqLeft = m_reqTop = 0;
-    m_reqRight = m_reqBottom = -1;
+    reqLeft = reqTop = 0;
+    reqRight = reqBottom = -1;
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
     const QPoint topLeft = DevicePoint(toDevice.map(QPointF(0, 0)));
     const QPoint bottomRight = DevicePoint(toDevice.map(QPointF(width(), height())));
     const QRect frame(topLeft, bottomRight - QPoint(1, 1));
-    const QRect inner(topLeft + QPoint(ImageBorder(), ImageBorder()), QSize(m_width, m_height));
+    const QRect inner(topLeft + QPoint(ImageBorder(), ImageBorder()), QSize(imageWidth, imageHeight));
     const QRect exposed = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
     painter.setWorldTransform(toDevice.inverted());
     const QRect target = exposed & inner;
     if (!target.isEmpty())
-        painter.drawImage(target.topLeft(), m_screen, target.translated(-inner.topLeft()));
+        painter.drawImage(target.topLeft(), screenImage, target.translated(-inner.topLeft()));
     if (!inner.contains(exposed))
         DrawSunkenBorder(painter, frame, inner);
 }
@@ -314,33 +314,33 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
 {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, m_width - 1);
-    y1 = std::min(y1, m_height - 1);
+    x1 = std::min(x1, imageWidth - 1);
+    y1 = std::min(y1, imageHeight - 1);
     if (x0 > x1 || y0 > y1)
         return;
-    if (x0 >= m_reqLeft && x1 <= m_reqRight && y0 >= m_reqTop && y1 <= m_reqBottom)
+    if (x0 >= reqLeft && x1 <= reqRight && y0 >= reqTop && y1 <= reqBottom)
         return;
     x0 = x0 / kTile * kTile;
     y0 = y0 / kTile * kTile;
-    x1 = std::min(m_width - 1, (x1 / kTile + 1) * kTile - 1);
-    y1 = std::min(m_height - 1, (y1 / kTile + 1) * kTile - 1);
-    if (m_reqLeft <= m_reqRight) {
-        x0 = std::min(x0, m_reqLeft);
-        y0 = std::min(y0, m_reqTop);
-        x1 = std::max(x1, m_reqRight);
-        y1 = std::max(y1, m_reqBottom);
+    x1 = std::min(imageWidth - 1, (x1 / kTile + 1) * kTile - 1);
+    y1 = std::min(imageHeight - 1, (y1 / kTile + 1) * kTile - 1);
+    if (reqLeft <= reqRight) {
+        x0 = std::min(x0, reqLeft);
+        y0 = std::min(y0, reqTop);
+        x1 = std::max(x1, reqRight);
+        y1 = std::max(y1, reqBottom);
     }
-    m_reqLeft = x0;
-    m_reqTop = y0;
-    m_reqRight = x1;
-    m_reqBottom = y1;
-    if (m_ratio == 1) {
+    reqLeft = x0;
+    reqTop = y0;
+    reqRight = x1;
+    reqBottom = y1;
+    if (pixelRatio == 1) {
         update(QRect(x0 + kBorder, y0 + kBorder, x1 - x0 + 1, y1 - y0 + 1));
         return;
     }
     // The image pixels in layout pixels, widened by one for the snapping of the border.
-    const int l = int(std::floor(x0 / m_ratio)) - 1, t = int(std::floor(y0 / m_ratio)) - 1;
-    const int r = int(std::ceil((x1 + 1) / m_ratio)) + 1, b = int(std::ceil((y1 + 1) / m_ratio)) + 1;
+    const int l = int(std::floor(x0 / pixelRatio)) - 1, t = int(std::floor(y0 / pixelRatio)) - 1;
+    const int r = int(std::ceil((x1 + 1) / pixelRatio)) + 1, b = int(std::ceil((y1 + 1) / pixelRatio)) + 1;
     update(QRect(l + kBorder, t + kBorder, r - l, b - t));
 }
 
@@ -348,31 +348,31 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
 
 void PlotCanvas::SetBackground(Colour colour)
 {
-    m_background = colour & 0x00FFFFFFu;
+    background = colour & 0x00FFFFFFu;
     FillBoth();
 }
 
 void PlotCanvas::Clear()
 {
     FillBoth();
-    m_textX = m_left;
-    m_textY = m_top;
+    textX = worldLeft;
+    textY = worldTop;
 }
 
 void PlotCanvas::FillBoth()
 {
     EnsureImages();
-    m_kept.fill(ToRgb32(m_background));
-    m_screen.fill(ToRgb32(m_background));
-    m_screenOnly = false;
-    m_reqLeft = m_reqTop = 0;
-    m_reqRight = m_reqBottom = -1;
+    keptImage.fill(ToRgb32(background));
+    screenImage.fill(ToRgb32(background));
+    screenOnly = false;
+    reqLeft = reqTop = 0;
+    reqRight = reqBottom = -1;
     update();
 }
 
 void PlotCanvas::SetPenWidth(int width)
 {
-    m_penWidth = std::clamp(width, 1, 255);
+    penWidth = std::clamp(width, 1, 255);
     UpdateDotRows();
 }
 
@@ -380,12 +380,12 @@ void PlotCanvas::SetPenWidth(int width)
 
 inline void PlotCanvas::Apply(int px, int py, QRgb pen)
 {
-    if (unsigned(px) >= unsigned(m_width) || unsigned(py) >= unsigned(m_height))
+    if (unsigned(px) >= unsigned(imageWidth) || unsigned(py) >= unsigned(imageHeight))
         return;
-    const std::ptrdiff_t at = std::ptrdiff_t(py) * m_stride + px;
-    m_screenBits[at] = Combine(m_screenBits[at], pen, m_mode);
-    if (m_persistent)
-        m_keptBits[at] = Combine(m_keptBits[at], pen, m_mode);
+    const std::ptrdiff_t at = std::ptrdiff_t(py) * stride + px;
+    screenBits[at] = Combine(screenBits[at], pen, drawMode);
+    if (persistent)
+        keptBits[at] = Combine(keptBits[at], pen, drawMode);
 }
 
 // The pixels of a dot of diameter n whose centre pixel is (px, py): the n x n block
@@ -394,19 +394,19 @@ inline void PlotCanvas::Apply(int px, int py, QRgb pen)
 // once for the pen width.
 void PlotCanvas::UpdateDotRows()
 {
-    m_imagePen = std::max(1, int(std::lround(m_penWidth * m_ratio)));
-    m_dotPeriod = std::max(3, int(std::lround(3 * m_ratio)));
-    const int n = m_imagePen;
+    imagePen = std::max(1, int(std::lround(penWidth * pixelRatio)));
+    dotPeriod = std::max(3, int(std::lround(3 * pixelRatio)));
+    const int n = imagePen;
     const double r = n / 2.0;
-    m_dotRows.assign(size_t(n), {0, -1});
+    dotRows.assign(size_t(n), {0, -1});
     for (int j = 0; j < n; ++j) {
         const double dy = j + 0.5 - r;
         for (int i = 0; i < n; ++i) {
             const double dx = i + 0.5 - r;
             if (dx * dx + dy * dy <= r * r + 1e-9) {
-                if (m_dotRows[j].second < m_dotRows[j].first)
-                    m_dotRows[j].first = i;
-                m_dotRows[j].second = i;
+                if (dotRows[j].second < dotRows[j].first)
+                    dotRows[j].first = i;
+                dotRows[j].second = i;
             }
         }
     }
@@ -415,51 +415,51 @@ void PlotCanvas::UpdateDotRows()
 template <class F>
 void PlotCanvas::ForEachDotPixel(int px, int py, F&& each) const
 {
-    const int x0 = px - m_imagePen / 2, y0 = py - m_imagePen / 2;
-    for (int j = 0; j < int(m_dotRows.size()); ++j)
-        for (int i = m_dotRows[j].first; i <= m_dotRows[j].second; ++i)
+    const int x0 = px - imagePen / 2, y0 = py - imagePen / 2;
+    for (int j = 0; j < int(dotRows.size()); ++j)
+        for (int i = dotRows[j].first; i <= dotRows[j].second; ++i)
             each(x0 + i, y0 + j);
 }
 
 void PlotCanvas::AddDot(int px, int py)
 {
-    ForEachDotPixel(px, py, [this](int x, int y) { m_pixels.push_back(Pack(x, y)); });
+    ForEachDotPixel(px, py, [this](int x, int y) { pixels.push_back(Pack(x, y)); });
 }
 
 void PlotCanvas::ApplyCollected(QRgb pen)
 {
-    std::sort(m_pixels.begin(), m_pixels.end());
-    m_pixels.erase(std::unique(m_pixels.begin(), m_pixels.end()), m_pixels.end());
-    for (std::uint64_t key : m_pixels)
+    std::sort(pixels.begin(), pixels.end());
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    for (std::uint64_t key : pixels)
         Apply(UnpackX(key), UnpackY(key), pen);
-    m_pixels.clear();
+    pixels.clear();
 }
 
 // --- Drawing ------------------------------------------------------------------------------
 
 void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
-    if (width() - 2 * kBorder != m_innerW || height() - 2 * kBorder != m_innerH)
+    if (width() - 2 * kBorder != innerW || height() - 2 * kBorder != innerH)
         EnsureImages();
-    const double fx = (x - m_left) * m_kx + kEdgeTolerance;
-    const double fy = (y - m_top) * m_ky + kEdgeTolerance;
+    const double fx = (x - worldLeft) * pixelsPerX + kEdgeTolerance;
+    const double fy = (y - worldTop) * pixelsPerY + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
-    if (!m_persistent)
-        m_screenOnly = true;
-    if (m_imagePen == 1) {
+    if (!persistent)
+        screenOnly = true;
+    if (imagePen == 1) {
         // The comparisons also turn away NaN; inside, truncation is the floor.
-        if (!(fx >= 0 && fy >= 0 && fx < m_width && fy < m_height))
+        if (!(fx >= 0 && fy >= 0 && fx < imageWidth && fy < imageHeight))
             return;
         const int px = int(fx), py = int(fy);
-        const std::ptrdiff_t at = std::ptrdiff_t(py) * m_stride + px;
-        if (m_mode == DrawMode::Copy) {
-            m_screenBits[at] = pen;
-            if (m_persistent)
-                m_keptBits[at] = pen;
+        const std::ptrdiff_t at = std::ptrdiff_t(py) * stride + px;
+        if (drawMode == DrawMode::Copy) {
+            screenBits[at] = pen;
+            if (persistent)
+                keptBits[at] = pen;
         } else {
             Apply(px, py, pen);
         }
-        if (px < m_reqLeft || px > m_reqRight || py < m_reqTop || py > m_reqBottom)
+        if (px < reqLeft || px > reqRight || py < reqTop || py > reqBottom)
             Touch(px, py, px, py);
         return;
     }
@@ -468,12 +468,12 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const int px = int(std::floor(fx)), py = int(std::floor(fy));
     // One dot covers each of its pixels once.
     ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
-    Touch(px - m_imagePen, py - m_imagePen, px + m_imagePen, py + m_imagePen);
+    Touch(px - imagePen, py - imagePen, px + imagePen, py + imagePen);
 }
 
 void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2)
 {
-    DrawSegment(x1, y1, x2, y2, m_ink);
+    DrawSegment(x1, y1, x2, y2, ink);
 }
 
 // Each pixel of the segment is found from its step along the major axis alone:
@@ -498,17 +498,17 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
         std::swap(ay, by);
     }
     const std::int64_t D = bx - ax, dm = by - ay;
-    const int margin = m_imagePen;
-    const std::int64_t majorLimit = steep ? m_height : m_width;
-    const std::int64_t minorLimit = steep ? m_width : m_height;
+    const int margin = imagePen;
+    const std::int64_t majorLimit = steep ? imageHeight : imageWidth;
+    const std::int64_t minorLimit = steep ? imageWidth : imageHeight;
     const std::int64_t iFirst = std::max<std::int64_t>(0, -margin - ax);
     const std::int64_t iLast = std::min<std::int64_t>(D, majorLimit + margin - ax);
     const QRgb pen = ToRgb32(colour);
-    const int n = m_imagePen;
+    const int n = imagePen;
     const bool wide = n > 1;
-    const bool dotted = m_style == LineStyle::Dotted;
-    if (!m_persistent)
-        m_screenOnly = true;
+    const bool dotted = lineStyle == LineStyle::Dotted;
+    if (!persistent)
+        screenOnly = true;
     // How a wide pen covers each pixel once. Solid: the dots of consecutive steps overlap,
     // but across the major axis each line of pixels gets one run (every column of a dot
     // holds its middle row, and the minor coordinate moves by at most one a step), so the
@@ -516,12 +516,12 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     // gathered and sorted. Dotted with the dots apart: each dot as it comes.
     enum class Wide { Runs, Gathered, Apart } wideWay = Wide::Apart;
     if (wide)
-        wideWay = !dotted ? Wide::Runs : (n > m_dotPeriod ? Wide::Gathered : Wide::Apart);
+        wideWay = !dotted ? Wide::Runs : (n > dotPeriod ? Wide::Gathered : Wide::Apart);
     const std::int64_t base = ax + iFirst - n / 2;
     if (wideWay == Wide::Runs) {
         const size_t span = size_t(std::max<std::int64_t>(0, iLast - iFirst + n));
-        m_runLow.assign(span, std::numeric_limits<int>::max());
-        m_runHigh.assign(span, std::numeric_limits<int>::min());
+        runLow.assign(span, std::numeric_limits<int>::max());
+        runHigh.assign(span, std::numeric_limits<int>::min());
     }
 
     // The quotient and remainder of (2 i dm + D) / 2D follow i step by step; at most one
@@ -531,7 +531,7 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     std::int64_t q = FloorDiv(num0, twoD), r = num0 - q * twoD;
     for (std::int64_t i = iFirst; i <= iLast; ++i) {
         // One pixel on, two off (at ratio 1), counted from the segment's start.
-        if (!dotted || i % m_dotPeriod == 0) {
+        if (!dotted || i % dotPeriod == 0) {
             const std::int64_t minor = D == 0 ? ay : ay + q;
             if (minor >= -margin && minor < minorLimit + margin) {
                 const int px = int(steep ? minor : ax + i);
@@ -543,8 +543,8 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
                     const size_t at = size_t(i - iFirst);
                     const int m0 = int(minor) - n / 2;
                     for (int d = 0; d < n; ++d) {
-                        m_runLow[at + d] = std::min(m_runLow[at + d], m0 + m_dotRows[d].first);
-                        m_runHigh[at + d] = std::max(m_runHigh[at + d], m0 + m_dotRows[d].second);
+                        runLow[at + d] = std::min(runLow[at + d], m0 + dotRows[d].first);
+                        runHigh[at + d] = std::max(runHigh[at + d], m0 + dotRows[d].second);
                     }
                 } else if (wideWay == Wide::Gathered) {
                     AddDot(px, py);
@@ -563,9 +563,9 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
         }
     }
     if (wideWay == Wide::Runs) {
-        for (size_t at = 0; at < m_runLow.size(); ++at) {
+        for (size_t at = 0; at < runLow.size(); ++at) {
             const int major = int(base + std::int64_t(at));
-            for (int m = m_runLow[at]; m <= m_runHigh[at]; ++m)
+            for (int m = runLow[at]; m <= runHigh[at]; ++m)
                 Apply(steep ? m : major, steep ? major : m, pen);
         }
     } else if (wideWay == Wide::Gathered) {
@@ -582,30 +582,30 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     EnsureImages();
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
         return;
-    if (!m_persistent)
-        m_screenOnly = true;
+    if (!persistent)
+        screenOnly = true;
     const QPoint c = PixelOf(x, y);
-    const double rp = std::abs(radius * m_kx);
+    const double rp = std::abs(radius * pixelsPerX);
     if (rp > kFar)
         return;
     const int r = int(std::lround(rp));
     const int cx = c.x(), cy = c.y();
-    const int w = m_imagePen;
+    const int w = imagePen;
     // A circle wholly outside the canvas, or one that encloses the whole canvas, draws
     // nothing.
-    if (cx + r + w < 0 || cx - r - w >= m_width || cy + r + w < 0 || cy - r - w >= m_height)
+    if (cx + r + w < 0 || cx - r - w >= imageWidth || cy + r + w < 0 || cy - r - w >= imageHeight)
         return;
-    const double farX = std::max(std::abs(double(cx)), std::abs(double(m_width - cx)));
-    const double farY = std::max(std::abs(double(cy)), std::abs(double(m_height - cy)));
+    const double farX = std::max(std::abs(double(cx)), std::abs(double(imageWidth - cx)));
+    const double farY = std::max(std::abs(double(cy)), std::abs(double(imageHeight - cy)));
     if (std::hypot(farX, farY) + w < r)
         return;
     auto add = [&](int px, int py) {
-        if (px < -w || py < -w || px >= m_width + w || py >= m_height + w)
+        if (px < -w || py < -w || px >= imageWidth + w || py >= imageHeight + w)
             return;
         if (w > 1)
             AddDot(px, py);
         else
-            m_pixels.push_back(Pack(px, py));
+            pixels.push_back(Pack(px, py));
     };
     int dx = r, dy = 0, err = 1 - r;
     while (dx >= dy) {
@@ -633,48 +633,48 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
 
 void PlotCanvas::SetTextPosition(double x, double y)
 {
-    m_textX = x;
-    m_textY = y;
+    textX = x;
+    textY = y;
 }
 
 void PlotCanvas::SetFont(const QString& face, double points, bool bold)
 {
-    m_fontFace = face;
-    m_fontPoints = points;
-    m_fontBold = bold;
+    fontFace = face;
+    fontPoints = points;
+    fontBold = bold;
 }
 
-void PlotCanvas::SetFontFace(const QString& face) { m_fontFace = face; }
-void PlotCanvas::SetFontSize(double points) { m_fontPoints = points; }
-void PlotCanvas::SetFontBold(bool bold) { m_fontBold = bold; }
+void PlotCanvas::SetFontFace(const QString& face) { fontFace = face; }
+void PlotCanvas::SetFontSize(double points) { fontPoints = points; }
+void PlotCanvas::SetFontBold(bool bold) { fontBold = bold; }
 
 // Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers of
 // the axes stay legible only smoothed. Larger text is aliased. The size that decides is the
 // layout size, so that a text keeps its look on every screen.
-bool PlotCanvas::SmallText() const { return PixelSizeFor(m_fontPoints) < kSmoothTextBelow; }
+bool PlotCanvas::SmallText() const { return PixelSizeFor(fontPoints) < kSmoothTextBelow; }
 
 // The font at the images' resolution.
 QFont PlotCanvas::CurrentQFont() const
 {
-    QFont font = FontFor(m_fontFace, m_fontPoints, m_fontBold);
+    QFont font = FontFor(fontFace, fontPoints, fontBold);
     font.setStyleStrategy(SmallText() ? QFont::PreferAntialias : QFont::NoAntialias);
-    if (m_ratio != 1)
-        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_ratio))));
+    if (pixelRatio != 1)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * pixelRatio))));
     return font;
 }
 
 QString PlotCanvas::Shown(const QString& text) const
 {
-    return IsSymbolFace(m_fontFace) ? SymbolText(text) : text;
+    return IsSymbolFace(fontFace) ? SymbolText(text) : text;
 }
 
 QSize PlotCanvas::TextSize(const QString& text) const
 {
     const QFontMetrics metrics(CurrentQFont());
     const int w = metrics.horizontalAdvance(Shown(text)), h = metrics.height();
-    if (m_ratio == 1)
+    if (pixelRatio == 1)
         return {w, h};
-    return {int(std::ceil(w / m_ratio - 1e-9)), int(std::ceil(h / m_ratio - 1e-9))};
+    return {int(std::ceil(w / pixelRatio - 1e-9)), int(std::ceil(h / pixelRatio - 1e-9))};
 }
 
 void PlotCanvas::DrawText(const QString& text)
@@ -682,31 +682,31 @@ void PlotCanvas::DrawText(const QString& text)
     EnsureImages();
     if (text.isEmpty())
         return;
-    if (!m_persistent)
-        m_screenOnly = true;
+    if (!persistent)
+        screenOnly = true;
     const QFont font = CurrentQFont();
     const QFontMetrics metrics(font);
     const QString shown = Shown(text);
     const int advance = metrics.horizontalAdvance(shown);
-    if (std::isfinite(m_textX) && std::isfinite(m_textY)) {
-        const QPoint at = PixelOf(m_textX, m_textY);
-        if (at.x() < m_width && at.y() < m_height && at.x() + advance + metrics.height() >= 0 &&
+    if (std::isfinite(textX) && std::isfinite(textY)) {
+        const QPoint at = PixelOf(textX, textY);
+        if (at.x() < imageWidth && at.y() < imageHeight && at.x() + advance + metrics.height() >= 0 &&
             at.y() + metrics.height() >= 0) {
             auto paint = [&](QImage& image) {
                 QPainter painter(&image);
                 painter.setRenderHint(QPainter::TextAntialiasing, SmallText());
                 painter.setFont(font);
-                painter.setPen(ToQColor(m_ink));
+                painter.setPen(ToQColor(ink));
                 painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), shown);
             };
-            paint(m_screen);
-            if (m_persistent)
-                paint(m_kept);
+            paint(screenImage);
+            if (persistent)
+                paint(keptImage);
             Touch(at.x() - ImageBorder(), at.y(), at.x() + advance + metrics.height(),
                   at.y() + metrics.height());
         }
     }
-    m_textX += (advance / m_ratio) * ScaleX();
+    textX += (advance / pixelRatio) * ScaleX();
 }
 
 void PlotCanvas::DrawNumber(double value) { DrawText(FormatNumber(value)); }
@@ -749,20 +749,20 @@ QString PlotCanvas::FormatNumber(double value)
 QImage PlotCanvas::ScreenImage() const
 {
     const_cast<PlotCanvas*>(this)->EnsureImages();
-    return m_screen.copy();
+    return screenImage.copy();
 }
 
 QImage PlotCanvas::KeptImage() const
 {
     const_cast<PlotCanvas*>(this)->EnsureImages();
-    return m_kept.copy();
+    return keptImage.copy();
 }
 
 Colour PlotCanvas::PixelAt(double x, double y) const
 {
     const_cast<PlotCanvas*>(this)->EnsureImages();
     const QPoint p = PixelOf(x, y);
-    if (p.x() < 0 || p.y() < 0 || p.x() >= m_width || p.y() >= m_height)
+    if (p.x() < 0 || p.y() < 0 || p.x() >= imageWidth || p.y() >= imageHeight)
         return Colour(-1);
-    return FromRgb32(m_screen.pixel(p));
+    return FromRgb32(screenImage.pixel(p));
 }

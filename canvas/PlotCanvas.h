@@ -90,11 +90,11 @@ public:
     // A window with left == right or top == bottom, or not finite, is refused.
     void SetWorldWindow(double left, double top, double right, double bottom);
     void SetPixelScale();
-    bool PixelScale() const { return m_pixelScale; }
-    double WorldLeft() const { return m_left; }
-    double WorldTop() const { return m_top; }
-    double WorldRight() const { return m_right; }
-    double WorldBottom() const { return m_bottom; }
+    bool PixelScale() const { return pixelScale; }
+    double WorldLeft() const { return worldLeft; }
+    double WorldTop() const { return worldTop; }
+    double WorldRight() const { return worldRight; }
+    double WorldBottom() const { return worldBottom; }
     // The inner area in layout pixels.
     int InnerWidth() const;
     int InnerHeight() const;
@@ -110,7 +110,7 @@ public:
     // --- Device pixel ratio ------------------------------------------------------------
     // Image pixels per layout pixel: the screen's device pixel ratio, followed when the
     // canvas changes screen, unless forced.
-    double PixelRatio() const { return m_ratio; }
+    double PixelRatio() const { return pixelRatio; }
     // Makes the images at this ratio whatever the screen (tests and benchmarks look at the
     // drawing of other screens this way); 0 follows the screen again.
     void ForcePixelRatio(double ratio);
@@ -118,7 +118,7 @@ public:
     int ImageWidth() const { return ImageLength(InnerWidth()); }
     int ImageHeight() const { return ImageLength(InnerHeight()); }
     // The pen width in image pixels.
-    int ImagePenWidth() const { return m_imagePen; }
+    int ImagePenWidth() const { return imagePen; }
     // The border's width in image pixels: the images start this far into the widget.
     int ImageBorder() const { return ImageLength(kBorder); }
     // The device pixel whose top-left corner is nearest a device position (a painter's
@@ -127,22 +127,22 @@ public:
     static QPoint DevicePoint(const QPointF& device);
 
     // --- State -------------------------------------------------------------------------
-    void SetPersistent(bool on) { m_persistent = on; }
-    bool Persistent() const { return m_persistent; }
+    void SetPersistent(bool on) { persistent = on; }
+    bool Persistent() const { return persistent; }
     // Fills the whole inner area (both images) with the colour: the drawing is erased.
     void SetBackground(Colour colour);
-    Colour Background() const { return m_background; }
+    Colour Background() const { return background; }
     // Both images to the background colour; the text position back to the top-left corner.
     void Clear();
-    void SetInk(Colour colour) { m_ink = colour; }
-    Colour Ink() const { return m_ink; }
-    void SetDrawMode(DrawMode mode) { m_mode = mode; }
-    DrawMode Mode() const { return m_mode; }
-    void SetLineStyle(LineStyle style) { m_style = style; }
-    LineStyle Style() const { return m_style; }
+    void SetInk(Colour colour) { ink = colour; }
+    Colour Ink() const { return ink; }
+    void SetDrawMode(DrawMode mode) { drawMode = mode; }
+    DrawMode Mode() const { return drawMode; }
+    void SetLineStyle(LineStyle style) { lineStyle = style; }
+    LineStyle Style() const { return lineStyle; }
     // Pen width in layout pixels (1, 2, 5, 7 are the ones used; anything below 1 counts as 1).
     void SetPenWidth(int width);
-    int PenWidth() const { return m_penWidth; }
+    int PenWidth() const { return penWidth; }
     // Resets the screen image from the kept image and repaints.
     void Repaint();
 
@@ -154,11 +154,11 @@ public:
     // A single point: one pixel at image pen width 1, else a filled dot of diameter
     // ImagePenWidth().
     void DrawPoint(double x, double y, Colour colour);
-    void DrawPoint(double x, double y) { DrawPoint(x, y, m_ink); }
+    void DrawPoint(double x, double y) { DrawPoint(x, y, ink); }
     // The outline of a circle; the radius is measured along the abscissa (in world units in
     // a world window, layout pixels in the pixel scale).
     void DrawCircle(double x, double y, double radius, Colour colour);
-    void DrawCircle(double x, double y, double radius) { DrawCircle(x, y, radius, m_ink); }
+    void DrawCircle(double x, double y, double radius) { DrawCircle(x, y, radius, ink); }
 
     // --- Text --------------------------------------------------------------------------
     // Text is drawn with its top-left corner at the text position, in the ink colour, with a
@@ -166,16 +166,16 @@ public:
     // under 10 pixels (the 6-point numbers), which is smoothed to stay legible. After drawing,
     // the text position moves to the right end of the text on the same line.
     void SetTextPosition(double x, double y);
-    double TextX() const { return m_textX; }
-    double TextY() const { return m_textY; }
+    double TextX() const { return textX; }
+    double TextY() const { return textY; }
     // Current font; the canvas starts with "MS Sans Serif", 8.25 points, not bold.
     void SetFont(const QString& face, double points, bool bold);
     void SetFontFace(const QString& face);
     void SetFontSize(double points);
     void SetFontBold(bool bold);
-    const QString& FontFace() const { return m_fontFace; }
-    double FontSize() const { return m_fontPoints; }
-    bool FontBold() const { return m_fontBold; }
+    const QString& FontFace() const { return fontFace; }
+    double FontSize() const { return fontPoints; }
+    bool FontBold() const { return fontBold; }
     // Draws the text; in the "symbol" face, through SymbolText (p shows as pi).
     void DrawText(const QString& text);
     // Draws FormatNumber(value).
@@ -221,7 +221,7 @@ private:
     static int UnpackX(std::uint64_t key) { return int(std::uint32_t(key) ^ 0x80000000u); }
     static int UnpackY(std::uint64_t key) { return int(std::uint32_t(key >> 32) ^ 0x80000000u); }
 
-    int ImageLength(int layout) const { return int(std::floor(layout * m_ratio + 0.5)); }
+    int ImageLength(int layout) const { return int(std::floor(layout * pixelRatio + 0.5)); }
     void FollowScreen();
     void EnsureImages();
     void UpdateMapping();
@@ -238,42 +238,42 @@ private:
     QFont CurrentQFont() const;
     QString Shown(const QString& text) const;
 
-    QImage m_kept;
-    QImage m_screen;
+    QImage keptImage;
+    QImage screenImage;
     // The ratio asked for, the one forced (0: none), and the layout size and ratio the
-    // images were made for; m_width x m_height is their size in image pixels.
-    double m_ratio = 1;
-    double m_forcedRatio = 0;
-    int m_innerW = -1, m_innerH = -1;
-    double m_imageRatio = 0;
-    int m_width = -1, m_height = -1;
-    QRgb* m_keptBits = nullptr;
-    QRgb* m_screenBits = nullptr;
-    int m_stride = 0;
-    bool m_pixelScale = true;
-    double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
-    double m_kx = 1, m_ky = 1; // image pixels per world unit (or per layout pixel), signed
-    bool m_persistent = true;
-    Colour m_background = Palette::ControlFace;
-    Colour m_ink = Palette::Black;
-    DrawMode m_mode = DrawMode::Copy;
-    LineStyle m_style = LineStyle::Solid;
-    int m_penWidth = 1;
-    int m_imagePen = 1;
-    int m_dotPeriod = 3;
-    double m_textX = 0, m_textY = 0;
-    QString m_fontFace = QStringLiteral("MS Sans Serif");
-    double m_fontPoints = 8.25;
-    bool m_fontBold = false;
+    // images were made for; imageWidth x imageHeight is their size in image pixels.
+    double pixelRatio = 1;
+    double forcedRatio = 0;
+    int innerW = -1, innerH = -1;
+    double imageRatio = 0;
+    int imageWidth = -1, imageHeight = -1;
+    QRgb* keptBits = nullptr;
+    QRgb* screenBits = nullptr;
+    int stride = 0;
+    bool pixelScale = true;
+    double worldLeft = 0, worldTop = 0, worldRight = 1, worldBottom = 1;
+    double pixelsPerX = 1, pixelsPerY = 1; // image pixels per world unit (or per layout pixel), signed
+    bool persistent = true;
+    Colour background = Palette::ControlFace;
+    Colour ink = Palette::Black;
+    DrawMode drawMode = DrawMode::Copy;
+    LineStyle lineStyle = LineStyle::Solid;
+    int penWidth = 1;
+    int imagePen = 1;
+    int dotPeriod = 3;
+    double textX = 0, textY = 0;
+    QString fontFace = QStringLiteral("MS Sans Serif");
+    double fontPoints = 8.25;
+    bool fontBold = false;
     // The pixels a pending repaint request covers (empty when right < left).
-    int m_reqLeft = 0, m_reqTop = 0, m_reqRight = -1, m_reqBottom = -1;
+    int reqLeft = 0, reqTop = 0, reqRight = -1, reqBottom = -1;
     // The first and last column of each row of a dot of the pen width.
-    std::vector<std::pair<int, int>> m_dotRows;
+    std::vector<std::pair<int, int>> dotRows;
     // Pixels of a wide or round primitive, gathered so that each is combined only once.
-    std::vector<std::uint64_t> m_pixels;
+    std::vector<std::uint64_t> pixels;
     // The run of pixels across each line along the major axis of a wide solid segment.
-    std::vector<int> m_runLow, m_runHigh;
+    std::vector<int> runLow, runHigh;
     // Whether the screen image holds drawing the kept image has not (drawn with persistent
     // drawing off): only then has Repaint anything to copy.
-    bool m_screenOnly = false;
+    bool screenOnly = false;
 };
