@@ -23,10 +23,7 @@
 
 namespace {
 
-void Racio(benchmark::State& state, const PlotCanvas& canvas)
-{
-    state.counters["racio"] = canvas.PixelRatio();
-}
+void Racio(benchmark::State& state, const PlotCanvas& canvas) { state.counters["racio"] = canvas.PixelRatio(); }
 
 void DesenharGráficoAoDobro(benchmark::State& state)
 {
@@ -55,8 +52,8 @@ void PassoDoVarrimentoAoDobro(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state)
         janela.Calcular->click();
-    state.counters["passo"] =
-        benchmark::Counter(24001, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["passo"]
+        = benchmark::Counter(24001, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Racio(state, *janela.Picture1);
 }
 BENCHMARK(PassoDoVarrimentoAoDobro)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -74,8 +71,8 @@ void PassoDaSecanteAoDobro(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state)
         janela.DerivadaEsquerda->click();
-    state.counters["passo"] =
-        benchmark::Counter(301, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["passo"]
+        = benchmark::Counter(301, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Racio(state, *janela.Picture1);
 }
 BENCHMARK(PassoDaSecanteAoDobro)->Unit(benchmark::kMillisecond);

@@ -13,10 +13,12 @@
 namespace {
 
 // Abscissas over the workbench's range, so that nothing can be folded at compile time.
-const std::vector<double>& Samples() {
+const std::vector<double>& Samples()
+{
     static const std::vector<double> xs = [] {
         std::vector<double> v;
-        for (int i = 0; i < 1024; ++i) v.push_back(-12 + 24.0 * ((i * 389) % 1024) / 1024 + 0.00037);
+        for (int i = 0; i < 1024; ++i)
+            v.push_back(-12 + 24.0 * ((i * 389) % 1024) / 1024 + 0.00037);
         return v;
     }();
     return xs;
@@ -46,7 +48,8 @@ const Case Cases[] = {
 // One evaluation at a time by the given way of solving: Solve as the windows call it,
 // the slot-by-slot reduction, or every evaluation by the careful run alone, as one that
 // meets something unusual goes.
-void Evaluate(benchmark::State& state, void (clsEquation::*solve)(), const char* expression) {
+void Evaluate(benchmark::State& state, void (clsEquation::*solve)(), const char* expression)
+{
     const std::vector<double>& xs = Samples();
     clsEquation eq;
     eq.Equation(expression);
@@ -58,7 +61,8 @@ void Evaluate(benchmark::State& state, void (clsEquation::*solve)(), const char*
     }
 }
 
-void Native(benchmark::State& state, double (*f)(double)) {
+void Native(benchmark::State& state, double (*f)(double))
+{
     const std::vector<double>& xs = Samples();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -71,7 +75,8 @@ void Native(benchmark::State& state, double (*f)(double)) {
 // The same hand-written function when each abscissa waits for the previous result, as
 // one evaluation after another effectively does: the cost of its latency rather than of
 // its throughput, for reading the ratios.
-void NativeChained(benchmark::State& state, double (*f)(double)) {
+void NativeChained(benchmark::State& state, double (*f)(double))
+{
     const std::vector<double>& xs = Samples();
     std::size_t i = 0;
     double previous = 0;
@@ -84,7 +89,8 @@ void NativeChained(benchmark::State& state, double (*f)(double)) {
 
 // The workbench's drawing loop: x from -12 by 0.0005 while x <= 12, each point kept when
 // its value lies inside the window.
-void DrawingLoop(benchmark::State& state, const char* expression) {
+void DrawingLoop(benchmark::State& state, const char* expression)
+{
     for (auto _ : state) {
         clsEquation eq;
         eq.Equation(expression);
@@ -93,16 +99,18 @@ void DrawingLoop(benchmark::State& state, const char* expression) {
             eq.Var("x", x);
             eq.Solve();
             const double y = eq.Solution();
-            if (y > -12 && y < 12) ++inside;
+            if (y > -12 && y < 12)
+                ++inside;
         }
         benchmark::DoNotOptimize(inside);
     }
     state.SetLabel("48 000 samples");
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     for (const Case& c : Cases) {
         benchmark::RegisterBenchmark((std::string("Interpreter/") + c.Expression).c_str(), Evaluate,
                                      &clsEquation::Solve, c.Expression);
@@ -110,14 +118,12 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, Cases[0].Native);
     for (const char* e : {"x*(1-cos(x))/2", "3sen(x)-sen(3x)"})
-        benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), Evaluate,
-                                     &clsEquation::SolveByReduction, e);
+        benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), Evaluate, &clsEquation::SolveByReduction,
+                                     e);
     for (const char* e : {"x*(1-cos(x))/2", "1/x"})
-        benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Evaluate,
-                                     &clsEquation::SolveCarefully, e);
+        benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Evaluate, &clsEquation::SolveCarefully, e);
     for (const Case& c : Cases)
-        benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop,
-                                     c.Expression)
+        benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop, c.Expression)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,9 +8,9 @@
 
 #include "relation/Form13.h"
 #include "shell/Form5.h"
-#include "shell/kit/Module1.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/kit/Module1.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 
@@ -39,8 +39,8 @@ void Operacao(benchmark::State& state, Handler handler)
     state.SetLabel(Expressoes[state.range(0)]);
 }
 
-#define OPERACAO(nome)                                                                        \
-    void nome(benchmark::State& state) { Operacao(state, &Form13::nome##_Click); }            \
+#define OPERACAO(nome)                                                                                                 \
+    void nome(benchmark::State& state) { Operacao(state, &Form13::nome##_Click); }                                     \
     BENCHMARK(nome)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)
 
 OPERACAO(DesenharGráfico);

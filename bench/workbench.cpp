@@ -43,8 +43,8 @@ void PassoDoVarrimento(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state)
         janela.Calcular->click();
-    state.counters["passo"] =
-        benchmark::Counter(24001, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["passo"]
+        = benchmark::Counter(24001, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PassoDoVarrimento)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -20,17 +20,14 @@ constexpr double Passo = 0.001;
 
 // Which samples may be drawn: the flag is 1 and no value the sample is built on stands for
 // a point outside the domain.
-inline bool PodeDesenhar(std::int16_t permissao, const Valor& v)
-{
-    return permissao == 1 && !v.indefinido;
-}
+inline bool PodeDesenhar(std::int16_t permissao, const Valor& v) { return permissao == 1 && !v.indefinido; }
 
 // The walk of the first quotient, q = (f(x) - f(x - 0.001)) / (x - (x - 0.001)), the
 // backward quotient drawn at the right end of its interval, its denominator as computed.
-// F[0] = f(antes), the sample one step before the start; then for every x: y0 = F[k - 1], y1 = f(x) into F[k] (and, with
-// Q, the quotient into Q[k]); then passo(x, k, q, permissao) decides what to draw. With
-// `libertar` the flag is set to 1 at the end of every sample; without it the walk only
-// fills the tables and leaves the flag as the failures left it.
+// F[0] = f(antes), the sample one step before the start; then for every x: y0 = F[k - 1], y1 = f(x) into F[k] (and,
+// with Q, the quotient into Q[k]); then passo(x, k, q, permissao) decides what to draw. With `libertar` the flag is set
+// to 1 at the end of every sample; without it the walk only fills the tables and leaves the flag as the failures left
+// it.
 template <class PassoAmostra>
 void PassagemPrimeira(Avaliacao& eq, double antes, double inicio, double fim, Tabela& F, Tabela* Q,
                       std::int16_t& permissao, bool libertar, PassoAmostra passo)
@@ -74,8 +71,8 @@ void PassagemPrimeira(Avaliacao& eq, double antes, double inicio, double fim, Ta
 // failure there clears the flag). desenhar(x, s) is called for every sample that may be
 // drawn.
 template <class Desenhar>
-void PassagemSegunda(Avaliacao* eq, double inicio, double fim, const Tabela& Q,
-                     std::int16_t& permissao, Desenhar desenhar)
+void PassagemSegunda(Avaliacao* eq, double inicio, double fim, const Tabela& Q, std::int16_t& permissao,
+                     Desenhar desenhar)
 {
     Valor y0, y1, s;
     int k = 1;

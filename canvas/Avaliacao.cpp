@@ -12,7 +12,7 @@ const std::string NomeX = "x";
 // The interpreter numbers the faults of the text itself from here on: parentheses, names of
 // functions and variables, syntax.
 constexpr int PrimeiroErroDoTexto = 1100;
-}
+} // namespace
 
 bool Quociente(const Valor& a, const Valor& b, double d, Valor& out)
 {
@@ -24,8 +24,7 @@ bool Quociente(const Valor& a, const Valor& b, double d, Valor& out)
     return true;
 }
 
-Avaliacao::Avaliacao(const QString& texto)
-    : equacao(std::make_unique<clsEquation>())
+Avaliacao::Avaliacao(const QString& texto) : equacao(std::make_unique<clsEquation>())
 {
     equacao->Equation(texto.toStdString());
 }
@@ -85,9 +84,6 @@ QString Avaliacao::Descricao(const std::exception& failure)
     return QString::fromUtf8(failure.what());
 }
 
-QString Avaliacao::DescricaoExcesso()
-{
-    return QStringLiteral("Capacidade excedida");
-}
+QString Avaliacao::DescricaoExcesso() { return QStringLiteral("Capacidade excedida"); }
 
 } // namespace relacao

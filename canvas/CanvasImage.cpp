@@ -15,8 +15,7 @@ int Edge(int i, double ratio) { return int(std::floor(i * ratio + 1e-9)); }
 
 } // namespace
 
-CanvasImage::CanvasImage(PlotCanvas* owner, const QString& resource)
-    : QLabel(owner), canvas(owner), original(resource)
+CanvasImage::CanvasImage(PlotCanvas* owner, const QString& resource) : QLabel(owner), canvas(owner), original(resource)
 {
     setPixmap(original);
     setFrameStyle(QFrame::NoFrame);

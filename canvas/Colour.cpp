@@ -13,10 +13,9 @@ Colour FromQColor(const QColor& colour)
 namespace Palette {
 Colour At(int index)
 {
-    static constexpr Colour colours[16] = {Black,     Blue,      Green,     Cyan,
-                                           Red,       Magenta,   Brown,     LightGrey,
-                                           DarkGrey,  LightBlue, LightGreen, LightCyan,
-                                           LightRed,  LightMagenta, Yellow, White};
+    static constexpr Colour colours[16]
+        = {Black,    Blue,      Green,      Cyan,      Red,      Magenta,      Brown,  LightGrey,
+           DarkGrey, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White};
     return index >= 0 && index < 16 ? colours[index] : Black;
 }
 } // namespace Palette

@@ -16,10 +16,7 @@ constexpr QRgb ToRgb32(Colour colour)
 {
     return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
-constexpr Colour FromRgb32(QRgb pixel)
-{
-    return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
-}
+constexpr Colour FromRgb32(QRgb pixel) { return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16); }
 
 // The 16-colour palette; the windows name colours by their index 0..15.
 namespace Palette {

@@ -16,8 +16,7 @@ constexpr double kMeioPi = 1.570795;
 
 // The graduation loops: a floating-point counter from 0 up to `upper` by `step`, then from
 // 0 down to `lower` by -`step`, each visiting 0; the caller skips 0.
-template <class F>
-void PercorrerGraduacao(double lower, double upper, double step, F&& each)
+template <class F> void PercorrerGraduacao(double lower, double upper, double step, F&& each)
 {
     if (!(step > 0))
         return;
@@ -29,8 +28,8 @@ void PercorrerGraduacao(double lower, double upper, double step, F&& each)
 
 } // namespace
 
-void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& image3,
-                   CanvasImage& image2, EixosBancada& e)
+void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& image3, CanvasImage& image2,
+                   EixosBancada& e)
 {
     const std::initializer_list<PlotCanvas*> ambas = {&picture1, &picture2};
 

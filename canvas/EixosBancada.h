@@ -28,8 +28,8 @@ struct EixosBancada {
 // EixoRad = -1, the radian ticks and labels on the abscissa of Picture1 only.
 // The workbench's own DesenharEixos calls this and then hides its markers and empties its
 // value labels.
-void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& image3,
-                   CanvasImage& image2, EixosBancada& eixos);
+void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& image3, CanvasImage& image2,
+                   EixosBancada& eixos);
 
 // Tick marks every 1.570795 (pi/2 with pi = 3.14159) along the abscissa, 0 excluded.
 void MarcarRadianos(PlotCanvas& picture1, const EixosBancada& eixos);

@@ -91,9 +91,15 @@ void TelaRadianos(PlotCanvas& c)
         double x;
     };
     const Rotulo rotulos[] = {
-        {"-5p/2", -5 * kPi / 2 - 0.9}, {"-2p", -2 * kPi - 0.5}, {"-3p/2", -3 * kPi / 2 - 0.6},
-        {"-p", -kPi - 0.3},            {"-p/2", -kPi / 2 - 0.5}, {"p/2", kPi / 2 - 0.5},
-        {"p", kPi - 0.3},              {"3p/2", 3 * kPi / 2 - 0.6}, {"2p", 2 * kPi - 0.3},
+        {"-5p/2", -5 * kPi / 2 - 0.9},
+        {"-2p", -2 * kPi - 0.5},
+        {"-3p/2", -3 * kPi / 2 - 0.6},
+        {"-p", -kPi - 0.3},
+        {"-p/2", -kPi / 2 - 0.5},
+        {"p/2", kPi / 2 - 0.5},
+        {"p", kPi - 0.3},
+        {"3p/2", 3 * kPi / 2 - 0.6},
+        {"2p", 2 * kPi - 0.3},
         {"5p/2", 5 * kPi / 2 - 0.6},
     };
     for (const Rotulo& r : rotulos) {

@@ -14,10 +14,8 @@ struct Substitution {
 };
 
 constexpr Substitution kSubstitutions[] = {
-    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif},
-    {"Arial", "Liberation Sans", QFont::SansSerif},
-    {"MS Serif", "Liberation Serif", QFont::Serif},
-    {"Comic Sans MS", "Comic Neue", QFont::Cursive},
+    {"MS Sans Serif", "Liberation Sans", QFont::SansSerif}, {"Arial", "Liberation Sans", QFont::SansSerif},
+    {"MS Serif", "Liberation Serif", QFont::Serif},         {"Comic Sans MS", "Comic Neue", QFont::Cursive},
     {"symbol", "Liberation Serif", QFont::Serif},
 };
 
@@ -53,10 +51,7 @@ QFont FontFor(const QString& face, double points, bool bold)
     return font;
 }
 
-bool IsSymbolFace(const QString& face)
-{
-    return face.compare(QStringLiteral("symbol"), Qt::CaseInsensitive) == 0;
-}
+bool IsSymbolFace(const QString& face) { return face.compare(QStringLiteral("symbol"), Qt::CaseInsensitive) == 0; }
 
 QString SymbolText(const QString& text)
 {

@@ -43,12 +43,9 @@ inline int FloorToInt(double v)
 inline QRgb Combine(QRgb pixel, QRgb pen, DrawMode mode)
 {
     switch (mode) {
-    case DrawMode::Copy:
-        return pen;
-    case DrawMode::NotMergePen:
-        return ~(pen | pixel) | 0xFF000000u;
-    case DrawMode::Invert:
-        return ~pixel | 0xFF000000u;
+    case DrawMode::Copy: return pen;
+    case DrawMode::NotMergePen: return ~(pen | pixel) | 0xFF000000u;
+    case DrawMode::Invert: return ~pixel | 0xFF000000u;
     }
     return pen;
 }
@@ -80,9 +77,8 @@ void PlotCanvas::SetWorldWindow(double left, double top, double right, double bo
 {
     // A window of no width or height (or not finite) would map everything onto one line
     // or nowhere; it is refused and the previous scale stays.
-    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-          std::isfinite(bottom)) ||
-        left == right || top == bottom)
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom)) || left == right
+        || top == bottom)
         return;
     pixelScale = false;
     worldLeft = left;
@@ -178,8 +174,7 @@ bool PlotCanvas::event(QEvent* event)
 #endif
         FollowScreen();
         break;
-    default:
-        break;
+    default: break;
     }
     return done;
 }
@@ -209,10 +204,11 @@ void PlotCanvas::EnsureImages()
         if (!before.isNull()) {
             // On another screen the drawing is kept, each pixel scaled without smoothing
             // (the windows draw anew on their next activation anyway).
-            const QImage old = rescale ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
-                                                       std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
-                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                       : before;
+            const QImage old = rescale
+                ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
+                                std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
+                                Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                : before;
             const int cw = std::min(old.width(), image.width());
             const int ch = std::min(old.height(), image.height());
             for (int row = 0; row < ch; ++row)
@@ -412,8 +408,7 @@ void PlotCanvas::UpdateDotRows()
     }
 }
 
-template <class F>
-void PlotCanvas::ForEachDotPixel(int px, int py, F&& each) const
+template <class F> void PlotCanvas::ForEachDotPixel(int px, int py, F&& each) const
 {
     const int x0 = px - imagePen / 2, y0 = py - imagePen / 2;
     for (int j = 0; j < int(dotRows.size()); ++j)
@@ -471,10 +466,7 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     Touch(px - imagePen, py - imagePen, px + imagePen, py + imagePen);
 }
 
-void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2)
-{
-    DrawSegment(x1, y1, x2, y2, ink);
-}
+void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2) { DrawSegment(x1, y1, x2, y2, ink); }
 
 // Each pixel of the segment is found from its step along the major axis alone:
 //     minor = m0 + floor((2 * i * dm + D) / (2 * D)),  i = 0 .. D,
@@ -663,10 +655,7 @@ QFont PlotCanvas::CurrentQFont() const
     return font;
 }
 
-QString PlotCanvas::Shown(const QString& text) const
-{
-    return IsSymbolFace(fontFace) ? SymbolText(text) : text;
-}
+QString PlotCanvas::Shown(const QString& text) const { return IsSymbolFace(fontFace) ? SymbolText(text) : text; }
 
 QSize PlotCanvas::TextSize(const QString& text) const
 {
@@ -690,8 +679,8 @@ void PlotCanvas::DrawText(const QString& text)
     const int advance = metrics.horizontalAdvance(shown);
     if (std::isfinite(textX) && std::isfinite(textY)) {
         const QPoint at = PixelOf(textX, textY);
-        if (at.x() < imageWidth && at.y() < imageHeight && at.x() + advance + metrics.height() >= 0 &&
-            at.y() + metrics.height() >= 0) {
+        if (at.x() < imageWidth && at.y() < imageHeight && at.x() + advance + metrics.height() >= 0
+            && at.y() + metrics.height() >= 0) {
             auto paint = [&](QImage& image) {
                 QPainter painter(&image);
                 painter.setRenderHint(QPainter::TextAntialiasing, SmallText());
@@ -702,8 +691,7 @@ void PlotCanvas::DrawText(const QString& text)
             paint(screenImage);
             if (persistent)
                 paint(keptImage);
-            Touch(at.x() - ImageBorder(), at.y(), at.x() + advance + metrics.height(),
-                  at.y() + metrics.height());
+            Touch(at.x() - ImageBorder(), at.y(), at.x() + advance + metrics.height(), at.y() + metrics.height());
         }
     }
     textX += (advance / pixelRatio) * ScaleX();
@@ -711,10 +699,7 @@ void PlotCanvas::DrawText(const QString& text)
 
 void PlotCanvas::DrawNumber(double value) { DrawText(FormatNumber(value)); }
 
-void PlotCanvas::DrawNumberAndText(double value, const QString& text)
-{
-    DrawText(FormatNumber(value) + text);
-}
+void PlotCanvas::DrawNumberAndText(double value, const QString& text) { DrawText(FormatNumber(value) + text); }
 
 QString PlotCanvas::FormatNumber(double value)
 {

@@ -215,8 +215,7 @@ private:
     static constexpr int kBorder = 2;
     static std::uint64_t Pack(int x, int y)
     {
-        return (std::uint64_t(std::uint32_t(y) ^ 0x80000000u) << 32) |
-               (std::uint32_t(x) ^ 0x80000000u);
+        return (std::uint64_t(std::uint32_t(y) ^ 0x80000000u) << 32) | (std::uint32_t(x) ^ 0x80000000u);
     }
     static int UnpackX(std::uint64_t key) { return int(std::uint32_t(key) ^ 0x80000000u); }
     static int UnpackY(std::uint64_t key) { return int(std::uint32_t(key >> 32) ^ 0x80000000u); }
@@ -230,8 +229,7 @@ private:
     void Touch(int x0, int y0, int x1, int y1);
     void Apply(int px, int py, QRgb pen);
     void UpdateDotRows();
-    template <class F>
-    void ForEachDotPixel(int px, int py, F&& each) const;
+    template <class F> void ForEachDotPixel(int px, int py, F&& each) const;
     void AddDot(int px, int py);
     void ApplyCollected(QRgb pen);
     bool SmallText() const;

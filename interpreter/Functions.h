@@ -28,7 +28,7 @@ PlainFunction PlainFunctionOf(int index);
 // DomainStatus and its value is Formula(a), only checked for being finite; when it
 // fails, it is a domain failure that writes FailureCode, unless that is 0.
 struct GuardedFunction {
-    PlainFunction Formula = nullptr;  // nullptr: the function is not of this kind
+    PlainFunction Formula = nullptr; // nullptr: the function is not of this kind
     bool ZeroAllowed = false;
     std::int16_t SuccessCode = 0;
     std::int16_t FailureCode = 0;
@@ -43,4 +43,4 @@ float NextRandom();
 // Restarts the generator from the time of day.
 void ReseedRandom();
 
-}  // namespace equation
+} // namespace equation

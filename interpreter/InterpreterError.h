@@ -7,7 +7,7 @@
 // syntax) or an arithmetic routine failed. A domain failure is never raised.
 class InterpreterError : public std::exception {
 public:
-    InterpreterError(int errorNumber, std::string text) : number(errorNumber), description(std::move(text)) {}
+    InterpreterError(int errorNumber, std::string text) : number(errorNumber), description(std::move(text)) { }
 
     int Number() const { return number; }
     const std::string& Description() const { return description; }

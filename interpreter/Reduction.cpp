@@ -18,7 +18,7 @@ constexpr double EValue = 2.718281828;
 constexpr int Stop = -2;
 
 struct Operand {
-    int Status = Ok;  // Ok, or the error that reading the slot raises
+    int Status = Ok; // Ok, or the error that reading the slot raises
     double Value = 0;
     std::int32_t Register = 0;
 };
@@ -26,10 +26,11 @@ struct Operand {
 // The reduction walk, shared by the evaluation (Machine = Reducer) and by the compiler
 // (Machine = Compiler). The Machine decides what an operation does with its operands.
 template <class Machine>
-Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Workspace& w,
-             Machine& m) {
+Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Workspace& w, Machine& m)
+{
     const int n = static_cast<int>(tokens.size());
-    if (n == 0) return m.Raise(ErrInvalid, -1);
+    if (n == 0)
+        return m.Raise(ErrInvalid, -1);
 
     w.Slots.resize(n + 2);
     w.Next.resize(n + 2);
@@ -39,7 +40,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         Slot& s = w.Slots[i];
         s.Kind = tokens[i - 1].Kind == TokenKind::Empty ? SlotKind::Empty : SlotKind::Text;
         s.Token = i - 1;
-        if (s.Kind == SlotKind::Empty) continue;
+        if (s.Kind == SlotKind::Empty)
+            continue;
         w.Previous[i] = last;
         w.Next[last] = i;
         last = i;
@@ -54,7 +56,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
     };
     auto previous = [&](int p) { return w.Previous[p]; };
     auto clear = [&](int p) {
-        if (p < 1 || p > n || w.Slots[p].Kind == SlotKind::Empty) return;
+        if (p < 1 || p > n || w.Slots[p].Kind == SlotKind::Empty)
+            return;
         w.Slots[p].Kind = SlotKind::Empty;
         w.Next[w.Previous[p]] = w.Next[p];
         w.Previous[w.Next[p]] = w.Previous[p];
@@ -62,7 +65,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
     auto read = [&](int p) {
         Operand o;
         o.Status = ErrInvalid;
-        if (p == 0) return o;
+        if (p == 0)
+            return o;
         const Slot& s = w.Slots[p];
         if (s.Kind == SlotKind::Number) {
             o.Status = Ok;
@@ -88,7 +92,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
     for (int k = 0; k < entries; ++k) {
         const int p = order[k];
         Slot& here = w.Slots[p];
-        if (here.Kind != SlotKind::Text) continue;
+        if (here.Kind != SlotKind::Text)
+            continue;
         const int ti = here.Token;
         const Token& t = tokens[ti];
         int status = Ok;
@@ -97,7 +102,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         case TokenKind::Negate: {
             const int q = next(p);
             const Operand a = read(q);
-            if (a.Status != Ok) return m.Raise(a.Status, ti);
+            if (a.Status != Ok)
+                return m.Raise(a.Status, ti);
             status = m.Negate(a, here);
             clear(q);
             break;
@@ -108,9 +114,11 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         case TokenKind::Power: {
             const int l = previous(p), r = next(p);
             const Operand a = read(l);
-            if (a.Status != Ok) return m.Raise(a.Status, ti);
+            if (a.Status != Ok)
+                return m.Raise(a.Status, ti);
             const Operand b = read(r);
-            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            if (b.Status != Ok)
+                return m.Raise(b.Status, ti);
             status = m.Binary(t.Kind, a, b, w.Slots[l]);
             clear(r);
             clear(p);
@@ -119,7 +127,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         case TokenKind::Divide: {
             const int l = previous(p), r = next(p);
             const Operand b = read(r);
-            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            if (b.Status != Ok)
+                return m.Raise(b.Status, ti);
             if (l == 0) {
                 status = m.DivideNoLeft(b);
                 break;
@@ -137,7 +146,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
                 break;
             }
             const Operand b = read(r);
-            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            if (b.Status != Ok)
+                return m.Raise(b.Status, ti);
             status = m.Integer(t.Kind == TokenKind::Remainder, read(l), b, w.Slots[l]);
             clear(r);
             clear(p);
@@ -145,7 +155,8 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         }
         case TokenKind::Open: {
             const int c = closing(k);
-            if (c == 0) return m.Raise(ErrInvalid, ti);
+            if (c == 0)
+                return m.Raise(ErrInvalid, ti);
             const int q = next(p);
             if (q != 0 && q < c) {
                 here = w.Slots[q];
@@ -158,39 +169,44 @@ Outcome Walk(const std::vector<Token>& tokens, const std::vector<int>& order, Wo
         }
         case TokenKind::Function: {
             const int c = closing(k);
-            if (c == 0) return m.Raise(ErrInvalid, ti);
+            if (c == 0)
+                return m.Raise(ErrInvalid, ti);
             const int fa = next(p);
-            if (fa == 0 || fa >= c) return m.Raise(ErrNoArgument, ti);
+            if (fa == 0 || fa >= c)
+                return m.Raise(ErrNoArgument, ti);
             const int fb = previous(c);
-            if (fb <= p) return m.Raise(ErrNoArgument, ti);
+            if (fb <= p)
+                return m.Raise(ErrNoArgument, ti);
             const Operand a = read(fa);
-            if (a.Status != Ok) return m.Raise(a.Status, ti);
+            if (a.Status != Ok)
+                return m.Raise(a.Status, ti);
             const Operand b = read(fb);
-            if (b.Status != Ok) return m.Raise(b.Status, ti);
+            if (b.Status != Ok)
+                return m.Raise(b.Status, ti);
             // The function's own slot stays linked: it receives the value at once, and
             // after a failure the slots no longer matter.
             clear(fb);
             clear(fa);
             clear(c);
-            if (t.Function < 0) return m.Raise(ErrUnknownFunction, ti);
+            if (t.Function < 0)
+                return m.Raise(ErrUnknownFunction, ti);
             status = m.Function(t.Function, a, b, here);
             break;
         }
-        case TokenKind::Name:
-            status = m.Name(t, ti, here);
-            break;
+        case TokenKind::Name: status = m.Name(t, ti, here); break;
         case TokenKind::Close:
             // A ")" applied on its own would be looked up as a name; a balanced text never
             // gets here, since every applied ")" follows its "(" in the order.
             return m.Raise(ErrUndefinedVariable, ti);
-        default:
-            break;
+        default: break;
         }
-        if (status != Ok) return Outcome{status, 0, ti};
+        if (status != Ok)
+            return Outcome{status, 0, ti};
     }
 
     const Operand result = read(next(0));
-    if (result.Status != Ok) return m.Raise(result.Status, -1);
+    if (result.Status != Ok)
+        return m.Raise(result.Status, -1);
     return m.Finish(result);
 }
 
@@ -199,17 +215,20 @@ struct Reducer {
     const std::vector<VariableEntry>& Variables;
 
     static std::int32_t ConstantFor(int) { return 0; }
-    static void Put(Slot& s, double v) {
+    static void Put(Slot& s, double v)
+    {
         s.Kind = SlotKind::Number;
         s.Value = v;
     }
     static Outcome Raise(int status, int token) { return Outcome{status, 0, token}; }
     static Outcome Finish(const Operand& a) { return Outcome{Ok, a.Value}; }
-    static int Negate(const Operand& a, Slot& dst) {
+    static int Negate(const Operand& a, Slot& dst)
+    {
         Put(dst, -a.Value);
         return Ok;
     }
-    static int Binary(TokenKind op, const Operand& a, const Operand& b, Slot& dst) {
+    static int Binary(TokenKind op, const Operand& a, const Operand& b, Slot& dst)
+    {
         double v = 0;
         int s = Ok;
         switch (op) {
@@ -218,31 +237,39 @@ struct Reducer {
         case TokenKind::Multiply: s = Multiply(a.Value, b.Value, v); break;
         default: s = Power(a.Value, b.Value, v); break;
         }
-        if (s == Ok) Put(dst, v);
+        if (s == Ok)
+            Put(dst, v);
         return s;
     }
-    static int DivideNoLeft(const Operand& b) {
+    static int DivideNoLeft(const Operand& b)
+    {
         DomainStatus = (b.Value == 0) ? StatusDivisionByZero : StatusDivision;
         return DomainFailure;
     }
-    static int Divide(const Operand& a, const Operand& b, Slot& dst) {
+    static int Divide(const Operand& a, const Operand& b, Slot& dst)
+    {
         double v = 0;
         const int s = DivideOperator(a.Status, a.Value, b.Value, v);
-        if (s == Ok) Put(dst, v);
+        if (s == Ok)
+            Put(dst, v);
         return s;
     }
-    static int Integer(bool remainder, const Operand& a, const Operand& b, Slot& dst) {
+    static int Integer(bool remainder, const Operand& a, const Operand& b, Slot& dst)
+    {
         double v = 0;
         const int s = IntegerOperator(remainder, a.Status, a.Value, b.Value, v);
-        if (s == Ok) Put(dst, v);
+        if (s == Ok)
+            Put(dst, v);
         return s;
     }
     static int Fail() { return DomainFailure; }
-    static int Zero(Slot& dst) {
+    static int Zero(Slot& dst)
+    {
         Put(dst, 0);
         return Ok;
     }
-    int Name(const Token& t, int, Slot& dst) const {
+    int Name(const Token& t, int, Slot& dst) const
+    {
         switch (t.Name) {
         case NameKind::Pi: Put(dst, PiValue); return Ok;
         case NameKind::E: Put(dst, EValue); return Ok;
@@ -250,14 +277,17 @@ struct Reducer {
         case NameKind::Variable: break;
         }
         const VariableEntry& v = Variables[t.Variable];
-        if (!v.Defined) return ErrUndefinedVariable;
+        if (!v.Defined)
+            return ErrUndefinedVariable;
         Put(dst, v.Value);
         return Ok;
     }
-    static int Function(int fn, const Operand& a, const Operand& b, Slot& dst) {
+    static int Function(int fn, const Operand& a, const Operand& b, Slot& dst)
+    {
         double v = 0;
         const int s = ApplyFunction(fn, a.Value, b.Value, v);
-        if (s == Ok) Put(dst, v);
+        if (s == Ok)
+            Put(dst, v);
         return s;
     }
 };
@@ -268,16 +298,19 @@ struct Compiler {
     Plan& Target;
     std::vector<std::int32_t>& TokenRegister;
 
-    std::int32_t Constant(double v) {
+    std::int32_t Constant(double v)
+    {
         Target.Registers.push_back(v);
         return static_cast<std::int32_t>(Target.Registers.size() - 1);
     }
-    std::int32_t ConstantFor(int token) {
-        if (TokenRegister[token] < 0) TokenRegister[token] = Constant(Tokens[token].Value);
+    std::int32_t ConstantFor(int token)
+    {
+        if (TokenRegister[token] < 0)
+            TokenRegister[token] = Constant(Tokens[token].Value);
         return TokenRegister[token];
     }
-    std::int32_t Emit(Op code, std::int32_t a, std::int32_t b, std::int32_t aux, Slot* dst,
-                      int token = -1) {
+    std::int32_t Emit(Op code, std::int32_t a, std::int32_t b, std::int32_t aux, Slot* dst, int token = -1)
+    {
         Step s;
         s.Code = code;
         s.A = a;
@@ -294,50 +327,60 @@ struct Compiler {
     }
     static std::int32_t Left(const Operand& a) { return a.Status != Ok ? -a.Status : a.Register; }
 
-    Outcome Raise(int status, int token) {
+    Outcome Raise(int status, int token)
+    {
         Emit(Op::Raise, 0, 0, status, nullptr, token);
         Outcome o;
         o.Status = Stop;
         return o;
     }
-    Outcome Finish(const Operand& a) {
+    Outcome Finish(const Operand& a)
+    {
         Emit(Op::Result, a.Register, 0, 0, nullptr);
         return Outcome{};
     }
-    int Negate(const Operand& a, Slot& dst) {
+    int Negate(const Operand& a, Slot& dst)
+    {
         Emit(Op::Negate, a.Register, 0, 0, &dst);
         return Ok;
     }
-    int Binary(TokenKind op, const Operand& a, const Operand& b, Slot& dst) {
-        const Op code = op == TokenKind::Add        ? Op::Add
-                        : op == TokenKind::Subtract ? Op::Subtract
-                        : op == TokenKind::Multiply ? Op::Multiply
-                                                    : Op::Power;
+    int Binary(TokenKind op, const Operand& a, const Operand& b, Slot& dst)
+    {
+        const Op code = op == TokenKind::Add ? Op::Add
+            : op == TokenKind::Subtract      ? Op::Subtract
+            : op == TokenKind::Multiply      ? Op::Multiply
+                                             : Op::Power;
         Emit(code, a.Register, b.Register, 0, &dst);
         return Ok;
     }
-    int DivideNoLeft(const Operand& b) {
+    int DivideNoLeft(const Operand& b)
+    {
         Emit(Op::DivideNoLeft, 0, b.Register, 0, nullptr);
         return Stop;
     }
-    int Divide(const Operand& a, const Operand& b, Slot& dst) {
+    int Divide(const Operand& a, const Operand& b, Slot& dst)
+    {
         Emit(Op::Divide, Left(a), b.Register, 0, &dst);
         return a.Status != Ok ? Stop : Ok;
     }
-    int Integer(bool remainder, const Operand& a, const Operand& b, Slot& dst) {
+    int Integer(bool remainder, const Operand& a, const Operand& b, Slot& dst)
+    {
         Emit(remainder ? Op::Remainder : Op::IntegerDivide, Left(a), b.Register, 0, &dst);
         return a.Status != Ok ? Stop : Ok;
     }
-    int Fail() {
+    int Fail()
+    {
         Emit(Op::DomainFail, 0, 0, 0, nullptr);
         return Stop;
     }
-    int Zero(Slot& dst) {
+    int Zero(Slot& dst)
+    {
         dst.Kind = SlotKind::Number;
         dst.Register = Constant(0);
         return Ok;
     }
-    int Name(const Token& t, int token, Slot& dst) {
+    int Name(const Token& t, int token, Slot& dst)
+    {
         switch (t.Name) {
         case NameKind::Pi:
             dst.Kind = SlotKind::Number;
@@ -353,22 +396,24 @@ struct Compiler {
         Emit(Op::LoadVariable, 0, 0, t.Variable, &dst, token);
         return Ok;
     }
-    int Function(int fn, const Operand& a, const Operand& b, Slot& dst) {
+    int Function(int fn, const Operand& a, const Operand& b, Slot& dst)
+    {
         Emit(Op::Function, a.Register, b.Register, fn, &dst);
         return Ok;
     }
 };
 
-}  // namespace
+} // namespace
 
 Outcome Reduce(const std::vector<Token>& tokens, const std::vector<int>& order,
-               const std::vector<VariableEntry>& variables, Workspace& work) {
+               const std::vector<VariableEntry>& variables, Workspace& work)
+{
     Reducer m{variables};
     return Walk(tokens, order, work, m);
 }
 
-void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan,
-             Workspace& work) {
+void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan, Workspace& work)
+{
     plan.Steps.clear();
     plan.Registers.clear();
     plan.ReadsVariables.clear();
@@ -378,17 +423,15 @@ void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Pl
     Compiler m{tokens, plan, work.TokenRegister};
     Walk(tokens, order, work, m);
     for (const Step& s : plan.Steps)
-        if (s.Code == Op::LoadVariable &&
-            std::find(plan.ReadsVariables.begin(), plan.ReadsVariables.end(), s.Aux) ==
-                plan.ReadsVariables.end())
+        if (s.Code == Op::LoadVariable
+            && std::find(plan.ReadsVariables.begin(), plan.ReadsVariables.end(), s.Aux) == plan.ReadsVariables.end())
             plan.ReadsVariables.push_back(s.Aux);
     // A walk that stops early ends in the failing step, never in a result.
     plan.Fast.clear();
-    plan.FastEligible = !plan.Steps.empty() && plan.Steps.back().Code == Op::Result &&
-                        std::none_of(plan.Steps.begin(), plan.Steps.end(), [](const Step& s) {
-                            return s.Code == Op::LoadRandom ||
-                                   (s.Code == Op::Function && UsesRandom(s.Aux));
-                        });
+    plan.FastEligible = !plan.Steps.empty() && plan.Steps.back().Code == Op::Result
+        && std::none_of(plan.Steps.begin(), plan.Steps.end(), [](const Step& s) {
+               return s.Code == Op::LoadRandom || (s.Code == Op::Function && UsesRandom(s.Aux));
+           });
 }
 
 namespace {
@@ -398,18 +441,32 @@ namespace {
 // per operand on every run.
 enum Handler : std::uint8_t {
     GenericHandlers = static_cast<std::uint8_t>(Op::Result) + 1,
-    AddMM = GenericHandlers, AddAM, AddMA,
-    SubtractMM, SubtractAM, SubtractMA,
-    MultiplyMM, MultiplyAM, MultiplyMA,
-    DivideMM, DivideAM, DivideMA,
-    PowerMM, PowerAM, PowerMA,
-    PlainM, PlainA,
-    NegateM, NegateA,
-    ResultM, ResultA,
+    AddMM = GenericHandlers,
+    AddAM,
+    AddMA,
+    SubtractMM,
+    SubtractAM,
+    SubtractMA,
+    MultiplyMM,
+    MultiplyAM,
+    MultiplyMA,
+    DivideMM,
+    DivideAM,
+    DivideMA,
+    PowerMM,
+    PowerAM,
+    PowerMA,
+    PlainM,
+    PlainA,
+    NegateM,
+    NegateA,
+    ResultM,
+    ResultA,
     HandlerCount,
 };
 
-std::uint8_t ChooseHandler(const LinkedStep& l) {
+std::uint8_t ChooseHandler(const LinkedStep& l)
+{
     const int variant = (l.Flags & LeftIsPrevious) ? 1 : (l.Flags & RightIsPrevious) ? 2 : 0;
     switch (l.Code) {
     case Op::Add: return AddMM + variant;
@@ -417,7 +474,8 @@ std::uint8_t ChooseHandler(const LinkedStep& l) {
     case Op::Multiply: return MultiplyMM + variant;
     case Op::Power: return PowerMM + variant;
     case Op::Divide:
-        if (l.A == nullptr) break;
+        if (l.A == nullptr)
+            break;
         return DivideMM + variant;
     case Op::Plain: return PlainM + (variant == 1 ? 1 : 0);
     case Op::Negate: return NegateM + (variant == 1 ? 1 : 0);
@@ -428,10 +486,12 @@ std::uint8_t ChooseHandler(const LinkedStep& l) {
 }
 
 // Kept out of line: linking is rare, and the hot path of RunPlan stays small.
-[[gnu::noinline, gnu::cold]] void Link(Plan& plan, const std::vector<VariableEntry>& variables) {
+[[gnu::noinline, gnu::cold]] void Link(Plan& plan, const std::vector<VariableEntry>& variables)
+{
     double* const r = plan.Registers.data();
     plan.Sources.resize(plan.Registers.size());
-    for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
+    for (std::size_t i = 0; i < plan.Registers.size(); ++i)
+        plan.Sources[i] = r + i;
     plan.Linked.clear();
     const double* previous = nullptr;
     for (const Step& s : plan.Steps) {
@@ -444,22 +504,25 @@ std::uint8_t ChooseHandler(const LinkedStep& l) {
         l.Aux = s.Aux;
         l.Token = s.Token;
         l.A = s.A >= 0 ? plan.Sources[s.A] : nullptr;
-        if (s.A < 0) l.Aux = -s.A;
+        if (s.A < 0)
+            l.Aux = -s.A;
         l.B = plan.Sources[s.B];
         l.Dst = r + s.Dst;
         if (s.Code == Op::Function) {
             l.Function = PlainFunctionOf(s.Aux);
-            if (l.Function != nullptr) l.Code = Op::Plain;
+            if (l.Function != nullptr)
+                l.Code = Op::Plain;
         }
-        if (previous != nullptr && l.A == previous) l.Flags |= LeftIsPrevious;
-        if (previous != nullptr && l.B == previous) l.Flags |= RightIsPrevious;
+        if (previous != nullptr && l.A == previous)
+            l.Flags |= LeftIsPrevious;
+        if (previous != nullptr && l.B == previous)
+            l.Flags |= RightIsPrevious;
         l.Handler = ChooseHandler(l);
         previous = l.Dst;
         plan.Linked.push_back(l);
     }
     const Op last = plan.Linked.empty() ? Op::LoadVariable : plan.Linked.back().Code;
-    if (last != Op::Raise && last != Op::Result && last != Op::DomainFail &&
-        last != Op::DivideNoLeft) {
+    if (last != Op::Raise && last != Op::Result && last != Op::DomainFail && last != Op::DivideNoLeft) {
         LinkedStep end;
         end.Code = Op::Raise;
         end.Aux = ErrInvalid;
@@ -470,26 +533,24 @@ std::uint8_t ChooseHandler(const LinkedStep& l) {
     plan.LinkedVariables = variables.data();
 }
 
-[[gnu::noinline, gnu::cold]] Outcome RunSteps(Plan& plan,
-                                              const std::vector<VariableEntry>& variables);
+[[gnu::noinline, gnu::cold]] Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables);
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // Threaded dispatch: each step jumps straight to the handler of the next one, and the
 // value just computed stays in a register for a step that uses it at once. Linking ends
 // every linked plan in a step that returns, so the walk needs no bound.
-int RunLinked(const LinkedStep* s, double& value, int& token) {
+int RunLinked(const LinkedStep* s, double& value, int& token)
+{
     static const void* const handlers[] = {
-        &&loadVariable, &&loadRandom, &&negate,       &&add,           &&subtract, &&multiply,
-        &&power,        &&divide,     &&divideNoLeft, &&integerDivide, &&remainder,
-        &&domainFail,   &&function,   &&plain,        &&raise,         &&result,
-        &&addMM,        &&addAM,      &&addMA,        &&subtractMM,    &&subtractAM,
-        &&subtractMA,   &&multiplyMM, &&multiplyAM,   &&multiplyMA,    &&divideMM,
-        &&divideAM,     &&divideMA,   &&powerMM,      &&powerAM,       &&powerMA,
-        &&plainM,       &&plainA,     &&negateM,      &&negateA,       &&resultM,
-        &&resultA,
+        &&loadVariable, &&loadRandom,   &&negate,        &&add,        &&subtract,   &&multiply,   &&power,
+        &&divide,       &&divideNoLeft, &&integerDivide, &&remainder,  &&domainFail, &&function,   &&plain,
+        &&raise,        &&result,       &&addMM,         &&addAM,      &&addMA,      &&subtractMM, &&subtractAM,
+        &&subtractMA,   &&multiplyMM,   &&multiplyAM,    &&multiplyMA, &&divideMM,   &&divideAM,   &&divideMA,
+        &&powerMM,      &&powerAM,      &&powerMA,       &&plainM,     &&plainA,     &&negateM,    &&negateA,
+        &&resultM,      &&resultA,
     };
     static_assert(sizeof handlers / sizeof handlers[0] == HandlerCount);
     int status = Ok;
@@ -497,18 +558,19 @@ int RunLinked(const LinkedStep* s, double& value, int& token) {
     double v = 0;
 #define VARELTA_LEFT ((s->Flags & LeftIsPrevious) ? acc : *s->A)
 #define VARELTA_RIGHT ((s->Flags & RightIsPrevious) ? acc : *s->B)
-#define VARELTA_NEXT_STEP                          \
-    do {                                           \
-        ++s;                                       \
-        goto* handlers[s->Handler];                \
+#define VARELTA_NEXT_STEP                                                                                              \
+    do {                                                                                                               \
+        ++s;                                                                                                           \
+        goto* handlers[s->Handler];                                                                                    \
     } while (0)
-#define VARELTA_STEP(expression)       \
-    do {                               \
-        status = (expression);         \
-        if (status != Ok) goto failed; \
-        *s->Dst = v;                   \
-        acc = v;                       \
-        VARELTA_NEXT_STEP;             \
+#define VARELTA_STEP(expression)                                                                                       \
+    do {                                                                                                               \
+        status = (expression);                                                                                         \
+        if (status != Ok)                                                                                              \
+            goto failed;                                                                                               \
+        *s->Dst = v;                                                                                                   \
+        acc = v;                                                                                                       \
+        VARELTA_NEXT_STEP;                                                                                             \
     } while (0)
 
     goto* handlers[s->Handler];
@@ -541,7 +603,7 @@ remainder:
 domainFail:
     status = DomainFailure;
     goto failed;
-function: {
+function : {
     // A separate result, so that v itself never needs an address.
     double f = 0;
     status = ApplyFunction(s->Aux, VARELTA_LEFT, VARELTA_RIGHT, f);
@@ -560,18 +622,21 @@ failed:
     token = s->Token;
     return status;
 
-#define VARELTA_VARIANTS(name, call)                   \
-    name##MM : {                                       \
-        const double a = *s->A, b = *s->B;             \
-        VARELTA_STEP(call);                            \
-    }                                                  \
-    name##AM : {                                       \
-        const double a = acc, b = *s->B;               \
-        VARELTA_STEP(call);                            \
-    }                                                  \
-    name##MA : {                                       \
-        const double a = *s->A, b = acc;               \
-        VARELTA_STEP(call);                            \
+#define VARELTA_VARIANTS(name, call)                                                                                   \
+    name##MM:                                                                                                          \
+    {                                                                                                                  \
+        const double a = *s->A, b = *s->B;                                                                             \
+        VARELTA_STEP(call);                                                                                            \
+    }                                                                                                                  \
+    name##AM:                                                                                                          \
+    {                                                                                                                  \
+        const double a = acc, b = *s->B;                                                                               \
+        VARELTA_STEP(call);                                                                                            \
+    }                                                                                                                  \
+    name##MA:                                                                                                          \
+    {                                                                                                                  \
+        const double a = *s->A, b = acc;                                                                               \
+        VARELTA_STEP(call);                                                                                            \
     }
     VARELTA_VARIANTS(add, Add(a, b, v))
     VARELTA_VARIANTS(subtract, Subtract(a, b, v))
@@ -601,9 +666,10 @@ resultA:
 #undef VARELTA_LEFT
 }
 
-}  // namespace
+} // namespace
 
-int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& value, int& token) {
+int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& value, int& token)
+{
     const VariableEntry* const vars = variables.data();
     for (const std::int32_t v : plan.ReadsVariables)
         if (!vars[v].Defined) {
@@ -619,7 +685,8 @@ int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& val
 
 namespace {
 
-Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
+Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables)
+{
     double* const r = plan.Registers.data();
     const VariableEntry* const vars = variables.data();
     Outcome o;
@@ -628,7 +695,8 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
         switch (s.Code) {
         case Op::LoadVariable: {
             const VariableEntry& v = vars[s.Aux];
-            if (!v.Defined) status = ErrUndefinedVariable;
+            if (!v.Defined)
+                status = ErrUndefinedVariable;
             r[s.Dst] = v.Value;
             break;
         }
@@ -638,28 +706,24 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
         case Op::Subtract: status = Subtract(r[s.A], r[s.B], r[s.Dst]); break;
         case Op::Multiply: status = Multiply(r[s.A], r[s.B], r[s.Dst]); break;
         case Op::Power: status = Power(r[s.A], r[s.B], r[s.Dst]); break;
-        case Op::Divide:
-            status = DivideOperator(s.A < 0 ? -s.A : Ok, s.A < 0 ? 0 : r[s.A], r[s.B], r[s.Dst]);
-            break;
+        case Op::Divide: status = DivideOperator(s.A < 0 ? -s.A : Ok, s.A < 0 ? 0 : r[s.A], r[s.B], r[s.Dst]); break;
         case Op::DivideNoLeft:
             DomainStatus = (r[s.B] == 0) ? StatusDivisionByZero : StatusDivision;
             status = DomainFailure;
             break;
         case Op::IntegerDivide:
         case Op::Remainder:
-            status = IntegerOperator(s.Code == Op::Remainder, s.A < 0 ? -s.A : Ok,
-                                     s.A < 0 ? 0 : r[s.A], r[s.B], r[s.Dst]);
+            status
+                = IntegerOperator(s.Code == Op::Remainder, s.A < 0 ? -s.A : Ok, s.A < 0 ? 0 : r[s.A], r[s.B], r[s.Dst]);
             break;
         case Op::DomainFail: status = DomainFailure; break;
         case Op::Function: status = ApplyFunction(s.Aux, r[s.A], r[s.B], r[s.Dst]); break;
-        case Op::Plain: break;  // only in linked plans
+        case Op::Plain: break; // only in linked plans
         case Op::Raise:
             o.Status = s.Aux;
             o.Token = s.Token;
             return o;
-        case Op::Result:
-            o.Value = r[s.A];
-            return o;
+        case Op::Result: o.Value = r[s.A]; return o;
         }
         if (status != Ok) {
             o.Status = status;
@@ -671,7 +735,7 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables) {
     return o;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -681,28 +745,47 @@ namespace {
 // result no later step reads from memory; the rare handlers and the result's own share
 // one body for both.
 enum FastHandler : std::uint8_t {
-    FastNegateM, FastNegateA,
-    FastAddMM, FastAddAM, FastAddMA,
-    FastSubtractMM, FastSubtractAM, FastSubtractMA,
-    FastMultiplyMM, FastMultiplyAM, FastMultiplyMA,
-    FastDivideMM, FastDivideAM, FastDivideMA,
-    FastPowerMM, FastPowerAM, FastPowerMA,
-    FastIntegerDivide, FastRemainder,
-    FastPlainM, FastPlainA,
-    FastSquareM, FastSquareA,            // a power whose exponent is the constant 2
-    FastAtLeastZeroM, FastAtLeastZeroA,  // guarded by a >= 0
-    FastAboveZeroM, FastAboveZeroA,      // guarded by a > 0
+    FastNegateM,
+    FastNegateA,
+    FastAddMM,
+    FastAddAM,
+    FastAddMA,
+    FastSubtractMM,
+    FastSubtractAM,
+    FastSubtractMA,
+    FastMultiplyMM,
+    FastMultiplyAM,
+    FastMultiplyMA,
+    FastDivideMM,
+    FastDivideAM,
+    FastDivideMA,
+    FastPowerMM,
+    FastPowerAM,
+    FastPowerMA,
+    FastIntegerDivide,
+    FastRemainder,
+    FastPlainM,
+    FastPlainA,
+    FastSquareM,
+    FastSquareA, // a power whose exponent is the constant 2
+    FastAtLeastZeroM,
+    FastAtLeastZeroA, // guarded by a >= 0
+    FastAboveZeroM,
+    FastAboveZeroA, // guarded by a > 0
     FastFunction,
-    FastResultM, FastResultA,
+    FastResultM,
+    FastResultA,
     FastHandlerCount,
 };
 static_assert(FastPowerMA - FastAddMM == 14, "the binary handlers go MM, AM, MA");
 
 // The handler of one step, or FastHandlerCount when the fast pass can't run it.
 // squaring: the step is a power whose exponent is a constant 2.
-std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place, bool squaring) {
+std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place, bool squaring)
+{
     const int left = place == 1 ? 1 : 0;
-    if (squaring) return FastSquareM + left;
+    if (squaring)
+        return FastSquareM + left;
     switch (s.Code) {
     case Op::Negate: return FastNegateM + left;
     case Op::Add: return FastAddMM + place;
@@ -714,7 +797,8 @@ std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place, bool squar
     case Op::Remainder: return FastRemainder;
     case Op::Result: return FastResultM + left;
     case Op::Function: {
-        if ((f.Function = PlainFunctionOf(s.Aux)) != nullptr) return FastPlainM + left;
+        if ((f.Function = PlainFunctionOf(s.Aux)) != nullptr)
+            return FastPlainM + left;
         const GuardedFunction g = GuardedFunctionOf(s.Aux);
         if (g.Formula != nullptr && g.SuccessCode != 0) {
             f.Function = g.Formula;
@@ -735,7 +819,8 @@ struct MemoryReads {
     bool B = false;
 };
 
-MemoryReads MemoryReadsOf(std::uint8_t handler) {
+MemoryReads MemoryReadsOf(std::uint8_t handler)
+{
     switch (handler) {
     case FastNegateM:
     case FastSquareM:
@@ -759,15 +844,19 @@ MemoryReads MemoryReadsOf(std::uint8_t handler) {
     }
 }
 
-}  // namespace
+} // namespace
 
-bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
-    if (!plan.FastEligible) return false;
+bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables)
+{
+    if (!plan.FastEligible)
+        return false;
     for (const std::int32_t v : plan.ReadsVariables)
-        if (!variables[v].Defined) return false;
+        if (!variables[v].Defined)
+            return false;
     double* const r = plan.Registers.data();
     plan.Sources.resize(plan.Registers.size());
-    for (std::size_t i = 0; i < plan.Registers.size(); ++i) plan.Sources[i] = r + i;
+    for (std::size_t i = 0; i < plan.Registers.size(); ++i)
+        plan.Sources[i] = r + i;
     plan.Fast.clear();
     // Per fast step, the registers its operands come from (-1: a variable), and per
     // register the fast step that writes it (-1: a constant).
@@ -776,7 +865,8 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
     // The registers no step writes hold the constants, which never change.
     std::vector<bool> constant(plan.Registers.size(), true);
     for (const Step& s : plan.Steps)
-        if (s.Code != Op::Raise && s.Code != Op::Result) constant[s.Dst] = false;
+        if (s.Code != Op::Raise && s.Code != Op::Result)
+            constant[s.Dst] = false;
     const double* previous = nullptr;
     for (const Step& s : plan.Steps) {
         if (s.Code == Op::LoadVariable) {
@@ -803,15 +893,19 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
     // A result that no step reads from memory is never stored.
     std::vector<bool> stored(plan.Fast.size(), false);
     auto keep = [&](std::int32_t reg) {
-        if (reg >= 0 && writer[reg] >= 0) stored[writer[reg]] = true;
+        if (reg >= 0 && writer[reg] >= 0)
+            stored[writer[reg]] = true;
     };
     for (std::size_t i = 0; i < plan.Fast.size(); ++i) {
         const MemoryReads reads = MemoryReadsOf(plan.Fast[i].Handler);
-        if (reads.A) keep(operands[i].first);
-        if (reads.B) keep(operands[i].second);
+        if (reads.A)
+            keep(operands[i].first);
+        if (reads.B)
+            keep(operands[i].second);
     }
     for (std::size_t i = 0; i < plan.Fast.size(); ++i)
-        if (!stored[i]) plan.Fast[i].Handler += FastHandlerCount;
+        if (!stored[i])
+            plan.Fast[i].Handler += FastHandlerCount;
     return true;
 }
 
@@ -819,52 +913,103 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables) {
 // the raising conditions of the operators that have them; whether every result was
 // finite is read once at the end from their sum, which is finite only when all of them
 // are (the sum itself overflowing merely sends a good evaluation to the careful run).
-FastOutcome RunFast(const Plan& plan) {
+FastOutcome RunFast(const Plan& plan)
+{
     static const void* const handlers[] = {
         // Results kept in memory.
-        &&negateM, &&negateA, &&addMM, &&addAM, &&addMA, &&subtractMM, &&subtractAM,
-        &&subtractMA, &&multiplyMM, &&multiplyAM, &&multiplyMA, &&divideMM, &&divideAM,
-        &&divideMA, &&powerMM, &&powerAM, &&powerMA, &&integerDivide, &&remainder, &&plainM,
-        &&plainA, &&squareM, &&squareA, &&atLeastZeroM, &&atLeastZeroA, &&aboveZeroM, &&aboveZeroA, &&function,
-        &&resultM, &&resultA,
+        &&negateM,
+        &&negateA,
+        &&addMM,
+        &&addAM,
+        &&addMA,
+        &&subtractMM,
+        &&subtractAM,
+        &&subtractMA,
+        &&multiplyMM,
+        &&multiplyAM,
+        &&multiplyMA,
+        &&divideMM,
+        &&divideAM,
+        &&divideMA,
+        &&powerMM,
+        &&powerAM,
+        &&powerMA,
+        &&integerDivide,
+        &&remainder,
+        &&plainM,
+        &&plainA,
+        &&squareM,
+        &&squareA,
+        &&atLeastZeroM,
+        &&atLeastZeroA,
+        &&aboveZeroM,
+        &&aboveZeroA,
+        &&function,
+        &&resultM,
+        &&resultA,
         // Results in the register only.
-        &&negateMPass, &&negateAPass, &&addMMPass, &&addAMPass, &&addMAPass, &&subtractMMPass,
-        &&subtractAMPass, &&subtractMAPass, &&multiplyMMPass, &&multiplyAMPass,
-        &&multiplyMAPass, &&divideMMPass, &&divideAMPass, &&divideMAPass, &&powerMM, &&powerAM,
-        &&powerMA, &&integerDivide, &&remainder, &&plainMPass, &&plainAPass,
-        &&squareMPass, &&squareAPass, &&atLeastZeroMPass, &&atLeastZeroAPass, &&aboveZeroMPass, &&aboveZeroAPass,
-        &&function, &&resultM, &&resultA,
+        &&negateMPass,
+        &&negateAPass,
+        &&addMMPass,
+        &&addAMPass,
+        &&addMAPass,
+        &&subtractMMPass,
+        &&subtractAMPass,
+        &&subtractMAPass,
+        &&multiplyMMPass,
+        &&multiplyAMPass,
+        &&multiplyMAPass,
+        &&divideMMPass,
+        &&divideAMPass,
+        &&divideMAPass,
+        &&powerMM,
+        &&powerAM,
+        &&powerMA,
+        &&integerDivide,
+        &&remainder,
+        &&plainMPass,
+        &&plainAPass,
+        &&squareMPass,
+        &&squareAPass,
+        &&atLeastZeroMPass,
+        &&atLeastZeroAPass,
+        &&aboveZeroMPass,
+        &&aboveZeroAPass,
+        &&function,
+        &&resultM,
+        &&resultA,
     };
     static_assert(sizeof handlers / sizeof handlers[0] == 2 * FastHandlerCount);
-    const std::int16_t status = DomainStatus;  // put back when the careful run takes over
+    const std::int16_t status = DomainStatus; // put back when the careful run takes over
     const FastStep* s = plan.Fast.data();
-    double v = 0;    // the result of the step just run
-    double sum = 0;  // of every result the careful run checks for being finite
+    double v = 0; // the result of the step just run
+    double sum = 0; // of every result the careful run checks for being finite
     double divisor = 0;
-#define VARELTA_NEXT_STEP           \
-    do {                            \
-        ++s;                        \
-        goto* handlers[s->Handler]; \
+#define VARELTA_NEXT_STEP                                                                                              \
+    do {                                                                                                               \
+        ++s;                                                                                                           \
+        goto* handlers[s->Handler];                                                                                    \
     } while (0)
 // A handler and its twin: `body` leaves the step's result in v.
-#define VARELTA_HANDLER(label, operands, body) \
-    label : {                                  \
-        operands;                              \
-        body;                                  \
-        *s->Dst = v;                           \
-        VARELTA_NEXT_STEP;                     \
-    }                                          \
-    label##Pass : {                            \
-        operands;                              \
-        body;                                  \
-        VARELTA_NEXT_STEP;                     \
+#define VARELTA_HANDLER(label, operands, body)                                                                         \
+    label : {                                                                                                          \
+        operands;                                                                                                      \
+        body;                                                                                                          \
+        *s->Dst = v;                                                                                                   \
+        VARELTA_NEXT_STEP;                                                                                             \
+    }                                                                                                                  \
+    label##Pass:                                                                                                       \
+    {                                                                                                                  \
+        operands;                                                                                                      \
+        body;                                                                                                          \
+        VARELTA_NEXT_STEP;                                                                                             \
     }
-#define VARELTA_BINARY(name, body)                                                 \
-    VARELTA_HANDLER(name##MM, const double a = *s->A; const double b = *s->B, body) \
-    VARELTA_HANDLER(name##AM, const double a = v; const double b = *s->B, body)     \
+#define VARELTA_BINARY(name, body)                                                                                     \
+    VARELTA_HANDLER(name##MM, const double a = *s->A; const double b = *s->B, body)                                    \
+    VARELTA_HANDLER(name##AM, const double a = v; const double b = *s->B, body)                                        \
     VARELTA_HANDLER(name##MA, const double a = *s->A; const double b = v, body)
-#define VARELTA_UNARY(name, body)                           \
-    VARELTA_HANDLER(name##M, const double a = *s->A, body) \
+#define VARELTA_UNARY(name, body)                                                                                      \
+    VARELTA_HANDLER(name##M, const double a = *s->A, body)                                                             \
     VARELTA_HANDLER(name##A, const double a = v, body)
 
     goto* handlers[s->Handler];
@@ -885,13 +1030,15 @@ FastOutcome RunFast(const Plan& plan) {
     VARELTA_UNARY(plain, v = s->Function(a); sum += v)
     VARELTA_UNARY(square, v = a * a; sum += v)
     VARELTA_UNARY(atLeastZero, {
-        if (!(a >= 0)) goto guardFailed;
+        if (!(a >= 0))
+            goto guardFailed;
         DomainStatus = static_cast<std::int16_t>(s->Aux);
         v = s->Function(a);
         sum += v;
     })
     VARELTA_UNARY(aboveZero, {
-        if (!(a > 0)) goto guardFailed;
+        if (!(a > 0))
+            goto guardFailed;
         DomainStatus = static_cast<std::int16_t>(s->Aux);
         v = s->Function(a);
         sum += v;
@@ -900,43 +1047,50 @@ FastOutcome RunFast(const Plan& plan) {
 #undef VARELTA_BINARY
 #undef VARELTA_HANDLER
 // The rare handlers always keep their result.
-#define VARELTA_KEEP(expression) \
-    do {                         \
-        v = (expression);        \
-        *s->Dst = v;             \
-        VARELTA_NEXT_STEP;       \
+#define VARELTA_KEEP(expression)                                                                                       \
+    do {                                                                                                               \
+        v = (expression);                                                                                              \
+        *s->Dst = v;                                                                                                   \
+        VARELTA_NEXT_STEP;                                                                                             \
     } while (0)
-#define VARELTA_KEPT_VARIANTS(name, body)  \
-    name##MM : {                           \
-        const double a = *s->A, b = *s->B; \
-        body;                              \
-    }                                      \
-    name##AM : {                           \
-        const double a = v, b = *s->B;     \
-        body;                              \
-    }                                      \
-    name##MA : {                           \
-        const double a = *s->A, b = v;     \
-        body;                              \
+#define VARELTA_KEPT_VARIANTS(name, body)                                                                              \
+    name##MM:                                                                                                          \
+    {                                                                                                                  \
+        const double a = *s->A, b = *s->B;                                                                             \
+        body;                                                                                                          \
+    }                                                                                                                  \
+    name##AM:                                                                                                          \
+    {                                                                                                                  \
+        const double a = v, b = *s->B;                                                                                 \
+        body;                                                                                                          \
+    }                                                                                                                  \
+    name##MA:                                                                                                          \
+    {                                                                                                                  \
+        const double a = *s->A, b = v;                                                                                 \
+        body;                                                                                                          \
     }
     VARELTA_KEPT_VARIANTS(power, {
         double p = 0;
-        if (Power(a, b, p) != Ok) goto unusual;
+        if (Power(a, b, p) != Ok)
+            goto unusual;
         VARELTA_KEEP(p);
     })
-integerDivide: {
+integerDivide : {
     double q = 0;
-    if (IntegerOperator(false, Ok, *s->A, *s->B, q) != Ok) goto unusual;
+    if (IntegerOperator(false, Ok, *s->A, *s->B, q) != Ok)
+        goto unusual;
     VARELTA_KEEP(q);
 }
-remainder: {
+remainder : {
     double q = 0;
-    if (IntegerOperator(true, Ok, *s->A, *s->B, q) != Ok) goto unusual;
+    if (IntegerOperator(true, Ok, *s->A, *s->B, q) != Ok)
+        goto unusual;
     VARELTA_KEEP(q);
 }
-function: {
+function : {
     double f = 0;
-    if (ApplyFunction(s->Aux, *s->A, *s->B, f) != Ok) goto unusual;
+    if (ApplyFunction(s->Aux, *s->A, *s->B, f) != Ok)
+        goto unusual;
     VARELTA_KEEP(f);
 }
 resultM:
@@ -944,15 +1098,19 @@ resultM:
     goto finish;
 resultA:
 finish:
-    if (!std::isfinite(sum)) goto unusual;
+    if (!std::isfinite(sum))
+        goto unusual;
     return {v, FastEnd::Solved};
 // The careful run stops at these same tests, unless an earlier result was not finite.
 guardFailed:
-    if (!std::isfinite(sum)) goto unusual;
-    if (s->FailureCode != 0) DomainStatus = s->FailureCode;
+    if (!std::isfinite(sum))
+        goto unusual;
+    if (s->FailureCode != 0)
+        DomainStatus = s->FailureCode;
     return {0, FastEnd::DomainFailure};
 divisorFailed:
-    if (!std::isfinite(sum)) goto unusual;
+    if (!std::isfinite(sum))
+        goto unusual;
     DomainStatus = divisor == 0 ? StatusDivisionByZero : StatusDivision;
     return {0, FastEnd::DomainFailure};
 unusual:
@@ -963,4 +1121,4 @@ unusual:
 #undef VARELTA_NEXT_STEP
 }
 
-}  // namespace equation
+} // namespace equation

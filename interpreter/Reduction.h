@@ -17,22 +17,22 @@
 namespace equation {
 
 enum class Op : std::uint8_t {
-    LoadVariable,  // Aux: variable index; raises 1102 when it has no value
+    LoadVariable, // Aux: variable index; raises 1102 when it has no value
     LoadRandom,
     Negate,
     Add,
     Subtract,
     Multiply,
     Power,
-    Divide,        // A < 0: the left operand can't be read, -A is its error
-    DivideNoLeft,  // sets DomainStatus from B, then a domain failure
+    Divide, // A < 0: the left operand can't be read, -A is its error
+    DivideNoLeft, // sets DomainStatus from B, then a domain failure
     IntegerDivide, // A < 0 as for Divide
     Remainder,
-    DomainFail,    // a domain failure without code
-    Function,      // Aux: function table index
-    Plain,         // a function of one argument without test or code (linked plans only)
-    Raise,         // Aux: error number
-    Result,        // A: the value of the expression
+    DomainFail, // a domain failure without code
+    Function, // Aux: function table index
+    Plain, // a function of one argument without test or code (linked plans only)
+    Raise, // Aux: error number
+    Result, // A: the value of the expression
 };
 
 struct Step {
@@ -41,7 +41,7 @@ struct Step {
     std::int32_t A = 0;
     std::int32_t B = 0;
     std::int32_t Aux = 0;
-    std::int32_t Token = -1;  // the token an error message names
+    std::int32_t Token = -1; // the token an error message names
 };
 
 // A step whose operands are addresses: a register, a constant, or a variable's value.
@@ -49,14 +49,14 @@ struct LinkedStep {
     Op Code = Op::Raise;
     std::int32_t Aux = 0;
     std::int32_t Token = -1;
-    const double* A = nullptr;  // nullptr: the left operand can't be read, Aux is its error
+    const double* A = nullptr; // nullptr: the left operand can't be read, Aux is its error
     const double* B = nullptr;
     double* Dst = nullptr;
     PlainFunction Function = nullptr;
     // Operands that are the result of the step just before: read from the CPU register
     // that still holds it rather than back from memory.
     std::uint8_t Flags = 0;
-    std::uint8_t Handler = 0;  // the code that runs the step, chosen from Code and Flags
+    std::uint8_t Handler = 0; // the code that runs the step, chosen from Code and Flags
 };
 
 constexpr std::uint8_t LeftIsPrevious = 1;
@@ -69,9 +69,9 @@ struct FastStep {
     const double* A = nullptr;
     const double* B = nullptr;
     double* Dst = nullptr;
-    PlainFunction Function = nullptr;  // plain and guarded functions
-    std::int32_t Aux = 0;              // other functions: the table index; guarded: the success code
-    std::int16_t FailureCode = 0;      // guarded functions
+    PlainFunction Function = nullptr; // plain and guarded functions
+    std::int32_t Aux = 0; // other functions: the table index; guarded: the success code
+    std::int16_t FailureCode = 0; // guarded functions
     std::uint8_t Handler = 0;
 };
 
@@ -88,35 +88,35 @@ struct Plan {
 
     std::vector<LinkedStep> Linked;
     std::vector<const double*> Sources;
-    const double* LinkedRegisters = nullptr;  // what Linked points into
+    const double* LinkedRegisters = nullptr; // what Linked points into
     const VariableEntry* LinkedVariables = nullptr;
 
     // Plans with a random value or a step that always fails have no fast pass.
     bool FastEligible = false;
-    std::vector<FastStep> Fast;  // points into Registers and into the variables' values
+    std::vector<FastStep> Fast; // points into Registers and into the variables' values
 };
 
 enum class SlotKind : std::uint8_t { Empty, Text, Number };
 
 struct Slot {
     SlotKind Kind = SlotKind::Empty;
-    std::int32_t Token = 0;     // Text: the token whose text the slot holds
-    double Value = 0;           // Number, in the reduction
-    std::int32_t Register = 0;  // Number, while compiling
+    std::int32_t Token = 0; // Text: the token whose text the slot holds
+    double Value = 0; // Number, in the reduction
+    std::int32_t Register = 0; // Number, while compiling
 };
 
 // Scratch space kept by an instance, so that an evaluation allocates nothing.
 struct Workspace {
     std::vector<Slot> Slots;
-    std::vector<std::int32_t> Next;      // the non-empty slots as a linked list
+    std::vector<std::int32_t> Next; // the non-empty slots as a linked list
     std::vector<std::int32_t> Previous;
     std::vector<std::int32_t> TokenRegister;
 };
 
 struct Outcome {
-    int Status = 0;   // Ok, DomainFailure or an error number
+    int Status = 0; // Ok, DomainFailure or an error number
     double Value = 0; // the value of the expression when Ok
-    int Token = -1;   // the token an error message names
+    int Token = -1; // the token an error message names
 };
 
 // The reduction itself, slot by slot.
@@ -124,8 +124,7 @@ Outcome Reduce(const std::vector<Token>& tokens, const std::vector<int>& order,
                const std::vector<VariableEntry>& variables, Workspace& work);
 
 // Derives the plan from the reduction run over symbolic slots.
-void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan,
-             Workspace& work);
+void Compile(const std::vector<Token>& tokens, const std::vector<int>& order, Plan& plan, Workspace& work);
 
 // Returns Ok (the value in `value`), DomainFailure, or the number of the error to raise
 // (the token its message names in `token`).
@@ -153,4 +152,4 @@ struct FastOutcome {
 // run (RunPlan) gives the outcome.
 FastOutcome RunFast(const Plan& plan);
 
-}  // namespace equation
+} // namespace equation

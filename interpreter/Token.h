@@ -6,10 +6,10 @@
 namespace equation {
 
 enum class TokenKind : std::uint8_t {
-    Empty,     // from ","; the same as an emptied slot
-    Number,    // never applied; read as a value by whatever uses it
-    Name,      // constant or variable
-    Function,  // a name followed by "(", as one token
+    Empty, // from ","; the same as an emptied slot
+    Number, // never applied; read as a value by whatever uses it
+    Name, // constant or variable
+    Function, // a name followed by "(", as one token
     Open,
     Close,
     Add,
@@ -29,22 +29,22 @@ enum class NameKind : std::uint8_t { Variable, Pi, E, Random };
 
 // One scanned token, classified once so that an evaluation never looks at text.
 struct Token {
-    std::string Text;           // as scanned: lower case, "," as the decimal mark
-    std::int16_t Priority = 0;  // 0 or less: never applied
+    std::string Text; // as scanned: lower case, "," as the decimal mark
+    std::int16_t Priority = 0; // 0 or less: never applied
     TokenKind Kind = TokenKind::Empty;
-    NumberReading Reading = NumberReading::Unreadable;  // numbers only
-    double Value = 0;                                   // numbers only, when readable
-    NameKind Name = NameKind::Variable;                 // names only
-    int Variable = -1;  // names: index in the instance's variable table
-    int Function = -1;  // function tokens: index in the function table, -1 when unknown
+    NumberReading Reading = NumberReading::Unreadable; // numbers only
+    double Value = 0; // numbers only, when readable
+    NameKind Name = NameKind::Variable; // names only
+    int Variable = -1; // names: index in the instance's variable table
+    int Function = -1; // function tokens: index in the function table, -1 when unknown
 };
 
 // A variable as the interpreter keeps it. Entries are never moved while a scanned form
 // refers to them; forgetting a variable only clears Defined.
 struct VariableEntry {
-    std::string Name;  // lower case
+    std::string Name; // lower case
     double Value = 0;
     bool Defined = false;
 };
 
-}  // namespace equation
+} // namespace equation

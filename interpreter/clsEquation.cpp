@@ -14,7 +14,8 @@ namespace {
 // Lower case for the letters a teacher can type: ASCII and the Latin-1 capitals in UTF-8.
 // Only a whole two-byte character is lower-cased: a 0xC3 that no continuation byte follows
 // is no character, stays as it is, and the byte after it is read as a character of its own.
-std::string Lower(const std::string& text) {
+std::string Lower(const std::string& text)
+{
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
@@ -22,8 +23,10 @@ std::string Lower(const std::string& text) {
             out[i] = static_cast<char>(c + 32);
         } else if (c == 0xC3 && i + 1 < out.size()) {
             const unsigned char d = static_cast<unsigned char>(out[i + 1]);
-            if ((d & 0xC0) != 0x80) continue;
-            if (d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+            if ((d & 0xC0) != 0x80)
+                continue;
+            if (d <= 0x9E && d != 0x97)
+                out[i + 1] = static_cast<char>(d + 0x20);
             ++i;
         }
     }
@@ -31,7 +34,8 @@ std::string Lower(const std::string& text) {
 }
 
 // A number token is digits with at most one "," as the decimal mark.
-void ReadNumber(Token& t) {
+void ReadNumber(Token& t)
+{
     std::string text;
     int marks = 0, digits = 0;
     bool significantWhole = false;
@@ -41,7 +45,8 @@ void ReadNumber(Token& t) {
             text += '.';
         } else {
             ++digits;
-            if (marks == 0 && c != '0') significantWhole = true;
+            if (marks == 0 && c != '0')
+                significantWhole = true;
             text += c;
         }
     }
@@ -49,8 +54,10 @@ void ReadNumber(Token& t) {
         t.Reading = NumberReading::Unreadable;
         return;
     }
-    if (text.front() == '.') text.insert(text.begin(), '0');
-    if (text.back() == '.') text += '0';
+    if (text.front() == '.')
+        text.insert(text.begin(), '0');
+    if (text.back() == '.')
+        text += '0';
     double v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     (void)end;
@@ -72,7 +79,8 @@ constexpr std::size_t MaxTokens = 32767;
 // innermost group holds, a number or nothing.
 constexpr int MaxDepth = 4680 * 7;
 
-std::string ErrorText(int number) {
+std::string ErrorText(int number)
+{
     switch (number) {
     case ErrInvalidCall: return "Chamada de procedimento ou argumento inválido";
     case ErrOverflow: return "Capacidade excedida";
@@ -85,16 +93,18 @@ std::string ErrorText(int number) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void clsEquation::Equation(const std::string& text) {
+void clsEquation::Equation(const std::string& text)
+{
     equation = Lower(text);
     isParsed = false;
     shortcuts.FastReady = false;
     needsSolve = true;
 }
 
-VariableEntry* clsEquation::Find(const std::string& lowerName) {
+VariableEntry* clsEquation::Find(const std::string& lowerName)
+{
     const int n = static_cast<int>(variables.size());
     // The same name is usually written point after point.
     if (lastVariable >= 0 && lastVariable < n && variables[lastVariable].Name == lowerName)
@@ -107,20 +117,25 @@ VariableEntry* clsEquation::Find(const std::string& lowerName) {
     return nullptr;
 }
 
-const VariableEntry* clsEquation::Find(const std::string& lowerName) const {
+const VariableEntry* clsEquation::Find(const std::string& lowerName) const
+{
     for (const VariableEntry& v : variables)
-        if (v.Name == lowerName) return &v;
+        if (v.Name == lowerName)
+            return &v;
     return nullptr;
 }
 
-int clsEquation::Register(const std::string& lowerName) {
+int clsEquation::Register(const std::string& lowerName)
+{
     for (std::size_t i = 0; i < variables.size(); ++i)
-        if (variables[i].Name == lowerName) return static_cast<int>(i);
+        if (variables[i].Name == lowerName)
+            return static_cast<int>(i);
     variables.push_back(VariableEntry{lowerName, 0, false});
     return static_cast<int>(variables.size() - 1);
 }
 
-void clsEquation::StoreVariable(const std::string& name, double value) {
+void clsEquation::StoreVariable(const std::string& name, double value)
+{
     const std::string key = Lower(name);
     VariableEntry* v = Find(key);
     if (v == nullptr) {
@@ -136,12 +151,14 @@ void clsEquation::StoreVariable(const std::string& name, double value) {
     shortcuts.LastName = name;
 }
 
-double clsEquation::Var(const std::string& name) const {
+double clsEquation::Var(const std::string& name) const
+{
     const VariableEntry* v = Find(Lower(name));
     return (v != nullptr && v->Defined) ? v->Value : 0;
 }
 
-void clsEquation::VarRemove(const std::string& name) {
+void clsEquation::VarRemove(const std::string& name)
+{
     needsSolve = true;
     shortcuts.Forget();
     if (VariableEntry* v = Find(Lower(name))) {
@@ -150,7 +167,8 @@ void clsEquation::VarRemove(const std::string& name) {
     }
 }
 
-void clsEquation::VarClear() {
+void clsEquation::VarClear()
+{
     needsSolve = true;
     shortcuts.Forget();
     for (VariableEntry& v : variables) {
@@ -159,18 +177,23 @@ void clsEquation::VarClear() {
     }
 }
 
-void clsEquation::Graus(bool value) {
-    if (value != graus) needsSolve = true;
+void clsEquation::Graus(bool value)
+{
+    if (value != graus)
+        needsSolve = true;
     graus = value;
 }
 
-int clsEquation::Tokenize() {
+int clsEquation::Tokenize()
+{
     tokens.clear();
     std::size_t characters = 0;
     for (char c : equation)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
     // The character position is a 16-bit counter.
-    if (characters >= static_cast<std::size_t>(Int16Max)) return ErrOverflow;
+    if (characters >= static_cast<std::size_t>(Int16Max))
+        return ErrOverflow;
 
     // Names no longer used by any scanned form are dropped; the others keep their values.
     std::erase_if(variables, [](const VariableEntry& v) { return !v.Defined; });
@@ -179,7 +202,7 @@ int clsEquation::Tokenize() {
 
     int depth = 0;
     std::string pending;
-    int mode = 0;  // 0 nothing pending, 1 a name, 2 a number
+    int mode = 0; // 0 nothing pending, 1 a name, 2 a number
     bool operandEnded = false;
     bool overflow = false;
 
@@ -195,10 +218,14 @@ int clsEquation::Tokenize() {
         switch (kind) {
         case TokenKind::Number: ReadNumber(t); break;
         case TokenKind::Name:
-            if (t.Text == "pi") t.Name = NameKind::Pi;
-            else if (t.Text == "e") t.Name = NameKind::E;
-            else if (t.Text == "rnd") t.Name = NameKind::Random;
-            else t.Variable = Register(t.Text);
+            if (t.Text == "pi")
+                t.Name = NameKind::Pi;
+            else if (t.Text == "e")
+                t.Name = NameKind::E;
+            else if (t.Text == "rnd")
+                t.Name = NameKind::Random;
+            else
+                t.Variable = Register(t.Text);
             break;
         case TokenKind::Function: t.Function = FindFunction(t.Text); break;
         default: break;
@@ -207,8 +234,10 @@ int clsEquation::Tokenize() {
     };
     auto emitNumber = [&] { emit(TokenKind::Number, pending, 0); };
     auto flush = [&] {
-        if (mode == 1) emit(TokenKind::Name, pending, depth + 6);
-        else if (mode == 2) emitNumber();
+        if (mode == 1)
+            emit(TokenKind::Name, pending, depth + 6);
+        else if (mode == 2)
+            emitNumber();
         pending.clear();
     };
     auto emitOperator = [&](TokenKind kind, char text, int priority) {
@@ -253,7 +282,8 @@ int clsEquation::Tokenize() {
                 emit(TokenKind::Open, "(", depth + 7);
             }
             depth += 7;
-            if (depth > MaxDepth) overflow = true;
+            if (depth > MaxDepth)
+                overflow = true;
             pending.clear();
             mode = 0;
             operandEnded = false;
@@ -266,8 +296,10 @@ int clsEquation::Tokenize() {
         } else if (c == '+') {
             emitOperator(TokenKind::Add, c, depth + 1);
         } else if (c == '-') {
-            if (operandEnded) emitOperator(TokenKind::Subtract, '-', depth + 1);
-            else emitOperator(TokenKind::Negate, '~', depth + 4);
+            if (operandEnded)
+                emitOperator(TokenKind::Subtract, '-', depth + 1);
+            else
+                emitOperator(TokenKind::Negate, '~', depth + 4);
         } else if (c == '^') {
             emitOperator(TokenKind::Power, c, depth + 5);
         } else if (c == '%') {
@@ -281,50 +313,60 @@ int clsEquation::Tokenize() {
             flush();
             emit(TokenKind::Close, ")", depth);
             depth -= 7;
-            if (depth < Int16Min) overflow = true;
+            if (depth < Int16Min)
+                overflow = true;
             operandEnded = true;
             mode = 0;
         }
         // Any other character is skipped where it stands: the name or number goes on.
-        if (overflow) return ErrOverflow;
+        if (overflow)
+            return ErrOverflow;
     }
     flush();
-    if (overflow) return ErrOverflow;
-    if (depth != 0) return ErrParentheses;
+    if (overflow)
+        return ErrOverflow;
+    if (depth != 0)
+        return ErrParentheses;
 
     std::vector<int> order;
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (tokens[i].Priority >= 1) order.push_back(static_cast<int>(i + 1));
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return tokens[a - 1].Priority > tokens[b - 1].Priority;
-    });
+        if (tokens[i].Priority >= 1)
+            order.push_back(static_cast<int>(i + 1));
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return tokens[a - 1].Priority > tokens[b - 1].Priority; });
     evalOrder = std::move(order);
     isParsed = true;
     Compile(tokens, evalOrder, plan, work);
     return Ok;
 }
 
-void clsEquation::Raise(int number, int token) {
+void clsEquation::Raise(int number, int token)
+{
     needsSolve = true;
     std::string text = ErrorText(number);
     if (token >= 0 && token < static_cast<int>(tokens.size())) {
-        if (number == ErrUndefinedVariable) text += tokens[token].Text;
+        if (number == ErrUndefinedVariable)
+            text += tokens[token].Text;
         else if (number == ErrUnknownFunction || number == ErrNoArgument)
             text += tokens[token].Text + ")";
     }
     throw InterpreterError(number, std::move(text));
 }
 
-int clsEquation::Evaluate(bool byReduction, bool quiet) {
+int clsEquation::Evaluate(bool byReduction, bool quiet)
+{
     auto fail = [&](int number, int token) {
-        if (!quiet) Raise(number, token);
+        if (!quiet)
+            Raise(number, token);
         needsSolve = true;
         return number;
     };
     if (!isParsed) {
-        if (const int status = Tokenize(); status != Ok) return fail(status, -1);
+        if (const int status = Tokenize(); status != Ok)
+            return fail(status, -1);
     }
-    if (tokens.empty()) return fail(ErrInvalid, -1);
+    if (tokens.empty())
+        return fail(ErrInvalid, -1);
     hasError = false;
     resultValue = 1000;
     double value = 0;
@@ -337,10 +379,12 @@ int clsEquation::Evaluate(bool byReduction, bool quiet) {
         token = o.Token;
     } else {
         // Linked here, where the variables were just checked, for the next Solve.
-        if (!shortcuts.FastReady) shortcuts.FastReady = LinkFast(plan, variables);
+        if (!shortcuts.FastReady)
+            shortcuts.FastReady = LinkFast(plan, variables);
         status = RunPlan(plan, variables, value, token);
     }
-    if (status > 0) return fail(status, token);
+    if (status > 0)
+        return fail(status, token);
     if (status == DomainFailure) {
         hasError = true;
         resultValue = DomainStatus;
@@ -354,4 +398,3 @@ int clsEquation::Evaluate(bool byReduction, bool quiet) {
 void clsEquation::SolveCarefully() { Evaluate(false); }
 
 void clsEquation::SolveByReduction() { Evaluate(true); }
-

@@ -23,7 +23,8 @@ public:
     const std::string& Equation() const { return equation; }
 
     // Variable names compare without regard to letter case.
-    void Var(const std::string& name, double value) {
+    void Var(const std::string& name, double value)
+    {
         // Point after point the same name is written, as it was given: its value is found
         // without lower-casing or a search.
         needsSolve = true;
@@ -33,7 +34,7 @@ public:
         }
         StoreVariable(name, value);
     }
-    double Var(const std::string& name) const;  // 0 when nothing is stored
+    double Var(const std::string& name) const; // 0 when nothing is stored
     void VarRemove(const std::string& name);
     void VarClear();
 
@@ -44,22 +45,28 @@ public:
     // While the scanned form and the set of defined variables stay as they were, only the
     // values change: the fast pass alone runs, and the careful run only when it meets
     // something unusual (its outcome is then the careful run's, whatever the fast pass saw).
-    void Solve() {
-        if (!TryFastPass()) SolveCarefully();
+    void Solve()
+    {
+        if (!TryFastPass())
+            SolveCarefully();
     }
     // Evaluates as Solve does, but reports a failure by the number Solve would raise instead
     // of raising it: 0 when the evaluation ended normally (a domain failure included). The
     // state afterwards is the same as after Solve; a caller that wants the words calls Solve.
     // For windows that skip failing samples silently: raising costs far more than a value.
-    int SolveQuietly() {
-        if (TryFastPass()) return 0;
+    int SolveQuietly()
+    {
+        if (TryFastPass())
+            return 0;
         return Evaluate(false, true);
     }
     // The evaluation step by step, every check in its place; Solve gives the same outcome.
     void SolveCarefully();
     // Evaluates first when the stored result is stale; 1000 after a domain failure.
-    double Solution() {
-        if (needsSolve) Solve();
+    double Solution()
+    {
+        if (needsSolve)
+            Solve();
         return hasError ? 1000 : resultValue;
     }
 
@@ -80,7 +87,8 @@ public:
 
 private:
     // The fast pass alone; false when the careful run must decide the outcome.
-    bool TryFastPass() {
+    bool TryFastPass()
+    {
         if (shortcuts.FastReady) {
             const equation::FastOutcome fast = equation::RunFast(plan);
             if (fast.End == equation::FastEnd::Solved) {
@@ -98,10 +106,13 @@ private:
         }
         return false;
     }
-    static bool SameText(const std::string& a, const std::string& b) {
-        if (a.size() != b.size()) return false;
+    static bool SameText(const std::string& a, const std::string& b)
+    {
+        if (a.size() != b.size())
+            return false;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) return false;
+            if (a[i] != b[i])
+                return false;
         return true;
     }
     void StoreVariable(const std::string& name, double value);
@@ -124,21 +135,23 @@ private:
     std::vector<int> evalOrder;
     equation::Plan plan;
     equation::Workspace work;
-    int lastVariable = -1;  // where the last Var write found its name
+    int lastVariable = -1; // where the last Var write found its name
 
     // Addresses into this instance's own storage. A copy starts without them: its
     // storage is elsewhere.
     struct Shortcuts {
-        bool FastReady = false;        // the fast pass is linked and every variable it reads has a value
-        double* LastValue = nullptr;   // the value of the variable the last Var wrote
-        std::string LastName;          // that variable's name as Var was given it
+        bool FastReady = false; // the fast pass is linked and every variable it reads has a value
+        double* LastValue = nullptr; // the value of the variable the last Var wrote
+        std::string LastName; // that variable's name as Var was given it
         Shortcuts() = default;
-        Shortcuts(const Shortcuts&) {}
-        Shortcuts& operator=(const Shortcuts&) {
+        Shortcuts(const Shortcuts&) { }
+        Shortcuts& operator=(const Shortcuts&)
+        {
             Forget();
             return *this;
         }
-        void Forget() {
+        void Forget()
+        {
             FastReady = false;
             LastValue = nullptr;
         }

@@ -15,10 +15,7 @@ namespace {
 
 constexpr int UltimaPagina = 30;
 
-QString Imagem(const char* nome)
-{
-    return QStringLiteral(":/assets/lesson/%1.svg").arg(QLatin1String(nome));
-}
+QString Imagem(const char* nome) { return QStringLiteral(":/assets/lesson/%1.svg").arg(QLatin1String(nome)); }
 
 // The looks of the 19 markers, by marker, and what each stands for.
 struct Marcador {
@@ -230,10 +227,7 @@ bool Form9::DesenharPagina(int pagina)
 
 // --- Pause and speed -------------------------------------------------------------------
 
-void Form9::Parar_Click()
-{
-    Passos.Pausa(Parar, Continuar);
-}
+void Form9::Parar_Click() { Passos.Pausa(Parar, Continuar); }
 
 void Form9::Continuar_Click()
 {
@@ -241,10 +235,7 @@ void Form9::Continuar_Click()
     Continuar->setEnabled(false);
 }
 
-bool Form9::EsperarPasso()
-{
-    return Passos.EsperarPasso();
-}
+bool Form9::EsperarPasso() { return Passos.EsperarPasso(); }
 
 // --- Keyboard --------------------------------------------------------------------------
 

@@ -10,20 +10,11 @@
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 
-double Form9::ExemploUm(double x)
-{
-    return std::sqrt(-(x * x) + 16 * x) - 1;
-}
+double Form9::ExemploUm(double x) { return std::sqrt(-(x * x) + 16 * x) - 1; }
 
-void Form9::JanelaW10()
-{
-    Picture1->SetWorldWindow(-10, 10, 10, -10);
-}
+void Form9::JanelaW10() { Picture1->SetWorldWindow(-10, 10, 10, -10); }
 
-void Form9::JanelaWQ()
-{
-    Picture1->SetWorldWindow(-1, 10, 10, -1);
-}
+void Form9::JanelaWQ() { Picture1->SetWorldWindow(-1, 10, 10, -1); }
 
 // The frame is drawn in copy mode. Anterior may come back to it from a sweep that ended in
 // invert, and in invert the pixels two of its lines share (the tips of the arrowheads, the
@@ -86,10 +77,7 @@ void Form9::EscreverRotulos(double ax, double ay, double xx, double xy, double f
 
 // --- Markers ---------------------------------------------------------------------------
 
-void Form9::PosicionarMarcador(int k, double x, double y, double dx, double dy)
-{
-    Image1[k]->MoveTo(x - dx, y + dy);
-}
+void Form9::PosicionarMarcador(int k, double x, double y, double dx, double dy) { Image1[k]->MoveTo(x - dx, y + dy); }
 
 void Form9::MostrarMarcador(int k, double x, double y, double d)
 {
@@ -159,10 +147,7 @@ void Form9::CalcularFimSecante(double p, double q, double L)
     FimSecanteY = OrdenadaA + (q - OrdenadaA) * L / r;
 }
 
-void Form9::DesenharSecante(Colour cor)
-{
-    Picture1->DrawSegment(AbcissaA, OrdenadaA, FimSecanteX, FimSecanteY, cor);
-}
+void Form9::DesenharSecante(Colour cor) { Picture1->DrawSegment(AbcissaA, OrdenadaA, FimSecanteX, FimSecanteY, cor); }
 
 void Form9::PontosDoGrafico(double (*f)(double), double s, double e, double h, Colour cor, double minimo, double maximo)
 {

@@ -12,30 +12,15 @@
 
 namespace {
 
-double Cubica(double x)
-{
-    return (x * x * x - 10 * x) / 15;
-}
+double Cubica(double x) { return (x * x * x - 10 * x) / 15; }
 
-double SaltoEsquerda(double x)
-{
-    return x * x / 5 - 2;
-}
+double SaltoEsquerda(double x) { return x * x / 5 - 2; }
 
-double SaltoDireita(double x)
-{
-    return 3 - x * x / 5;
-}
+double SaltoDireita(double x) { return 3 - x * x / 5; }
 
-double Cuspide(double x)
-{
-    return 4 * std::pow(std::fabs(x), 1.0 / 3) - 4;
-}
+double Cuspide(double x) { return 4 * std::pow(std::fabs(x), 1.0 / 3) - 4; }
 
-double Anguloso(double x)
-{
-    return 3 - std::fabs(x);
-}
+double Anguloso(double x) { return 3 - std::fabs(x); }
 
 constexpr double SemLimite = 1e300;
 

@@ -15,25 +15,13 @@ namespace {
 
 const double RaizDeDois = std::sqrt(2.0);
 
-double TangenteAoCirculoEm45Graus(double x)
-{
-    return -x + 4 * RaizDeDois;
-}
+double TangenteAoCirculoEm45Graus(double x) { return -x + 4 * RaizDeDois; }
 
-double Parabola(double x)
-{
-    return x * x / 4 - 3;
-}
+double Parabola(double x) { return x * x / 4 - 3; }
 
-double Cubica(double x)
-{
-    return (x * x * x - 10 * x) / 15;
-}
+double Cubica(double x) { return (x * x * x - 10 * x) / 15; }
 
-double TangenteDaCubicaEmZero(double x)
-{
-    return -2 * x / 3;
-}
+double TangenteDaCubicaEmZero(double x) { return -2 * x / 3; }
 
 } // namespace
 

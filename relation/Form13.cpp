@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "canvas/EixosRelacao.h"
-#include "canvas/PlotCanvas.h"
 #include "canvas/Amostragem.h"
 #include "canvas/Avaliacao.h"
+#include "canvas/EixosRelacao.h"
+#include "canvas/PlotCanvas.h"
 #include "shell/kit/Decimais.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -19,16 +19,12 @@ const QString Titulo = QStringLiteral("Relações");
 const QString TooltipRadianos = QStringLiteral("Graduar o eixo das abcissas em radianos");
 const QString TooltipUnidades = QStringLiteral("Graduar o eixo das abcissas em unidades");
 
-QString Imagem(const char* nome)
-{
-    return QStringLiteral(":/assets/relation/%1.svg").arg(QLatin1String(nome));
-}
+QString Imagem(const char* nome) { return QStringLiteral(":/assets/relation/%1.svg").arg(QLatin1String(nome)); }
 
-PictureButton* Botao(QWidget* frame, int left, int top, const char* caption, const char* picture,
-                     const char* tooltip)
+PictureButton* Botao(QWidget* frame, int left, int top, const char* caption, const char* picture, const char* tooltip)
 {
-    return new PictureButton(frame, QRect(left, top, 615, 615), QString::fromUtf8(caption),
-                             Imagem(picture), QString::fromUtf8(tooltip));
+    return new PictureButton(frame, QRect(left, top, 615, 615), QString::fromUtf8(caption), Imagem(picture),
+                             QString::fromUtf8(tooltip));
 }
 
 } // namespace
@@ -107,32 +103,31 @@ void Form13::CriarControlos()
                             "Assinalar os pontos de inflexão no gráfico da função.");
 
     Frame4 = frame(QRect(13380, 480, 1635, 5115), QStringLiteral("1ª derivada"));
-    DesenharPrimeira = Botao(Frame4, 120, 600, "Desenhar", "desenharprimeira",
-                             "Desenhar o gráfico da primeira derivada da função.");
-    ApagarPrimeira = Botao(Frame4, 900, 600, "Apagar", "apagarprimeira",
-                           "Apagar o gráfico da primeira derivada da função.");
+    DesenharPrimeira
+        = Botao(Frame4, 120, 600, "Desenhar", "desenharprimeira", "Desenhar o gráfico da primeira derivada da função.");
+    ApagarPrimeira
+        = Botao(Frame4, 900, 600, "Apagar", "apagarprimeira", "Apagar o gráfico da primeira derivada da função.");
     ColocarCoresPrimeira1 = Botao(Frame4, 120, 1800, "Colorir 1", "colocarcoresprimeira1",
                                   "Colorir o gráfico para compará-lo com o da função (com Colorir 1).");
     ColocarCoresPrimeira2 = Botao(Frame4, 900, 1800, "Colorir 2", "colocarcoresprimeira2",
                                   "Colorir o gráfico para compará-lo com o da função (com Colorir 2).");
     EixosRad1 = Botao(Frame4, 120, 3000, "Radianos", "eixosrad1", "Graduar os eixos das abcissas em radianos.");
     ZerosPrimeira = Botao(Frame4, 900, 3000, "Zeros", "zerosprimeira", "Assinalar os zeros da primeira derivada.");
-    CorPrimeira = Botao(Frame4, 120, 4200, "Cor", "corprimeira",
-                        "Mudar a cor do gráfico da primeira derivada da função.");
+    CorPrimeira
+        = Botao(Frame4, 120, 4200, "Cor", "corprimeira", "Mudar a cor do gráfico da primeira derivada da função.");
     CorFundoPrimeira = Botao(Frame4, 900, 4200, "Fundo", "corfundoprimeira",
                              "Mudar a cor do fundo do gráfico da primeira derivada da função.");
 
     Frame5 = frame(QRect(13380, 5880, 1635, 5115), QStringLiteral("2ª derivada"));
-    DesenharSegunda = Botao(Frame5, 120, 780, "Desenhar", "desenharsegunda",
-                            "Desenhar o gráfico da segunda derivada da função.");
-    ApagarSegunda = Botao(Frame5, 900, 780, "Apagar", "apagarsegunda",
-                          "Apagar o gráfico da segunda derivada da função.");
+    DesenharSegunda
+        = Botao(Frame5, 120, 780, "Desenhar", "desenharsegunda", "Desenhar o gráfico da segunda derivada da função.");
+    ApagarSegunda
+        = Botao(Frame5, 900, 780, "Apagar", "apagarsegunda", "Apagar o gráfico da segunda derivada da função.");
     ColocarCoresSegunda = Botao(Frame5, 180, 2100, "Colorir 2", "colocarcoressegunda",
                                 "Colorir o gráfico para compará-lo com o da função (com Colorir 2).");
     EixosRad2 = Botao(Frame5, 900, 2100, "Radianos", "eixosrad2", "Graduar os eixos das abcissas em radianos.");
     ZerosSegunda = Botao(Frame5, 540, 3120, "Zeros", "zerossegunda", "Assinalar os zeros da segunda derivada.");
-    CorSegunda = Botao(Frame5, 120, 4200, "Cor", "corsegunda",
-                       "Mudar a cor do gráfico da segunda derivada da função.");
+    CorSegunda = Botao(Frame5, 120, 4200, "Cor", "corsegunda", "Mudar a cor do gráfico da segunda derivada da função.");
     CorFundoSegunda = Botao(Frame5, 900, 4200, "Fundo", "corfundosegunda",
                             "Mudar a cor do fundo do gráfico da segunda derivada da função.");
 }
@@ -186,10 +181,7 @@ void Form13::Load()
     }
 }
 
-void Form13::ReceberExpressão(const QString& expressao)
-{
-    Função1->SetText(expressao);
-}
+void Form13::ReceberExpressão(const QString& expressao) { Função1->SetText(expressao); }
 
 void Form13::Activate()
 {
@@ -218,22 +210,16 @@ void Form13::OrdenarTabulacao()
 
 // Leaving only hides the window: what it shows is redrawn in units at its next activation,
 // which also gives back every graduation button its "Radianos".
-void Form13::Sair_Click()
-{
-    hide();
-}
+void Form13::Sair_Click() { hide(); }
 
 // --- Plot areas -----------------------------------------------------------------------------
 
 Form13::Area Form13::AreaN(int area)
 {
     switch (area) {
-    case 1:
-        return {Picture1[1], Picture1[2], &CommonDialog1, &CommonDialog2, &EixoRad, EixosRad};
-    case 2:
-        return {Picture1[3], Picture1[4], &CommonDialog3, &CommonDialog4, &EixoRad1, EixosRad1};
-    default:
-        return {Picture1[5], Picture1[6], &CommonDialog5, &CommonDialog6, &EixoRad2, EixosRad2};
+    case 1: return {Picture1[1], Picture1[2], &CommonDialog1, &CommonDialog2, &EixoRad, EixosRad};
+    case 2: return {Picture1[3], Picture1[4], &CommonDialog3, &CommonDialog4, &EixoRad1, EixosRad1};
+    default: return {Picture1[5], Picture1[6], &CommonDialog5, &CommonDialog6, &EixoRad2, EixosRad2};
     }
 }
 
@@ -270,15 +256,9 @@ void Form13::RepôrÁrea(int area)
         EixosUnidades(area);
 }
 
-void Form13::Apagar(int area)
-{
-    RepôrÁrea(area);
-}
+void Form13::Apagar(int area) { RepôrÁrea(area); }
 
-void Form13::CorGrafico(int area)
-{
-    AreaN(area).grafico->ShowColor(this);
-}
+void Form13::CorGrafico(int area) { AreaN(area).grafico->ShowColor(this); }
 
 void Form13::CorFundo(int area)
 {
@@ -332,9 +312,9 @@ bool Form13::ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada)
         return true;
     }
     ShowMessage(this,
-                mensagemLonga
-                    ? QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente.")
-                    : QStringLiteral("Deve escrever a expressão analítica da função."),
+                mensagemLonga ? QStringLiteral(
+                    "Deve escrever a expressão analítica da função que pretende representar graficamente.")
+                              : QStringLiteral("Deve escrever a expressão analítica da função."),
                 MessageIcon::Information, Titulo);
     if (focar)
         Função1->setFocus();

@@ -142,7 +142,7 @@ private:
     // One plot area: 1 (f), 2 (f') or 3 (f'').
     struct Area {
         PlotCanvas* guardada = nullptr; // kept canvas
-        PlotCanvas* viva = nullptr;     // live canvas
+        PlotCanvas* viva = nullptr; // live canvas
         ColourDialog* grafico = nullptr;
         ColourDialog* fundo = nullptr;
         std::int16_t* eixoRad = nullptr;
@@ -184,5 +184,4 @@ private:
     // A failure raised during a drawing or colouring of f: the kept canvas is shown again,
     // with what was drawn before and up to the failure, then the message.
     void FalhaEmF(const QString& descricao, bool comoRelacoes);
-
 };

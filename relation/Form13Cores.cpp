@@ -4,10 +4,10 @@
 // magenta). Every coloured point is one pixel, drawn over whatever the area shows.
 #include <cmath>
 
-#include "canvas/PlotCanvas.h"
-#include "interpreter/InterpreterError.h"
 #include "canvas/Amostragem.h"
 #include "canvas/Avaliacao.h"
+#include "canvas/PlotCanvas.h"
+#include "interpreter/InterpreterError.h"
 #include "relation/Form13.h"
 #include "shell/kit/Widgets.h"
 
@@ -21,10 +21,7 @@ const Colour Vermelho = Palette::At(12);
 const Colour Ciano = Palette::At(11);
 const Colour Magenta = Palette::At(13);
 
-bool NaJanela(double v)
-{
-    return v > -8 && v < 8;
-}
+bool NaJanela(double v) { return v > -8 && v < 8; }
 
 } // namespace
 
@@ -119,30 +116,30 @@ void Form13::ColocarCoresPrimeira2_Click()
         relacao::Tabela F = relacao::NovaTabela();
         std::int16_t permissao = 0;
         Valor ya = relacao::AindaSemValor, yb = ya, p = ya;
-        relacao::PassagemPrimeira(
-            eq, -8.001, -8, 8, F, nullptr, permissao, true, [&](double x, int k, const Valor& q, std::int16_t& flag) {
-                // The quotient at the previous sample, with f(x - 0.001) evaluated afresh;
-                // at the first sample F[k - 2] lies before the table and the sample fails.
-                const double xa = x - 0.002;
-                if (!relacao::Entrada(F, k - 2, ya))
-                    flag = 0;
-                if (!eq.Resolver(x - relacao::Passo))
-                    flag = 0;
-                const double xb = x - relacao::Passo;
-                if (!eq.Ler(yb))
-                    flag = 0;
-                if (!relacao::Quociente(yb, ya, xb - xa, p))
-                    flag = 0;
-                Valor solucao;
-                if (!eq.Ler(solucao) || solucao.v == 0)
-                    return;
-                if (!relacao::PodeDesenhar(flag, q) || p.indefinido || !NaJanela(q.v))
-                    return;
-                if (q.v > p.v)
-                    Ponto(2, x, q.v, Ciano);
-                if (q.v < p.v)
-                    Ponto(2, x, q.v, Magenta);
-            });
+        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
+                                  [&](double x, int k, const Valor& q, std::int16_t& flag) {
+                                      // The quotient at the previous sample, with f(x - 0.001) evaluated afresh;
+                                      // at the first sample F[k - 2] lies before the table and the sample fails.
+                                      const double xa = x - 0.002;
+                                      if (!relacao::Entrada(F, k - 2, ya))
+                                          flag = 0;
+                                      if (!eq.Resolver(x - relacao::Passo))
+                                          flag = 0;
+                                      const double xb = x - relacao::Passo;
+                                      if (!eq.Ler(yb))
+                                          flag = 0;
+                                      if (!relacao::Quociente(yb, ya, xb - xa, p))
+                                          flag = 0;
+                                      Valor solucao;
+                                      if (!eq.Ler(solucao) || solucao.v == 0)
+                                          return;
+                                      if (!relacao::PodeDesenhar(flag, q) || p.indefinido || !NaJanela(q.v))
+                                          return;
+                                      if (q.v > p.v)
+                                          Ponto(2, x, q.v, Ciano);
+                                      if (q.v < p.v)
+                                          Ponto(2, x, q.v, Magenta);
+                                  });
     });
 }
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "canvas/PlotCanvas.h"
 #include "canvas/Amostragem.h"
 #include "canvas/Avaliacao.h"
+#include "canvas/PlotCanvas.h"
 #include "relation/Form13.h"
 #include "shell/kit/Widgets.h"
 
@@ -21,10 +21,7 @@ constexpr int LarguraPonto = 7;
 
 // A zero is any sample whose quotient lies strictly inside this band; there is no search
 // for a change of sign, so a steep crossing between two samples can be missed.
-bool NaBandaDoZero(double q)
-{
-    return q > -0.01 && q < 0.01;
-}
+bool NaBandaDoZero(double q) { return q > -0.01 && q < 0.01; }
 
 bool Definidos(const Valor& a, const Valor& b, const Valor& c)
 {

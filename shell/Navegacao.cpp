@@ -16,8 +16,7 @@
 namespace {
 
 // Hides and closes the window that gives way, then shows the other one.
-template <class Outra>
-QAction* Troca(QMenuBar& barra, const QString& legenda, Window* substituída)
+template <class Outra> QAction* Troca(QMenuBar& barra, const QString& legenda, Window* substituída)
 {
     QAction* accao = barra.addAction(legenda);
     QObject::connect(accao, &QAction::triggered, &barra, [substituída] {
@@ -30,8 +29,7 @@ QAction* Troca(QMenuBar& barra, const QString& legenda, Window* substituída)
     return accao;
 }
 
-template <class Janela>
-QAction* Abrir(QMenuBar& barra, const QString& legenda)
+template <class Janela> QAction* Abrir(QMenuBar& barra, const QString& legenda)
 {
     QAction* accao = barra.addAction(legenda);
     QObject::connect(accao, &QAction::triggered, &barra, [] { Forms::Show<Janela>(); });
@@ -42,10 +40,7 @@ QAction* Abrir(QMenuBar& barra, const QString& legenda)
 
 namespace Navegacao {
 
-QMenu* Ficheiro(QMenuBar& barra)
-{
-    return barra.addMenu(QStringLiteral("Ficheiro"));
-}
+QMenu* Ficheiro(QMenuBar& barra) { return barra.addMenu(QStringLiteral("Ficheiro")); }
 
 QAction* FecharEstaPágina(QMenu& ficheiro, Window& janela)
 {
@@ -89,14 +84,8 @@ void ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício, QAction*& i
     funçõesDefinidas = Abrir<Form4>(barra, QStringLiteral("Funções definidas"));
 }
 
-void MostrarLição()
-{
-    Forms::Show<Form9>();
-}
+void MostrarLição() { Forms::Show<Form9>(); }
 
-void MostrarBancada()
-{
-    Forms::Show<Form12>();
-}
+void MostrarBancada() { Forms::Show<Form12>(); }
 
 } // namespace Navegacao

@@ -125,12 +125,6 @@ void Visualizador::SetaE_Click()
     MostrarNumero();
 }
 
-void Visualizador::Command1_Click()
-{
-    Fechar();
-}
+void Visualizador::Command1_Click() { Fechar(); }
 
-void Visualizador::MostrarNumero()
-{
-    Label2->SetCaption(QString::number(PaginaActual));
-}
+void Visualizador::MostrarNumero() { Label2->SetCaption(QString::number(PaginaActual)); }

@@ -21,8 +21,8 @@
 #include "relation/Form13.h"
 #include "shell/Form11.h"
 #include "shell/Form2.h"
-#include "shell/Form6.h"
 #include "shell/Form5.h"
+#include "shell/Form6.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Module1.h"
@@ -60,10 +60,7 @@ void Guardar(const QImage& origem, const char* nome, QSize tamanho = {}, Contorn
 }
 
 // The whole window, menu bar included.
-QImage Janela(QWidget& janela)
-{
-    return janela.grab().toImage();
-}
+QImage Janela(QWidget& janela) { return janela.grab().toImage(); }
 
 // A part of the client area of a window, in twips.
 QImage Parte(Window& janela, QRect twips)
@@ -73,10 +70,7 @@ QImage Parte(Window& janela, QRect twips)
 }
 
 // The screen picture of a canvas (what the student sees on it), markers included.
-QImage Tela(PlotCanvas& tela)
-{
-    return tela.grab().toImage();
-}
+QImage Tela(PlotCanvas& tela) { return tela.grab().toImage(); }
 
 void Assentar()
 {
@@ -140,9 +134,9 @@ void JanelaPrincipal()
 }
 
 // The frames of the workbench, in twips of its client area.
-const QRect FramesDeCima(9660, 180, 5475, 2805);   // expression and "Opções sobre o gráfico"
-const QRect FrameDoPonto(9660, 3300, 5475, 2715);  // "Derivada num ponto"
-const QRect FrameDeTodos(9660, 6330, 5475, 4290);  // "Derivada em todos os pontos" and "Velocidade"
+const QRect FramesDeCima(9660, 180, 5475, 2805); // expression and "Opções sobre o gráfico"
+const QRect FrameDoPonto(9660, 3300, 5475, 2715); // "Derivada num ponto"
+const QRect FrameDeTodos(9660, 6330, 5475, 4290); // "Derivada em todos os pontos" and "Velocidade"
 
 void Bancada()
 {
@@ -155,9 +149,7 @@ void Bancada()
     Assentar();
     Guardar(Parte(f, FramesDeCima), "bancada_opcoes");
     DuranteAAnimacao([&] { return AbcissaDoMarcador(f) <= 3.5; }, f.Parar, f.Continuar,
-                     [&] {
-                         Guardar(Tela(*f.Picture1), "bancada_secante", QSize(220, 220));
-                     },
+                     [&] { Guardar(Tela(*f.Picture1), "bancada_secante", QSize(220, 220)); },
                      [&] { f.DerivadaDireita->click(); });
     Assentar();
     const QImage inteira = Janela(f);

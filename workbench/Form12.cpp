@@ -31,8 +31,7 @@ const QString Limites = QStringLiteral("Limites");
 
 // A frame with its caption in the window's blue bold face, and the red rectangle that
 // frames it on the window, drawn first so that it lies beneath.
-Frame* Moldura(Window* janela, Shape*& contorno, QRect twips, const QString& titulo,
-               const QString& face)
+Frame* Moldura(Window* janela, Shape*& contorno, QRect twips, const QString& titulo, const QString& face)
 {
     contorno = new Shape(janela, twips.adjusted(-60, -60, 60, 60), Vermelho, 2);
     return new Frame(janela, twips, titulo, Azul, face, 8.25, true);
@@ -122,32 +121,30 @@ void Form12::CriarControlos()
     Image1[0] = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/marcador_azul.xpm"));
     Image1[1] = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/marcador_vermelho.xpm"));
 
-    Frame2 = Moldura(this, Shape1, QRect(9720, 240, 5355, 855),
-                     QStringLiteral("Expressão analítica da  função"), arial);
+    Frame2
+        = Moldura(this, Shape1, QRect(9720, 240, 5355, 855), QStringLiteral("Expressão analítica da  função"), arial);
     Label5 = RotuloAzul(Frame2, QRect(300, 360, 0, 0), QStringLiteral("y ="));
     Label5->SetFontBold(true);
     Função1 = new TextBox(Frame2, QRect(660, 360, 4635, 285), QStringLiteral("x*(1-cos(x))/2"),
                           QStringLiteral("Escreva aqui a expressão analítica da função que pretende estudar."),
                           QStringLiteral("Expressão analítica da função"));
 
-    FrameOpções = Moldura(this, Shape2, QRect(9720, 1530, 5355, 1395),
-                          QStringLiteral("Opções sobre o gráfico"), arial);
-    DesenharGráfico = new PictureButton(FrameOpções, QRect(240, 540, 615, 615), QStringLiteral("Desenhar"),
-                                        Imagem("lapis"),
-                                        QStringLiteral("Desenhar o gráfico cuja expressão analítica foi escrita acima"));
+    FrameOpções = Moldura(this, Shape2, QRect(9720, 1530, 5355, 1395), QStringLiteral("Opções sobre o gráfico"), arial);
+    DesenharGráfico
+        = new PictureButton(FrameOpções, QRect(240, 540, 615, 615), QStringLiteral("Desenhar"), Imagem("lapis"),
+                            QStringLiteral("Desenhar o gráfico cuja expressão analítica foi escrita acima"));
     ApagarGráfico = new PictureButton(FrameOpções, QRect(1092, 540, 615, 615), QStringLiteral("Apagar"),
                                       Imagem("borracha"), QStringLiteral("Apagar o gráfico desenhado."));
-    CorGráfico = new PictureButton(FrameOpções, QRect(1944, 540, 615, 615), QStringLiteral("Cor"),
-                                   Imagem("paleta"), QStringLiteral("Mudar a cor do gráfico."));
-    CorFundo = new PictureButton(FrameOpções, QRect(2796, 540, 615, 615), QStringLiteral("Fundo"),
-                                 Imagem("fundo"), QStringLiteral("Alterar a cor do fundo do gráfico."));
-    EixosRad = new PictureButton(FrameOpções, QRect(3648, 540, 615, 615), QStringLiteral("Radianos"),
-                                 Imagem("pi"), QStringLiteral("Graduar o eixo das abcissas em radianos."));
+    CorGráfico = new PictureButton(FrameOpções, QRect(1944, 540, 615, 615), QStringLiteral("Cor"), Imagem("paleta"),
+                                   QStringLiteral("Mudar a cor do gráfico."));
+    CorFundo = new PictureButton(FrameOpções, QRect(2796, 540, 615, 615), QStringLiteral("Fundo"), Imagem("fundo"),
+                                 QStringLiteral("Alterar a cor do fundo do gráfico."));
+    EixosRad = new PictureButton(FrameOpções, QRect(3648, 540, 615, 615), QStringLiteral("Radianos"), Imagem("pi"),
+                                 QStringLiteral("Graduar o eixo das abcissas em radianos."));
     Exemplos = new PictureButton(FrameOpções, QRect(4500, 540, 615, 615), QStringLiteral("Exemplos"),
                                  Imagem("exemplos"), QStringLiteral("Abrir a página com exemplos de funções."));
 
-    Frame1 = Moldura(this, Shape3, QRect(9720, 3360, 5355, 2595), QStringLiteral("Derivada num ponto"),
-                     sansSerif);
+    Frame1 = Moldura(this, Shape3, QRect(9720, 3360, 5355, 2595), QStringLiteral("Derivada num ponto"), sansSerif);
     Label1 = RotuloAzul(Frame1, QRect(720, 660, 0, 0), QStringLiteral("Abcissa do ponto:"));
     Abcissa = new TextBox(Frame1, QRect(2220, 600, 795, 315), QStringLiteral("2"),
                           QStringLiteral("Escreva aqui o valor da abcissa do ponto onde pretende calcular a derivada."),
@@ -163,8 +160,8 @@ void Form12::CriarControlos()
     Label3->setAccessibleName(QStringLiteral("Derivada à direita"));
     Parar = new PictureButton(Frame1, QRect(4200, 840, 735, 735), QStringLiteral("Parar"), Imagem("parar"),
                               QStringLiteral("Suspende a geração do gráfico"));
-    Continuar = new PictureButton(Frame1, QRect(4200, 840, 735, 735), QStringLiteral("Continuar"),
-                                  Imagem("continuar"), QStringLiteral("Continua a geração do gráfico"));
+    Continuar = new PictureButton(Frame1, QRect(4200, 840, 735, 735), QStringLiteral("Continuar"), Imagem("continuar"),
+                                  QStringLiteral("Continua a geração do gráfico"));
 
     Frame3 = Moldura(this, Shape4, QRect(9720, 6390, 5355, 2955), QStringLiteral("Derivada em todos os pontos"),
                      sansSerif);
@@ -173,13 +170,13 @@ void Form12::CriarControlos()
     Label7 = RotuloAzul(Frame3, QRect(1320, 1440, 0, 0), QStringLiteral("Valor da derivada:"));
     Label6 = RotuloDeValor(Frame3, QRect(2880, 1440, 855, 255));
     Label6->setAccessibleName(QStringLiteral("Valor da derivada"));
-    Relacionar = new PictureButton(Frame3, QRect(1140, 1980, 675, 675), QStringLiteral("Relacionar"),
-                                   Imagem("relacionar"),
-                                   QStringLiteral("Mostra a página onde se relaciona a função com as suas varelta."));
+    Relacionar
+        = new PictureButton(Frame3, QRect(1140, 1980, 675, 675), QStringLiteral("Relacionar"), Imagem("relacionar"),
+                            QStringLiteral("Mostra a página onde se relaciona a função com as suas varelta."));
     Parar1 = new PictureButton(Frame3, QRect(3360, 420, 735, 735), QStringLiteral("Parar"), Imagem("parar"),
                                QStringLiteral("Suspende a geração do gráfico"));
-    Continuar1 = new PictureButton(Frame3, QRect(3360, 420, 735, 735), QStringLiteral("Continuar"),
-                                   Imagem("continuar"), QStringLiteral("Continua a geração do gráfico"));
+    Continuar1 = new PictureButton(Frame3, QRect(3360, 420, 735, 735), QStringLiteral("Continuar"), Imagem("continuar"),
+                                   QStringLiteral("Continua a geração do gráfico"));
 
     Velocidade = Moldura(this, Shape5, QRect(9720, 9780, 5355, 795), QStringLiteral("Velocidade"), arial);
     Velocidade->setToolTip(QStringLiteral("Utilize as setas nas extremidades ou a barra de deslocamento para "
@@ -194,7 +191,6 @@ void Form12::CriarControlos()
 
 void Form12::Ligar()
 {
-
     connect(Função1, &TextBox::Change, this, &Form12::Função1_Change);
     connect(DesenharGráfico, &PictureButton::Click, this, &Form12::DesenharGráfico_Click);
     connect(ApagarGráfico, &PictureButton::Click, this, &Form12::ApagarGráfico_Click);
@@ -240,10 +236,7 @@ void Form12::Load()
     PontoValido = true;
 }
 
-void Form12::Activate()
-{
-    DesenharEixos();
-}
+void Form12::Activate() { DesenharEixos(); }
 
 // --- Menu ------------------------------------------------------------------------------
 
@@ -256,10 +249,7 @@ void Form12::OrdenarTabulacao()
     SetTabOrder(ordem);
 }
 
-void Form12::FecharPágina_Click()
-{
-    FecharPágina->trigger();
-}
+void Form12::FecharPágina_Click() { FecharPágina->trigger(); }
 
 // --- The plot area ---------------------------------------------------------------------
 
@@ -302,9 +292,10 @@ void Form12::DesenharGráfico_Click()
     if (texto.isEmpty()) {
         // The plot area keeps its axes and graph in front: nothing was drawn.
         MostrarTelaGuardada();
-        ShowMessage(this,
-                    QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente."),
-                    MessageIcon::Information, Limites);
+        ShowMessage(
+            this,
+            QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente."),
+            MessageIcon::Information, Limites);
         return;
     }
     // "0,5x^2" would draw y = 0: refused like the empty text, before anything is drawn.
@@ -355,10 +346,7 @@ void Form12::ApagarGráfico_Click()
     Label6->SetCaption(QString());
 }
 
-void Form12::CorGráfico_Click()
-{
-    CommonDialog1.ShowColor(this);
-}
+void Form12::CorGráfico_Click() { CommonDialog1.ShowColor(this); }
 
 void Form12::CorFundo_Click()
 {
@@ -401,7 +389,4 @@ void Form12::Exemplos_Click()
     Forms::Show<Form5>();
 }
 
-void Form12::ReceberExpressão(const QString& expressao)
-{
-    Função1->SetText(expressao);
-}
+void Form12::ReceberExpressão(const QString& expressao) { Função1->SetText(expressao); }

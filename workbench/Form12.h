@@ -51,8 +51,8 @@ public:
     PlotCanvas* Picture1 = nullptr; // kept canvas
     PlotCanvas* Picture2 = nullptr; // live canvas, shown while a graph is computed
     std::array<CanvasImage*, 2> Image1{}; // markers of P (blue) and Q (red)
-    CanvasImage* Image2 = nullptr;        // ^ arrowhead of the ordinate axis
-    CanvasImage* Image3 = nullptr;        // > arrowhead of the abscissa axis
+    CanvasImage* Image2 = nullptr; // ^ arrowhead of the ordinate axis
+    CanvasImage* Image3 = nullptr; // > arrowhead of the abscissa axis
 
     // --- Expression --------------------------------------------------------------------
     Frame* Frame2 = nullptr;

@@ -152,8 +152,8 @@ QString SemBrancos(const QString& texto)
 
 std::array<QWidget*, 12> Form12::ControlosDaAnimacao() const
 {
-    return {Função1, DesenharGráfico, ApagarGráfico, CorGráfico, CorFundo, EixosRad,
-            Abcissa, DerivadaEsquerda, DerivadaDireita, Calcular, Relacionar, Exemplos};
+    return {Função1, DesenharGráfico,  ApagarGráfico,   CorGráfico, CorFundo,   EixosRad,
+            Abcissa, DerivadaEsquerda, DerivadaDireita, Calcular,   Relacionar, Exemplos};
 }
 
 void Form12::BloquearControlos()
@@ -164,10 +164,7 @@ void Form12::BloquearControlos()
 }
 
 // The option buttons stay unselected: the construction that ends has already unselected them.
-void Form12::DesbloquearControlos()
-{
-    PermitirControlos(ControlosDaAnimacao(), true);
-}
+void Form12::DesbloquearControlos() { PermitirControlos(ControlosDaAnimacao(), true); }
 
 // --- Pacing and pause --------------------------------------------------------------------
 
@@ -176,25 +173,13 @@ bool Form12::SegmentoDeUmPasso(double x1, double y1, double x2, double y2)
     return Passos.DesenharEsperarApagar(*Picture1, [&] { Picture1->DrawSegment(x1, y1, x2, y2); });
 }
 
-void Form12::Parar_Click()
-{
-    Passos.Pausa(Parar, Continuar);
-}
+void Form12::Parar_Click() { Passos.Pausa(Parar, Continuar); }
 
-void Form12::Continuar_Click()
-{
-    Passos.Retoma(Parar, Continuar);
-}
+void Form12::Continuar_Click() { Passos.Retoma(Parar, Continuar); }
 
-void Form12::Parar1_Click()
-{
-    Passos.Pausa(Parar1, Continuar1);
-}
+void Form12::Parar1_Click() { Passos.Pausa(Parar1, Continuar1); }
 
-void Form12::Continuar1_Click()
-{
-    Passos.Retoma(Parar1, Continuar1);
-}
+void Form12::Continuar1_Click() { Passos.Retoma(Parar1, Continuar1); }
 
 void Form12::MoverMarcador(CanvasImage* marcador, double x, double y)
 {
@@ -211,20 +196,11 @@ void Form12::Abcissa_Change()
     DerivadaDireita->SetValue(false);
 }
 
-void Form12::Label2_Click()
-{
-    Label2->SetCaption(QString());
-}
+void Form12::Label2_Click() { Label2->SetCaption(QString()); }
 
-void Form12::Label3_Click()
-{
-    Label3->SetCaption(QString());
-}
+void Form12::Label3_Click() { Label3->SetCaption(QString()); }
 
-void Form12::Label6_Click()
-{
-    Label6->SetCaption(QString());
-}
+void Form12::Label6_Click() { Label6->SetCaption(QString()); }
 
 // --- Point checks ------------------------------------------------------------------------
 
@@ -288,27 +264,15 @@ void Form12::VerificarLado(double desvio)
     }
 }
 
-void Form12::VerificarEsquerda()
-{
-    VerificarLado(-DistanciaDeVerificacao);
-}
+void Form12::VerificarEsquerda() { VerificarLado(-DistanciaDeVerificacao); }
 
-void Form12::VerificarDireita()
-{
-    VerificarLado(DistanciaDeVerificacao);
-}
+void Form12::VerificarDireita() { VerificarLado(DistanciaDeVerificacao); }
 
 // --- Derivative at a point ---------------------------------------------------------------
 
-void Form12::DerivadaEsquerda_Click()
-{
-    DerivadaNumPonto(Lado::Esquerda);
-}
+void Form12::DerivadaEsquerda_Click() { DerivadaNumPonto(Lado::Esquerda); }
 
-void Form12::DerivadaDireita_Click()
-{
-    DerivadaNumPonto(Lado::Direita);
-}
+void Form12::DerivadaDireita_Click() { DerivadaNumPonto(Lado::Direita); }
 
 void Form12::DerivadaNumPonto(Lado lado)
 {

@@ -12,8 +12,7 @@ namespace {
 
 // Runs after the accessibility call that asked for it has returned; nothing happens when the
 // control went away or was disabled meanwhile.
-template <class Controlo, class Accao>
-void Depois(Controlo* controlo, Accao accao)
+template <class Controlo, class Accao> void Depois(Controlo* controlo, Accao accao)
 {
     QTimer::singleShot(0, controlo, [controlo, accao] {
         if (controlo->isEnabled())
@@ -24,7 +23,7 @@ void Depois(Controlo* controlo, Accao accao)
 // A button of the kit: its default action is the student's click.
 class BotaoAcessivel : public QAccessibleWidget {
 public:
-    BotaoAcessivel(QAbstractButton* botao, QAccessible::Role papel) : QAccessibleWidget(botao, papel) {}
+    BotaoAcessivel(QAbstractButton* botao, QAccessible::Role papel) : QAccessibleWidget(botao, papel) { }
 
     QAccessible::State state() const override
     {
@@ -73,25 +72,22 @@ private:
 // A label: named by its window (or by what it shows), valued by what it shows.
 class RotuloAcessivel : public QAccessibleWidget {
 public:
-    explicit RotuloAcessivel(Label* rotulo) : QAccessibleWidget(rotulo, QAccessible::StaticText) {}
+    explicit RotuloAcessivel(Label* rotulo) : QAccessibleWidget(rotulo, QAccessible::StaticText) { }
 
     QString text(QAccessible::Text tipo) const override
     {
         const QString mostrado = Rotulo()->text().trimmed();
         const QString nome = widget()->accessibleName();
         switch (tipo) {
-        case QAccessible::Name:
-            return nome.isEmpty() ? mostrado : nome;
-        case QAccessible::Value:
-            return mostrado;
+        case QAccessible::Name: return nome.isEmpty() ? mostrado : nome;
+        case QAccessible::Value: return mostrado;
         case QAccessible::Description: {
             const QString propria = QAccessibleWidget::text(tipo);
             if (!propria.isEmpty() || nome.isEmpty() || mostrado.isEmpty() || nome == mostrado)
                 return propria;
             return nome + QStringLiteral(": ") + mostrado;
         }
-        default:
-            return QAccessibleWidget::text(tipo);
+        default: return QAccessibleWidget::text(tipo);
         }
     }
 
@@ -119,10 +115,7 @@ private:
     Label* Rotulo() const { return static_cast<Label*>(widget()); }
 };
 
-bool E(const QString& classe, const QMetaObject& meta)
-{
-    return classe == QLatin1String(meta.className());
-}
+bool E(const QString& classe, const QMetaObject& meta) { return classe == QLatin1String(meta.className()); }
 
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objecto)
 {

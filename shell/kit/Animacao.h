@@ -23,7 +23,7 @@ class Animacao {
 public:
     // `retomar` is the window's own resume flag (its `Retomar`), cleared by a pause and set by a
     // resume.
-    Animacao(Window& janela, bool& retomar) : janela(janela), retomar(retomar) {}
+    Animacao(Window& janela, bool& retomar) : janela(janela), retomar(retomar) { }
 
     // The speed bar whose value every wait reads anew, so moving its thumb during an animation
     // changes the pace at once. Without one the wait does not sleep.
@@ -39,8 +39,7 @@ public:
     // during the wait (see AssinalarRedesenho), the erase is left out: the lines it would invert
     // are gone, and inverting their place would leave dark traces on the fresh drawing. The draw
     // mode stays invert afterwards. False when the animation must return at once.
-    template <class Desenho>
-    bool DesenharEsperarApagar(PlotCanvas& tela, Desenho&& desenho)
+    template <class Desenho> bool DesenharEsperarApagar(PlotCanvas& tela, Desenho&& desenho)
     {
         const unsigned antes = redesenhos;
         tela.SetDrawMode(DrawMode::NotMergePen);
@@ -75,8 +74,7 @@ private:
 // Enables or disables each of the controls (the controls an animation blocks while it runs).
 void PermitirControlos(std::initializer_list<QWidget*> controlos, bool permitidos);
 
-template <class Lista>
-void PermitirControlos(const Lista& controlos, bool permitidos)
+template <class Lista> void PermitirControlos(const Lista& controlos, bool permitidos)
 {
     for (QWidget* controlo : controlos)
         controlo->setEnabled(permitidos);

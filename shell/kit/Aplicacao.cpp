@@ -36,8 +36,7 @@ public:
 
     bool isEmpty() const override { return false; }
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
@@ -60,8 +59,7 @@ public:
             {"QColorDialog", "&Custom colors", "Cores &personalizadas"},
             {"QColorDialog", "&Add to Custom Colors", "A&crescentar às cores personalizadas"},
             {"QColorDialog", "&Pick Screen Color", "&Obter uma cor do ecrã"},
-            {"QColorDialog", "Cursor at %1, %2\nPress ESC to cancel",
-             "Ponteiro em %1, %2\nPrima Esc para cancelar"},
+            {"QColorDialog", "Cursor at %1, %2\nPress ESC to cancel", "Ponteiro em %1, %2\nPrima Esc para cancelar"},
             {"QColorDialog", "Select Color", "Escolher a cor"},
             {"QPlatformTheme", "OK", "OK"},
             {"QPlatformTheme", "Cancel", "Cancelar"},

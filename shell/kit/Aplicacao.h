@@ -11,7 +11,7 @@ void PrepararAplicacao(QApplication& app);
 // message, and the program goes on.
 class Aplicacao : public QApplication {
 public:
-    Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+    Aplicacao(int& argc, char** argv) : QApplication(argc, argv) { }
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -85,30 +85,15 @@ bool ColourDialog::ShowColor(QWidget* parent)
     return true;
 }
 
-void DialogSeam::Record()
-{
-    TheSeam().recording = true;
-}
+void DialogSeam::Record() { TheSeam().recording = true; }
 
-bool DialogSeam::Recording()
-{
-    return TheSeam().recording;
-}
+bool DialogSeam::Recording() { return TheSeam().recording; }
 
-const std::vector<RecordedMessage>& DialogSeam::Messages()
-{
-    return TheSeam().messages;
-}
+const std::vector<RecordedMessage>& DialogSeam::Messages() { return TheSeam().messages; }
 
-void DialogSeam::AnswerColour(std::optional<Colour> answer)
-{
-    TheSeam().colourAnswers.push_back(answer);
-}
+void DialogSeam::AnswerColour(std::optional<Colour> answer) { TheSeam().colourAnswers.push_back(answer); }
 
-const std::vector<Colour>& DialogSeam::ColourRequests()
-{
-    return TheSeam().colourRequests;
-}
+const std::vector<Colour>& DialogSeam::ColourRequests() { return TheSeam().colourRequests; }
 
 void DialogSeam::Reset()
 {

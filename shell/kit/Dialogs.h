@@ -18,14 +18,13 @@ enum class MessageIcon { None, Information };
 
 // A message with an OK button, modal over parent. An empty title gives the program's own
 // title "VARELTA". Nothing is shown while the program is ending.
-void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None,
-                 const QString& title = {});
+void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None, const QString& title = {});
 
 // A colour-choice dialog that remembers one colour (0x00BBGGRR). ShowColor opens it with that
 // colour selected; choosing a colour makes it the remembered one, cancelling keeps the old.
 class ColourDialog {
 public:
-    explicit ColourDialog(Colour initial = Palette::Black) : colour(initial) {}
+    explicit ColourDialog(Colour initial = Palette::Black) : colour(initial) { }
 
     Colour Color() const { return colour; }
     void SetColor(Colour value) { colour = value; }

@@ -310,10 +310,7 @@ bool Atomico(const QString& texto)
     return !texto.isEmpty();
 }
 
-QString Envolver(const QString& texto)
-{
-    return Atomico(texto) ? texto : QStringLiteral("(%1)").arg(texto);
-}
+QString Envolver(const QString& texto) { return Atomico(texto) ? texto : QStringLiteral("(%1)").arg(texto); }
 
 class Linearizador {
 public:
@@ -688,15 +685,9 @@ QString ChaveDaFormula(const QString& modo, const QString& tex)
     return QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-FiguraDaFormula FormulaGuardada(const QString& chave)
-{
-    return Formula(chave).figura;
-}
+FiguraDaFormula FormulaGuardada(const QString& chave) { return Formula(chave).figura; }
 
-QString FormulaEmTexto(const QString& tex)
-{
-    return Linearizador(SemEntidades(tex)).Tudo();
-}
+QString FormulaEmTexto(const QString& tex) { return Linearizador(SemEntidades(tex)).Tudo(); }
 
 QList<ExemploDaPagina> ExemplosDaFonte(const QString& fonte)
 {
@@ -914,15 +905,9 @@ QString TextoDe(const QTextDocument& d, const QHash<QString, QString>& descricoe
 
 } // namespace
 
-QString Pagina::TextoSimples() const
-{
-    return TextoDe(*documento, descricoes, true, true);
-}
+QString Pagina::TextoSimples() const { return TextoDe(*documento, descricoes, true, true); }
 
-QString Pagina::TextoDasPalavras() const
-{
-    return TextoDe(*documento, descricoes, false, false);
-}
+QString Pagina::TextoDasPalavras() const { return TextoDe(*documento, descricoes, false, false); }
 
 QSizeF Pagina::TamanhoDoConteudo() const
 {

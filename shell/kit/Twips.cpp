@@ -9,15 +9,9 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;
 }
 
-int Twips(int twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
+int Twips(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
-int PixelsToTwips(int pixels)
-{
-    return static_cast<int>(std::lround(pixels * TwipsPerPixel));
-}
+int PixelsToTwips(int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel)); }
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
 {

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <utility>
 
-#include <QPalette>
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QList>
 #include <QIcon>
 #include <QImageReader>
-#include <QAccessible>
 #include <QKeyEvent>
+#include <QList>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -68,10 +68,7 @@ QSize NaturalSize(const QString& resource)
     return QImageReader(resource).size();
 }
 
-void Place(QWidget* control, const QRect& twips)
-{
-    PlaceTwips(control, twips);
-}
+void Place(QWidget* control, const QRect& twips) { PlaceTwips(control, twips); }
 
 // What the text-carrying controls share: their place, the default face, keyboard focus and
 // their tooltip.
@@ -306,10 +303,7 @@ CheckBox::CheckBox(QWidget* parent, QRect twips, const QString& caption, const Q
     connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
 }
 
-void CheckBox::SetValue(bool checked)
-{
-    setChecked(checked);
-}
+void CheckBox::SetValue(bool checked) { setChecked(checked); }
 
 // TextBox ------------------------------------------------------------------------------
 
@@ -325,8 +319,8 @@ TextBox::TextBox(QWidget* parent, QRect twips, const QString& text, const QStrin
 
 // Frame --------------------------------------------------------------------------------
 
-Frame::Frame(QWidget* parent, QRect twips, const QString& text, Colour colour, const QString& face,
-             double points, bool bold)
+Frame::Frame(QWidget* parent, QRect twips, const QString& text, Colour colour, const QString& face, double points,
+             bool bold)
     : QFrame(ControlParent(parent)), captionColour(colour)
 {
     Place(this, twips);
@@ -414,15 +408,9 @@ void Label::SetTransparent(bool transparent)
     update();
 }
 
-void Label::SetForeColor(Colour colour)
-{
-    SetForeColour(this, colour);
-}
+void Label::SetForeColor(Colour colour) { SetForeColour(this, colour); }
 
-void Label::SetBackColor(Colour colour)
-{
-    SetBackColour(this, colour);
-}
+void Label::SetBackColor(Colour colour) { SetBackColour(this, colour); }
 
 void Label::SetFont(const QString& newFace, double newPoints, bool newBold)
 {
@@ -432,20 +420,11 @@ void Label::SetFont(const QString& newFace, double newPoints, bool newBold)
     Refresh();
 }
 
-void Label::SetFontFace(const QString& newFace)
-{
-    SetFont(newFace, points, bold);
-}
+void Label::SetFontFace(const QString& newFace) { SetFont(newFace, points, bold); }
 
-void Label::SetFontSize(double newPoints)
-{
-    SetFont(face, newPoints, bold);
-}
+void Label::SetFontSize(double newPoints) { SetFont(face, newPoints, bold); }
 
-void Label::SetFontBold(bool newBold)
-{
-    SetFont(face, points, newBold);
-}
+void Label::SetFontBold(bool newBold) { SetFont(face, points, newBold); }
 
 void Label::Refresh()
 {
@@ -465,10 +444,7 @@ void Label::Refresh()
         resize(sizeHint());
 }
 
-bool Label::TemClique() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&Label::Click));
-}
+bool Label::TemClique() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
 
 void Label::paintEvent(QPaintEvent* event)
 {
@@ -503,7 +479,8 @@ void Label::DesenharComInfinito(const QString& shown, qsizetype infinity)
         QString text;
         QFont font;
     };
-    const Piece pieces[] = {{shown.left(infinity), usual}, {QString(QChar(0x221E)), large}, {shown.mid(infinity + 1), usual}};
+    const Piece pieces[]
+        = {{shown.left(infinity), usual}, {QString(QChar(0x221E)), large}, {shown.mid(infinity + 1), usual}};
     double width = 0;
     for (const Piece& piece : pieces)
         width += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
@@ -578,9 +555,9 @@ QPixmap Image::ImagePicture(const QString& picture, QSize size) const
 bool Image::event(QEvent* event)
 {
     const bool done = QLabel::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && !pixmap().isNull() &&
-        pixmap().devicePixelRatio() != devicePixelRatioF() &&
-        resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+    if (event->type() == QEvent::ScreenChangeInternal && !pixmap().isNull()
+        && pixmap().devicePixelRatio() != devicePixelRatioF()
+        && resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         setPixmap(ImagePicture(resource, size()));
     return done;
 }
@@ -637,15 +614,9 @@ SpeedBar::SpeedBar(QWidget* parent, QRect twips, int left, int right, int value)
     connect(this, &QAbstractSlider::valueChanged, this, &SpeedBar::Change);
 }
 
-int SpeedBar::Value() const
-{
-    return leftEnd <= rightEnd ? leftEnd + value() : leftEnd - value();
-}
+int SpeedBar::Value() const { return leftEnd <= rightEnd ? leftEnd + value() : leftEnd - value(); }
 
-void SpeedBar::SetValue(int v)
-{
-    setValue(leftEnd <= rightEnd ? v - leftEnd : leftEnd - v);
-}
+void SpeedBar::SetValue(int v) { setValue(leftEnd <= rightEnd ? v - leftEnd : leftEnd - v); }
 
 void SpeedBar::paintEvent(QPaintEvent* event)
 {
@@ -662,21 +633,11 @@ void SpeedBar::keyPressEvent(QKeyEvent* event)
 {
     // The arrow keys move the thumb the way they point, Home and End go to the ends.
     switch (event->key()) {
-    case Qt::Key_Left:
-        triggerAction(SliderSingleStepSub);
-        break;
-    case Qt::Key_Right:
-        triggerAction(SliderSingleStepAdd);
-        break;
-    case Qt::Key_Home:
-        triggerAction(SliderToMinimum);
-        break;
-    case Qt::Key_End:
-        triggerAction(SliderToMaximum);
-        break;
-    default:
-        QScrollBar::keyPressEvent(event);
-        return;
+    case Qt::Key_Left: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Right: triggerAction(SliderSingleStepAdd); break;
+    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+    case Qt::Key_End: triggerAction(SliderToMaximum); break;
+    default: QScrollBar::keyPressEvent(event); return;
     }
     event->accept();
 }
@@ -728,12 +689,6 @@ bool HourglassShown()
     return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
 
-Hourglass::Hourglass(QWidget* w) : window(w)
-{
-    SetHourglass(window, true);
-}
+Hourglass::Hourglass(QWidget* w) : window(w) { SetHourglass(window, true); }
 
-Hourglass::~Hourglass()
-{
-    SetHourglass(window, false);
-}
+Hourglass::~Hourglass() { SetHourglass(window, false); }

@@ -39,8 +39,8 @@ void SetBackColour(QWidget* control, Colour colour);
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:
-    PictureButton(QWidget* parent, QRect twips, const QString& caption, const QString& picture,
-                  const QString& tooltip, double captionPoints = 6);
+    PictureButton(QWidget* parent, QRect twips, const QString& caption, const QString& picture, const QString& tooltip,
+                  double captionPoints = 6);
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
@@ -117,8 +117,7 @@ signals:
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    TextBox(QWidget* parent, QRect twips, const QString& text, const QString& tooltip,
-            const QString& accessibleName);
+    TextBox(QWidget* parent, QRect twips, const QString& text, const QString& tooltip, const QString& accessibleName);
 
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }

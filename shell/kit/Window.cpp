@@ -1,7 +1,7 @@
 #include "shell/kit/Window.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -147,10 +147,7 @@ void SetTabOrder(const QList<QWidget*>& stops)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
-void OrderTabsByLayout(Window& window)
-{
-    SetTabOrder(TabStopsByLayout(window.Client()));
-}
+void OrderTabsByLayout(Window& window) { SetTabOrder(TabStopsByLayout(window.Client())); }
 
 Window::Window(QWidget* parent) : QMainWindow(parent)
 {
@@ -166,15 +163,9 @@ Window::Window(QWidget* parent) : QMainWindow(parent)
     Forms::WatchFocus();
 }
 
-Window::~Window()
-{
-    Forms::Forget(this);
-}
+Window::~Window() { Forms::Forget(this); }
 
-void Window::SetClientSizeTwips(int width, int height)
-{
-    client->setFixedSize(Twips(width), Twips(height));
-}
+void Window::SetClientSizeTwips(int width, int height) { client->setFixedSize(Twips(width), Twips(height)); }
 
 void Window::SetWindowSizeTwips(int width, int height)
 {
@@ -192,10 +183,7 @@ void Window::Fechar()
     deleteLater();
 }
 
-bool Window::Interrompida() const
-{
-    return discarded || Forms::ProgramEnding();
-}
+bool Window::Interrompida() const { return discarded || Forms::ProgramEnding(); }
 
 void Window::closeEvent(QCloseEvent* event)
 {
@@ -209,10 +197,7 @@ void Window::closeEvent(QCloseEvent* event)
     PedidoDeFecho();
 }
 
-void Window::OrdenarTabulacao()
-{
-    OrderTabsByLayout(*this);
-}
+void Window::OrdenarTabulacao() { OrderTabsByLayout(*this); }
 
 void Window::showEvent(QShowEvent* event)
 {
@@ -356,10 +341,7 @@ void Forms::Forget(Window* window)
         registry.lastActive = nullptr;
 }
 
-Window* Forms::ActiveWindow()
-{
-    return TheRegistry().lastActive.data();
-}
+Window* Forms::ActiveWindow() { return TheRegistry().lastActive.data(); }
 
 void Forms::EndProgram()
 {
@@ -382,10 +364,7 @@ void Forms::EndProgram()
     }
 }
 
-bool Forms::ProgramEnding()
-{
-    return TheRegistry().ending;
-}
+bool Forms::ProgramEnding() { return TheRegistry().ending; }
 
 void Forms::Shutdown()
 {

@@ -14,9 +14,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 
 class QCloseEvent;
 class QHideEvent;
@@ -43,12 +43,12 @@ public:
     QString Caption() const { return windowTitle(); }
 
     // Runs once, right after the instance is created and registered.
-    virtual void Load() {}
+    virtual void Load() { }
 
     // Runs whenever the window becomes the active window of the program: when it is shown by
     // Forms::Show and when the student moves to it from another window of the program; not
     // when the student comes back to it from another application.
-    virtual void Activate() {}
+    virtual void Activate() { }
 
     // Hides the window and discards the instance; the next Forms::Show creates a new one. The
     // object itself is deleted later, when the event loop regains control, so a handler of
@@ -64,7 +64,7 @@ protected:
     // The window manager asks the window to close (its title bar's close button, a keyboard
     // shortcut of the desktop). A window runs here what its own close command does; by default
     // the request is ignored. Never called while the program is ending.
-    virtual void PedidoDeFecho() {}
+    virtual void PedidoDeFecho() { }
 
     // Sets the Tab order of the controls when the window is first shown; by default the order
     // of the layout (OrderTabsByLayout). A window whose reading order differs sets its own.
@@ -98,8 +98,7 @@ void SetTabOrder(const QList<QWidget*>& stops);
 class Forms {
 public:
     // The instance of T, created (and its Load run) on first touch.
-    template <class T>
-    static T& Get()
+    template <class T> static T& Get()
     {
         static_assert(std::is_base_of_v<Window, T>, "a window of the program derives from Window");
         if (Window* existing = Find(typeid(T)))
@@ -112,8 +111,7 @@ public:
     // Get, then make the window visible, restore it if it was minimised, raise it and make it
     // the active window. Showing a window that is already visible changes nothing in it. While
     // the program is ending nothing is shown.
-    template <class T>
-    static T& Show()
+    template <class T> static T& Show()
     {
         T& window = Get<T>();
         ShowWindow(window);
@@ -121,11 +119,7 @@ public:
     }
 
     // Whether an instance of T exists now (shown or hidden).
-    template <class T>
-    static bool Exists()
-    {
-        return Find(typeid(T)) != nullptr;
-    }
+    template <class T> static bool Exists() { return Find(typeid(T)) != nullptr; }
 
     // Ends the program: every window disappears at once, no window handler runs, loops see
     // Interrompida() and unwind, and the event loop quits so main returns.

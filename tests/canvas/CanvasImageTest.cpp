@@ -32,10 +32,8 @@ TEST(CanvasImage, ArrowheadsAreOnePixelChevrons)
         std::vector<QPoint> pixels;
     };
     const Caso casos[] = {
-        {":/assets/canvas/seta_x.xpm",
-         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {3, 5}, {2, 6}, {1, 7}, {0, 8}}},
-        {":/assets/canvas/seta_y.xpm",
-         {{4, 0}, {3, 1}, {5, 1}, {2, 2}, {6, 2}, {1, 3}, {7, 3}, {0, 4}, {8, 4}}},
+        {":/assets/canvas/seta_x.xpm", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {3, 5}, {2, 6}, {1, 7}, {0, 8}}},
+        {":/assets/canvas/seta_y.xpm", {{4, 0}, {3, 1}, {5, 1}, {2, 2}, {6, 2}, {1, 3}, {7, 3}, {0, 4}, {8, 4}}},
     };
     PlotCanvas canvas;
     for (const Caso& c : casos) {

@@ -12,9 +12,8 @@ TEST(Colour, PaletteAndConversions)
         int index;
         Colour colour;
     };
-    for (const Caso c : {Caso{0, 0x00000000}, Caso{9, 0x00FF0000}, Caso{10, 0x0000FF00},
-                         Caso{11, 0x00FFFF00}, Caso{12, 0x000000FF}, Caso{13, 0x00FF00FF},
-                         Caso{15, 0x00FFFFFF}, Caso{16, 0}, Caso{-1, 0}})
+    for (const Caso c : {Caso{0, 0x00000000}, Caso{9, 0x00FF0000}, Caso{10, 0x0000FF00}, Caso{11, 0x00FFFF00},
+                         Caso{12, 0x000000FF}, Caso{13, 0x00FF00FF}, Caso{15, 0x00FFFFFF}, Caso{16, 0}, Caso{-1, 0}})
         EXPECT_EQ(Palette::At(c.index), c.colour) << c.index;
     EXPECT_EQ(ToQColor(Palette::LightRed), QColor(255, 0, 0));
     EXPECT_EQ(ToQColor(Palette::LightBlue), QColor(0, 0, 255));
@@ -33,12 +32,9 @@ TEST(Fonts, FacesAreSubstitutedAndPointsBecomePixelsAt96Dpi)
         int pixels;
     };
     const Caso casos[] = {
-        {"MS Sans Serif", 8.25, false, "Liberation Sans", 11},
-        {"Arial", 8.25, true, "Liberation Sans", 11},
-        {"MS Serif", 6, true, "Liberation Serif", 8},
-        {"Comic Sans MS", 18, true, "Comic Neue", 24},
-        {"symbol", 8, false, "Liberation Serif", 11},
-        {"Symbol", 9, false, "Liberation Serif", 12},
+        {"MS Sans Serif", 8.25, false, "Liberation Sans", 11}, {"Arial", 8.25, true, "Liberation Sans", 11},
+        {"MS Serif", 6, true, "Liberation Serif", 8},          {"Comic Sans MS", 18, true, "Comic Neue", 24},
+        {"symbol", 8, false, "Liberation Serif", 11},          {"Symbol", 9, false, "Liberation Serif", 12},
     };
     for (const Caso& c : casos) {
         const QFont font = FontFor(QString::fromLatin1(c.face), c.points, c.bold);
@@ -58,8 +54,8 @@ TEST(Fonts, TheSymbolFaceShowsPiAndInfinity)
         const char* text;
         const char* shown;
     };
-    for (const Caso c : {Caso{"-5p/2", "-5π/2"}, Caso{" 3 p", " 3 π"}, Caso{"+ ¥", "+ ∞"},
-                         Caso{"- ¥", "- ∞"}, Caso{"1,62", "1,62"}})
+    for (const Caso c :
+         {Caso{"-5p/2", "-5π/2"}, Caso{" 3 p", " 3 π"}, Caso{"+ ¥", "+ ∞"}, Caso{"- ¥", "- ∞"}, Caso{"1,62", "1,62"}})
         EXPECT_EQ(SymbolText(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
 }
 

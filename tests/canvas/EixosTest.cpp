@@ -155,8 +155,7 @@ TEST(EixosBancada, ArrowheadsSitOnTheAxisEnds)
     const QPoint inner(2, 2);
     EXPECT_EQ(shot.pixel(inner + QPoint(b.Col(12.48) + 1, b.Lin(0))), kBlack);
     EXPECT_EQ(shot.pixel(inner + b.image3.PixelPosition() + QPoint(0, 0)), kBlack);
-    EXPECT_EQ(shot.pixel(inner + b.image3.PixelPosition() + QPoint(10, 10)),
-              ToRgb32(Palette::White));
+    EXPECT_EQ(shot.pixel(inner + b.image3.PixelPosition() + QPoint(10, 10)), ToRgb32(Palette::White));
     EXPECT_EQ(shot.pixel(inner + b.image2.PixelPosition() + QPoint(8, 4)), kBlack);
 }
 
@@ -194,13 +193,12 @@ TEST(EixosBancada, RadianGraduationOnTheKeptCanvasOnly)
     const auto labels = Groups(labelColumns, 5);
     ASSERT_EQ(labels.size(), 14u) << Show(labels);
     // Each label starts within a few pixels right of its text position.
-    const double lefts[] = {-7 * 1.570795 - 6 * b.eixos.EscalaX, -9.42477 - 6 * b.eixos.EscalaX,
-                            -5 * 1.570795 - 6 * b.eixos.EscalaX, -6.28318 - 6 * b.eixos.EscalaX,
-                            -3 * 1.570795 - 6 * b.eixos.EscalaX, -3.14159 - 4 * b.eixos.EscalaX,
-                            -1.570795 - 6 * b.eixos.EscalaX,    1.570795 - 4 * b.eixos.EscalaX,
-                            3.14159 - 2 * b.eixos.EscalaX,      3 * 1.570795 - 6 * b.eixos.EscalaX,
-                            6.28318 - 6 * b.eixos.EscalaX,      5 * 1.570795 - 6 * b.eixos.EscalaX,
-                            9.42477 - 6 * b.eixos.EscalaX,      7 * 1.570795 - 6 * b.eixos.EscalaX};
+    const double lefts[] = {
+        -7 * 1.570795 - 6 * b.eixos.EscalaX, -9.42477 - 6 * b.eixos.EscalaX,      -5 * 1.570795 - 6 * b.eixos.EscalaX,
+        -6.28318 - 6 * b.eixos.EscalaX,      -3 * 1.570795 - 6 * b.eixos.EscalaX, -3.14159 - 4 * b.eixos.EscalaX,
+        -1.570795 - 6 * b.eixos.EscalaX,     1.570795 - 4 * b.eixos.EscalaX,      3.14159 - 2 * b.eixos.EscalaX,
+        3 * 1.570795 - 6 * b.eixos.EscalaX,  6.28318 - 6 * b.eixos.EscalaX,       5 * 1.570795 - 6 * b.eixos.EscalaX,
+        9.42477 - 6 * b.eixos.EscalaX,       7 * 1.570795 - 6 * b.eixos.EscalaX};
     for (int i = 0; i < 14; ++i) {
         EXPECT_GE(labels[i].first, b.Col(lefts[i])) << i;
         EXPECT_LE(labels[i].first, b.Col(lefts[i]) + 6) << i;
@@ -266,7 +264,7 @@ struct Area {
     int Lin(double y) const { return kept.PixelOf(0, y).y(); }
 };
 
-class EixosRelacaoTest : public ::testing::TestWithParam<int> {};
+class EixosRelacaoTest : public ::testing::TestWithParam<int> { };
 
 } // namespace
 
@@ -298,10 +296,8 @@ TEST_P(EixosRelacaoTest, UnitAxesEndInArrowsAtNinePointOneAndNine)
         EXPECT_EQ(c->PixelAt(-0.15, 8.7), Palette::Black);
         EXPECT_EQ(c->PixelAt(0.15, 8.7), Palette::Black);
         // Ticks at -8 .. 8, the one at 0 under the other axis (short of the arrowheads).
-        EXPECT_EQ(InkLines(s, QRect(0, a.Lin(0.09), a.Col(8.6), 1), true),
-                  std::set<int>(cols.begin(), cols.end()));
-        EXPECT_EQ(InkLines(s, QRect(a.Col(0.09), a.Lin(8.6), 1, n), false),
-                  std::set<int>(rows.begin(), rows.end()));
+        EXPECT_EQ(InkLines(s, QRect(0, a.Lin(0.09), a.Col(8.6), 1), true), std::set<int>(cols.begin(), cols.end()));
+        EXPECT_EQ(InkLines(s, QRect(a.Col(0.09), a.Lin(8.6), 1, n), false), std::set<int>(rows.begin(), rows.end()));
         // Sixteen numbers under the abscissa (none at 0), left of the ordinate's numbers.
         auto underColumns = InkLines(s, QRect(0, a.Lin(-0.4), a.Col(8.8), 6), true);
         for (int x = a.Col(-0.75); x <= c0; ++x)
@@ -369,16 +365,16 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, EixosRelacaoTest, ::testing::Values(533, 333)
 
 TEST(EixosRelacao, IniciarTelasDrawsUnitAxesOnAllSix)
 {
-    std::array<std::unique_ptr<Area>, 3> areas = {std::make_unique<Area>(533), std::make_unique<Area>(333),
-                                                  std::make_unique<Area>(333)};
+    std::array<std::unique_ptr<Area>, 3> areas
+        = {std::make_unique<Area>(533), std::make_unique<Area>(333), std::make_unique<Area>(333)};
     Area reference333(333);
     EixosUnidades(reference333.kept, reference333.live);
     Area reference533(533);
     EixosUnidades(reference533.kept, reference533.live);
     for (auto& a : areas)
         EixosRadianos(a->kept, a->live);
-    IniciarTelas({&areas[0]->kept, &areas[0]->live, &areas[1]->kept, &areas[1]->live,
-                  &areas[2]->kept, &areas[2]->live});
+    IniciarTelas(
+        {&areas[0]->kept, &areas[0]->live, &areas[1]->kept, &areas[1]->live, &areas[2]->kept, &areas[2]->live});
     EXPECT_EQ(areas[0]->kept.ScreenImage(), reference533.kept.ScreenImage());
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(areas[i]->kept.ScreenImage(), reference333.kept.ScreenImage());

@@ -173,8 +173,8 @@ TEST(PlotCanvas, NotMergePenThenInvertRestoresWhiteAndPenColouredPixels)
         LineStyle style;
         int width;
     };
-    const Traco tracos[] = {{LineStyle::Solid, 1}, {LineStyle::Dotted, 1}, {LineStyle::Solid, 2},
-                            {LineStyle::Dotted, 2}, {LineStyle::Solid, 5}, {LineStyle::Solid, 7}};
+    const Traco tracos[] = {{LineStyle::Solid, 1},  {LineStyle::Dotted, 1}, {LineStyle::Solid, 2},
+                            {LineStyle::Dotted, 2}, {LineStyle::Solid, 5},  {LineStyle::Solid, 7}};
     const Colour pens[] = {Palette::Black, Palette::LightBlue, Palette::LightRed};
     for (const Traco& traco : tracos) {
         for (Colour pen : pens) {
@@ -269,8 +269,8 @@ TEST(PlotCanvas, SegmentPixelsFollowTheLineRoundedToTheNearestPixel)
     struct Caso {
         int x0, y0, x1, y1;
     };
-    const Caso casos[] = {{2, 3, 90, 40},   {2, 90, 90, 7},   {50, 1, 61, 98},  {80, 95, 3, 91},
-                          {-300, -70, 90, 60}, {40, -500, 55, 300}, {0, 0, 99, 99}, {10, 20, 30, 30}};
+    const Caso casos[] = {{2, 3, 90, 40},      {2, 90, 90, 7},      {50, 1, 61, 98}, {80, 95, 3, 91},
+                          {-300, -70, 90, 60}, {40, -500, 55, 300}, {0, 0, 99, 99},  {10, 20, 30, 30}};
     for (const Caso& c : casos) {
         Tela t;
         const QImage blank = t.canvas.ScreenImage();
@@ -303,14 +303,13 @@ TEST(PlotCanvas, DottedLinesPutOnePixelOnAndTwoOff)
     t.canvas.SetLineStyle(LineStyle::Dotted);
     t.canvas.DrawSegment(10, 50, 40, 50, Palette::LightRed);
     for (int x = 10; x <= 40; ++x)
-        EXPECT_EQ(t.canvas.PixelAt(x, 50), (x - 10) % 3 == 0 ? Palette::LightRed : Palette::White)
-            << x;
+        EXPECT_EQ(t.canvas.PixelAt(x, 50), (x - 10) % 3 == 0 ? Palette::LightRed : Palette::White) << x;
     // A steep dotted line counts along y.
     t.canvas.DrawSegment(70, 10, 72, 40);
     int on = 0;
     for (int y = 10; y <= 40; ++y)
-        on += t.canvas.PixelAt(70, y) == Palette::Black || t.canvas.PixelAt(71, y) == Palette::Black ||
-              t.canvas.PixelAt(72, y) == Palette::Black;
+        on += t.canvas.PixelAt(70, y) == Palette::Black || t.canvas.PixelAt(71, y) == Palette::Black
+            || t.canvas.PixelAt(72, y) == Palette::Black;
     EXPECT_EQ(on, 11);
 }
 
@@ -358,7 +357,7 @@ TEST(PlotCanvas, AWideSegmentIsTheUnionOfTheDotsOnItsThinPixels)
     struct Caso {
         double x0, y0, x1, y1;
     };
-    const Caso casos[] = {{5, 50, 95, 52},  {10, 10, 90, 90},  {50, 3, 58, 97}, {90, 20, 12, 61},
+    const Caso casos[] = {{5, 50, 95, 52},    {10, 10, 90, 90},   {50, 3, 58, 97},  {90, 20, 12, 61},
                           {-40, 30, 140, 77}, {30, -60, 70, 160}, {40, 40, 40, 40}, {3, 96, 97, 4}};
     for (const Caso& c : casos)
         for (LineStyle style : {LineStyle::Solid, LineStyle::Dotted})
@@ -419,8 +418,7 @@ TEST(PlotCanvas, WideSegmentsAndCircles)
     w.canvas.SetWorldWindow(-10, 10, 10, -10);
     w.canvas.DrawCircle(0, 0, 4);
     EXPECT_EQ(w.canvas.PixelAt(4, 0), Palette::Black);
-    EXPECT_EQ(Bounds(Changed(Tela(200, 100).canvas.ScreenImage(), w.canvas.ScreenImage())).size(),
-              QSize(81, 81));
+    EXPECT_EQ(Bounds(Changed(Tela(200, 100).canvas.ScreenImage(), w.canvas.ScreenImage())).size(), QSize(81, 81));
 }
 
 TEST(PlotCanvas, DrawingFarOutsideOrNotANumberStaysClipped)
@@ -531,9 +529,9 @@ TEST(PlotCanvas, NumbersPrintWithABlankForThePlusSignAndOneAfter)
         const char* text;
     };
     const Caso casos[] = {
-        {5, " 5 "},        {-5, "-5 "},    {0, " 0 "},         {-0.0, " 0 "},
-        {12, " 12 "},      {-12, "-12 "},  {1000, " 1000 "},   {123456789, " 123456789 "},
-        {-7, "-7 "},       {3, " 3 "},
+        {5, " 5 "},   {-5, "-5 "},   {0, " 0 "},       {-0.0, " 0 "},
+        {12, " 12 "}, {-12, "-12 "}, {1000, " 1000 "}, {123456789, " 123456789 "},
+        {-7, "-7 "},  {3, " 3 "},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(PlotCanvas::FormatNumber(c.value), QString::fromUtf8(c.text)) << c.value;

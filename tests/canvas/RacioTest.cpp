@@ -68,7 +68,7 @@ QRect InkBox(const QImage& image, int* count = nullptr)
     return box;
 }
 
-class RacioTest : public ::testing::TestWithParam<double> {};
+class RacioTest : public ::testing::TestWithParam<double> { };
 
 } // namespace
 
@@ -92,8 +92,9 @@ TEST_P(RacioTest, ImagesAndWorldMappingAreInImagePixels)
     EXPECT_DOUBLE_EQ(c.ScaleX(), 25.92 / 629);
     // The pixel scale counts layout pixels.
     c.SetPixelScale();
-    EXPECT_EQ(c.PixelOf(100, 10), QPoint(int(std::floor(100 * double(side) / 629 + 1e-7)),
-                                        int(std::floor(10 * double(side) / 629 + 1e-7))));
+    EXPECT_EQ(
+        c.PixelOf(100, 10),
+        QPoint(int(std::floor(100 * double(side) / 629 + 1e-7)), int(std::floor(10 * double(side) / 629 + 1e-7))));
     EXPECT_EQ(c.PixelOf(629, 629), QPoint(side, side));
 }
 

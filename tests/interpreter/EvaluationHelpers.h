@@ -20,12 +20,13 @@ struct Evaluated {
 };
 
 constexpr std::int16_t StatusSentinel = 99;
-constexpr double NoX = -12345.678;  // x is left undefined
+constexpr double NoX = -12345.678; // x is left undefined
 
 // Runs one evaluation of an instance that already holds its text and variables, by the
 // given way of solving, with DomainStatus at `startStatus` beforehand.
 inline Evaluated Run(clsEquation& eq, void (clsEquation::*solve)() = &clsEquation::Solve,
-                     std::int16_t startStatus = StatusSentinel) {
+                     std::int16_t startStatus = StatusSentinel)
+{
     Evaluated r;
     DomainStatus = startStatus;
     try {
@@ -42,21 +43,25 @@ inline Evaluated Run(clsEquation& eq, void (clsEquation::*solve)() = &clsEquatio
 }
 
 // Evaluates `text` on a fresh instance, by the compiled plan or by the reduction.
-inline Evaluated Evaluate(const std::string& text, double x = NoX, bool byReduction = false) {
+inline Evaluated Evaluate(const std::string& text, double x = NoX, bool byReduction = false)
+{
     clsEquation eq;
     eq.Equation(text);
-    if (x != NoX) eq.Var("x", x);
+    if (x != NoX)
+        eq.Var("x", x);
     return Run(eq, byReduction ? &clsEquation::SolveByReduction : &clsEquation::Solve);
 }
 
-inline bool SameOutcome(const Evaluated& a, const Evaluated& b) {
+inline bool SameOutcome(const Evaluated& a, const Evaluated& b)
+{
     const bool sameValue = a.Solution == b.Solution || (std::isnan(a.Solution) && std::isnan(b.Solution));
-    return a.Raised == b.Raised && a.Number == b.Number && a.Description == b.Description &&
-           sameValue && a.HasError == b.HasError && a.Status == b.Status;
+    return a.Raised == b.Raised && a.Number == b.Number && a.Description == b.Description && sameValue
+        && a.HasError == b.HasError && a.Status == b.Status;
 }
 
 // The whole outcome, for a failure message.
-inline std::ostream& operator<<(std::ostream& out, const Evaluated& r) {
-    return out << "raised " << r.Raised << " " << r.Number << " " << r.Description << "  solution "
-               << r.Solution << " error " << r.HasError << "  status " << r.Status;
+inline std::ostream& operator<<(std::ostream& out, const Evaluated& r)
+{
+    return out << "raised " << r.Raised << " " << r.Number << " " << r.Description << "  solution " << r.Solution
+               << " error " << r.HasError << "  status " << r.Status;
 }

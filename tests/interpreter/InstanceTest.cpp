@@ -13,7 +13,8 @@
 
 namespace {
 
-int RaisedNumber(const std::function<void()>& action) {
+int RaisedNumber(const std::function<void()>& action)
+{
     try {
         action();
     } catch (const InterpreterError& e) {
@@ -22,7 +23,8 @@ int RaisedNumber(const std::function<void()>& action) {
     return 0;
 }
 
-TEST(Instance, StartsSolvedWithNothingToEvaluate) {
+TEST(Instance, StartsSolvedWithNothingToEvaluate)
+{
     clsEquation eq;
     EXPECT_FALSE(eq.NeedsSolve());
     EXPECT_TRUE(eq.IsParsed());
@@ -42,7 +44,8 @@ struct FlagCase {
     bool IsParsed;
 };
 
-TEST(Instance, FlagsAfterEachOperation) {
+TEST(Instance, FlagsAfterEachOperation)
+{
     const std::vector<FlagCase> cases = {
         {"Equation", [](clsEquation& e) { e.Equation("x+2"); }, true, false},
         {"the same Equation again", [](clsEquation& e) { e.Equation("x+1"); }, true, false},
@@ -66,7 +69,8 @@ TEST(Instance, FlagsAfterEachOperation) {
     }
 }
 
-TEST(Instance, EquationIsStoredLowerCased) {
+TEST(Instance, EquationIsStoredLowerCased)
+{
     clsEquation eq;
     eq.Equation("SEN(X)+\xC3\x89");
     EXPECT_EQ(eq.Equation(), "sen(x)+\xC3\xA9");
@@ -74,7 +78,8 @@ TEST(Instance, EquationIsStoredLowerCased) {
 
 // Only whole two-byte characters are lower-cased; a byte that is no part of one stays as it
 // is and does not hide the character after it.
-TEST(Instance, LowerCasesWholeCharactersOnly) {
+TEST(Instance, LowerCasesWholeCharactersOnly)
+{
     struct Case {
         const char* Name;
         std::string Text, Stored;
@@ -102,22 +107,24 @@ TEST(Instance, LowerCasesWholeCharactersOnly) {
     EXPECT_EQ(eq.Solution(), 3);
 }
 
-TEST(Instance, SolutionEvaluatesOnlyWhenStale) {
+TEST(Instance, SolutionEvaluatesOnlyWhenStale)
+{
     clsEquation eq;
     eq.Equation("4/x");
     eq.Var("x", 2);
     DomainStatus = 0;
     EXPECT_EQ(eq.Solution(), 2);
     EXPECT_EQ(DomainStatus, 66);
-    DomainStatus = 0;  // a second evaluation would write 66 again
+    DomainStatus = 0; // a second evaluation would write 66 again
     EXPECT_EQ(eq.Solution(), 2);
     EXPECT_EQ(DomainStatus, 0);
     eq.Var("x", 8);
-    EXPECT_EQ(eq.Solution(), 0.5);  // no Solve in between
+    EXPECT_EQ(eq.Solution(), 0.5); // no Solve in between
     EXPECT_FALSE(eq.NeedsSolve());
 }
 
-TEST(Instance, ARaisedErrorStaysUntilSomethingChanges) {
+TEST(Instance, ARaisedErrorStaysUntilSomethingChanges)
+{
     clsEquation eq;
     eq.Equation("x+y");
     eq.Var("x", 1);
@@ -131,7 +138,8 @@ TEST(Instance, ARaisedErrorStaysUntilSomethingChanges) {
     EXPECT_TRUE(eq.IsParsed());
 }
 
-TEST(Instance, ParenthesisErrorScansAgainNextTime) {
+TEST(Instance, ParenthesisErrorScansAgainNextTime)
+{
     clsEquation eq;
     eq.Equation("((1)");
     EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1100);
@@ -141,7 +149,8 @@ TEST(Instance, ParenthesisErrorScansAgainNextTime) {
     EXPECT_EQ(eq.Solution(), 1);
 }
 
-TEST(Instance, DomainFailureIsNotRaised) {
+TEST(Instance, DomainFailureIsNotRaised)
+{
     clsEquation eq;
     eq.Equation("sqr(x)");
     eq.Var("x", -1);
@@ -154,14 +163,15 @@ TEST(Instance, DomainFailureIsNotRaised) {
     EXPECT_FALSE(eq.HasError());
 }
 
-TEST(Instance, VariablesIgnoreLetterCase) {
+TEST(Instance, VariablesIgnoreLetterCase)
+{
     clsEquation eq;
     eq.Var("X", 2);
     EXPECT_EQ(eq.Var("x"), 2);
     eq.Var("x", 3);
     EXPECT_EQ(eq.Var("X"), 3);
     EXPECT_EQ(eq.Var("y"), 0);
-    eq.Var("\xC3\x81rea", 4);  // "Área"
+    eq.Var("\xC3\x81rea", 4); // "Área"
     EXPECT_EQ(eq.Var("\xC3\xA1rea"), 4);
     eq.Equation("X*2");
     EXPECT_EQ(eq.Solution(), 6);
@@ -173,7 +183,8 @@ TEST(Instance, VariablesIgnoreLetterCase) {
     EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1102);
 }
 
-TEST(Instance, ConstantsWinOverVariablesOfTheSameName) {
+TEST(Instance, ConstantsWinOverVariablesOfTheSameName)
+{
     clsEquation eq;
     eq.Var("pi", 1);
     eq.Var("e", 1);
@@ -181,7 +192,8 @@ TEST(Instance, ConstantsWinOverVariablesOfTheSameName) {
     EXPECT_DOUBLE_EQ(eq.Solution(), 3.14159265358979 + 2.718281828);
 }
 
-TEST(Instance, GrausChangesNoResult) {
+TEST(Instance, GrausChangesNoResult)
+{
     clsEquation eq;
     eq.Equation("sen(90)");
     const double radians = eq.Solution();
@@ -191,7 +203,8 @@ TEST(Instance, GrausChangesNoResult) {
     EXPECT_EQ(radians, std::sin(90.0));
 }
 
-TEST(Instance, AnotherTextThenTheFunctionAgain) {
+TEST(Instance, AnotherTextThenTheFunctionAgain)
+{
     // As a window evaluates a typed abscissa such as pi/2 between points.
     clsEquation eq;
     eq.Equation("x^2");
@@ -204,7 +217,8 @@ TEST(Instance, AnotherTextThenTheFunctionAgain) {
     EXPECT_EQ(eq.Solution(), 16);
 }
 
-TEST(InterpreterErrorObject, CarriesNumberDescriptionAndSource) {
+TEST(InterpreterErrorObject, CarriesNumberDescriptionAndSource)
+{
     clsEquation eq;
     eq.Equation("foo(1)");
     try {
@@ -220,21 +234,22 @@ TEST(InterpreterErrorObject, CarriesNumberDescriptionAndSource) {
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-TEST(Instance, ACopyEvaluatesOnItsOwn) {
+TEST(Instance, ACopyEvaluatesOnItsOwn)
+{
     auto original = std::make_unique<clsEquation>();
     original->Equation("x*(1-cos(x))/2");
     original->Var("x", 1);
     const double expected = original->Solution();
     clsEquation copy = *original;
-    original.reset();  // the copy must not read the original's storage
+    original.reset(); // the copy must not read the original's storage
     copy.Var("x", 1);
     EXPECT_EQ(copy.Solution(), expected);
     copy.Var("x", 2);
     EXPECT_DOUBLE_EQ(copy.Solution(), 2 * (1 - std::cos(2.0)) / 2);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,8 @@
 namespace {
 
 // Scans by evaluating; the outcome of the evaluation itself does not matter here.
-void Scan(clsEquation& eq, const std::string& text) {
+void Scan(clsEquation& eq, const std::string& text)
+{
     eq.Equation(text);
     try {
         eq.Solve();
@@ -23,7 +24,7 @@ void Scan(clsEquation& eq, const std::string& text) {
 
 struct ScanCase {
     std::string Text;
-    std::vector<std::string> Tokens;  // "" is the empty token of ","
+    std::vector<std::string> Tokens; // "" is the empty token of ","
     std::vector<int> Priorities;
     std::vector<int> Order;
 };
@@ -31,9 +32,10 @@ struct ScanCase {
 // A failing case names itself by its text.
 void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.Text; }
 
-class ScannerTable : public ::testing::TestWithParam<ScanCase> {};
+class ScannerTable : public ::testing::TestWithParam<ScanCase> { };
 
-TEST_P(ScannerTable, TokensPrioritiesAndOrder) {
+TEST_P(ScannerTable, TokensPrioritiesAndOrder)
+{
     const ScanCase& c = GetParam();
     clsEquation eq;
     Scan(eq, c.Text);
@@ -57,13 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"2^-1", {"2", "^", "~", "1"}, {0, 5, 4, 0}, {2, 3}},
         ScanCase{"min(x,2)", {"min(", "x", "", "2", ")"}, {7, 13, 0, 0, 7}, {2, 1, 5}},
         // The "(" after the stray ")" brings the depth back to 0.
-        ScanCase{"x)+(x", {"x", ")", "+", "(", "x"}, {6, 0, -6, 0, 6}, {1, 5}},
-        ScanCase{"1 000", {"1000"}, {0}, {}},
-        ScanCase{"2 x", {"2", "*", "x"}, {0, 3, 6}, {3, 2}},
-        ScanCase{"x2", {"x2"}, {6}, {1}},
-        ScanCase{"x 2", {"x2"}, {6}, {1}},
-        ScanCase{"x.5", {"x,5"}, {6}, {1}},
-        ScanCase{"3.5", {"3,5"}, {0}, {}},
+        ScanCase{"x)+(x", {"x", ")", "+", "(", "x"}, {6, 0, -6, 0, 6}, {1, 5}}, ScanCase{"1 000", {"1000"}, {0}, {}},
+        ScanCase{"2 x", {"2", "*", "x"}, {0, 3, 6}, {3, 2}}, ScanCase{"x2", {"x2"}, {6}, {1}},
+        ScanCase{"x 2", {"x2"}, {6}, {1}}, ScanCase{"x.5", {"x,5"}, {6}, {1}}, ScanCase{"3.5", {"3,5"}, {0}, {}},
         ScanCase{"1.2.3", {"1,2,3"}, {0}, {}},
         ScanCase{"2(x+1)", {"2", "*", "(", "x", "+", "1", ")"}, {0, 3, 7, 13, 8, 0, 7}, {4, 5, 3, 7, 2}},
         ScanCase{"2+3*4", {"2", "+", "3", "*", "4"}, {0, 1, 0, 3, 0}, {4, 2}},
@@ -74,19 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"x(x+1)", {"x(", "x", "+", "1", ")"}, {7, 13, 8, 0, 7}, {2, 3, 1, 5}},
         ScanCase{"a%b\\c-d", {"a", "%", "b", "\\", "c", "-", "d"}, {6, 2, 6, 3, 6, 1, 6}, {1, 3, 5, 7, 4, 2, 6}},
         ScanCase{"(-x)*-y", {"(", "~", "x", ")", "*", "~", "y"}, {7, 11, 13, 7, 3, 4, 6}, {3, 2, 1, 4, 7, 6, 5}},
-        ScanCase{"x-1", {"x", "-", "1"}, {6, 1, 0}, {1, 2}},
-        ScanCase{"2e3", {"2", "*", "e3"}, {0, 3, 6}, {3, 2}},
+        ScanCase{"x-1", {"x", "-", "1"}, {6, 1, 0}, {1, 2}}, ScanCase{"2e3", {"2", "*", "e3"}, {0, 3, 6}, {3, 2}},
         ScanCase{"5,,6", {"5", "", "", "6"}, {0, 0, 0, 0}, {}},
         // Characters outside the classes are skipped where they stand.
-        ScanCase{"s e n (x)", {"sen(", "x", ")"}, {7, 13, 7}, {2, 1, 3}},
-        ScanCase{"x~y", {"xy"}, {6}, {1}},
-        ScanCase{"p\xC3\xA9i", {"pi"}, {6}, {1}},
-        ScanCase{"SEN(X)", {"sen(", "x", ")"}, {7, 13, 7}, {2, 1, 3}},
-        ScanCase{"   ", {}, {}, {}},
-        ScanCase{")(", {")", "("}, {0, 0}, {}}),
+        ScanCase{"s e n (x)", {"sen(", "x", ")"}, {7, 13, 7}, {2, 1, 3}}, ScanCase{"x~y", {"xy"}, {6}, {1}},
+        ScanCase{"p\xC3\xA9i", {"pi"}, {6}, {1}}, ScanCase{"SEN(X)", {"sen(", "x", ")"}, {7, 13, 7}, {2, 1, 3}},
+        ScanCase{"   ", {}, {}, {}}, ScanCase{")(", {")", "("}, {0, 0}, {}}),
     NamedBy<ScanCase>([](const ScanCase& c) { return c.Text; }));
 
-TEST(Scanner, UnbalancedParenthesesRaise1100AndKeepTheOldForm) {
+TEST(Scanner, UnbalancedParenthesesRaise1100AndKeepTheOldForm)
+{
     for (const char* text : {"((x)", "(x))", "(", ")", "sen(x"}) {
         clsEquation eq;
         eq.Var("x", 1);
@@ -107,15 +102,19 @@ TEST(Scanner, UnbalancedParenthesesRaise1100AndKeepTheOldForm) {
     }
 }
 
-std::string Repeat(const std::string& piece, int times) {
+std::string Repeat(const std::string& piece, int times)
+{
     std::string s;
-    for (int i = 0; i < times; ++i) s.append(piece);
+    for (int i = 0; i < times; ++i)
+        s.append(piece);
     return s;
 }
 
-std::string Join(std::initializer_list<std::string> parts) {
+std::string Join(std::initializer_list<std::string> parts)
+{
     std::string s;
-    for (const std::string& p : parts) s.append(p);
+    for (const std::string& p : parts)
+        s.append(p);
     return s;
 }
 
@@ -125,7 +124,8 @@ struct LimitCase {
     bool Overflows;
 };
 
-TEST(Scanner, SixteenBitLimitsRaiseOverflowNeverCrash) {
+TEST(Scanner, SixteenBitLimitsRaiseOverflowNeverCrash)
+{
     const std::vector<LimitCase> cases = {
         {"32766 characters", Join({std::string(32765, ' '), "x"}), false},
         {"32767 characters", Join({std::string(32766, ' '), "x"}), true},
@@ -165,4 +165,4 @@ TEST(Scanner, SixteenBitLimitsRaiseOverflowNeverCrash) {
     }
 }
 
-}  // namespace
+} // namespace

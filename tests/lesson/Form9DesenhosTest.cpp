@@ -151,10 +151,7 @@ struct CasoTangente {
     std::vector<double> distancias;
 };
 
-void PrintTo(const CasoTangente& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoTangente& c, std::ostream* os) { *os << c.Text; }
 
 class SecanteFinal : public Form9Desenhos, public ::testing::WithParamInterface<CasoTangente> { };
 
@@ -260,10 +257,7 @@ struct CasoVarrimento {
     double esquerdaX, esquerdaY; // and of the last left-hand secant
 };
 
-void PrintTo(const CasoVarrimento& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoVarrimento& c, std::ostream* os) { *os << c.Text; }
 
 class VarrimentoDeSecantes : public Form9Desenhos, public ::testing::WithParamInterface<CasoVarrimento> { };
 

@@ -43,10 +43,7 @@ struct CasoSecante {
     double fimX, fimY;
 };
 
-void PrintTo(const CasoSecante& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoSecante& c, std::ostream* os) { *os << c.Text; }
 
 class FimDaSecante : public Form9Ferramentas, public ::testing::WithParamInterface<CasoSecante> { };
 
@@ -81,10 +78,7 @@ struct CasoPercurso {
     double tolerancia;
 };
 
-void PrintTo(const CasoPercurso& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoPercurso& c, std::ostream* os) { *os << c.Text; }
 
 class RegraDoPercurso : public ::testing::TestWithParam<CasoPercurso> { };
 
@@ -140,10 +134,7 @@ struct CasoMarcador {
     bool cheio;
 };
 
-void PrintTo(const CasoMarcador& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoMarcador& c, std::ostream* os) { *os << c.Text; }
 
 class FiguraDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoMarcador> { };
 
@@ -201,10 +192,7 @@ struct CasoCentro {
     double d;
 };
 
-void PrintTo(const CasoCentro& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoCentro& c, std::ostream* os) { *os << c.Text; }
 
 class CentroDoMarcador : public Form9Ferramentas, public ::testing::WithParamInterface<CasoCentro> { };
 

@@ -112,10 +112,7 @@ struct CasoControlo {
     QRect twips; // within its frame for the controls of Opções
 };
 
-void PrintTo(const CasoControlo& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoControlo& c, std::ostream* os) { *os << c.Text; }
 
 class ControloDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoControlo> { };
 
@@ -326,10 +323,7 @@ struct CasoAnterior {
     int para;
 };
 
-void PrintTo(const CasoAnterior& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoAnterior& c, std::ostream* os) { *os << c.Text; }
 
 class PassoAtras : public Form9Licao, public ::testing::WithParamInterface<CasoAnterior> { };
 
@@ -487,10 +481,7 @@ struct CasoSaida {
     bool emPausa;
 };
 
-void PrintTo(const CasoSaida& c, std::ostream* os)
-{
-    *os << c.Text;
-}
+void PrintTo(const CasoSaida& c, std::ostream* os) { *os << c.Text; }
 
 class SaidaDaLicao : public Form9Licao, public ::testing::WithParamInterface<CasoSaida> { };
 

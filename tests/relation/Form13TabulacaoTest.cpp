@@ -14,19 +14,17 @@ TEST_F(Tabulacao, TabFollowsTheReadingOrderOfTheRelationWindow)
 {
     Form13& f = Forms::Show<Form13>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const QList<QWidget*> ordem{
-        // the f frame
-        f.DesenharGráfico, f.ColocarCoresFunção, f.ColocarCoresFunção2, f.ApagarGráfico1, f.CorDoGráfico,
-        f.CorDoFundo, f.EixosRad, f.ExtremosFunção, f.InflexõesFunção,
-        // the f' frame, row by row
-        f.DesenharPrimeira, f.ApagarPrimeira, f.ColocarCoresPrimeira1, f.ColocarCoresPrimeira2, f.EixosRad1,
-        f.ZerosPrimeira, f.CorPrimeira, f.CorFundoPrimeira,
-        // the f'' frame
-        f.DesenharSegunda, f.ApagarSegunda, f.ColocarCoresSegunda, f.EixosRad2, f.ZerosSegunda, f.CorSegunda,
-        f.CorFundoSegunda,
-        f.Sair,
-        // and round again
-        f.Função1};
+    const QList<QWidget*> ordem{// the f frame
+                                f.DesenharGráfico, f.ColocarCoresFunção, f.ColocarCoresFunção2, f.ApagarGráfico1,
+                                f.CorDoGráfico, f.CorDoFundo, f.EixosRad, f.ExtremosFunção, f.InflexõesFunção,
+                                // the f' frame, row by row
+                                f.DesenharPrimeira, f.ApagarPrimeira, f.ColocarCoresPrimeira1, f.ColocarCoresPrimeira2,
+                                f.EixosRad1, f.ZerosPrimeira, f.CorPrimeira, f.CorFundoPrimeira,
+                                // the f'' frame
+                                f.DesenharSegunda, f.ApagarSegunda, f.ColocarCoresSegunda, f.EixosRad2, f.ZerosSegunda,
+                                f.CorSegunda, f.CorFundoSegunda, f.Sair,
+                                // and round again
+                                f.Função1};
     f.Função1->setFocus();
     for (QWidget* seguinte : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

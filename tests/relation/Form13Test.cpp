@@ -149,30 +149,46 @@ struct BotaoEsperado {
 TEST_F(Form13Test, EveryButtonHasItsPlaceCaptionTooltipAndPicture)
 {
     const BotaoEsperado botoes[] = {
-        {&Form13::DesenharGráfico, &Form13::Frame2, 180, 300, "Desenhar", "Desenhar o gráfico da função cuja expressão analítica foi escrita."},
-        {&Form13::ColocarCoresFunção, &Form13::Frame2, 1057, 300, "Colorir 1", "Colorir o gráfico para compará-lo com o da primeira derivada (com Colorir 1)."},
-        {&Form13::ColocarCoresFunção2, &Form13::Frame2, 1934, 300, "Colorir 2", "Colorir o gráfico para compará-lo com o da segunda derivada (com Colorir 2)."},
+        {&Form13::DesenharGráfico, &Form13::Frame2, 180, 300, "Desenhar",
+         "Desenhar o gráfico da função cuja expressão analítica foi escrita."},
+        {&Form13::ColocarCoresFunção, &Form13::Frame2, 1057, 300, "Colorir 1",
+         "Colorir o gráfico para compará-lo com o da primeira derivada (com Colorir 1)."},
+        {&Form13::ColocarCoresFunção2, &Form13::Frame2, 1934, 300, "Colorir 2",
+         "Colorir o gráfico para compará-lo com o da segunda derivada (com Colorir 2)."},
         {&Form13::ApagarGráfico1, &Form13::Frame2, 2811, 300, "Apagar", "Apagar o gráfico da função."},
         {&Form13::CorDoGráfico, &Form13::Frame2, 3688, 300, "Cor", "Mudar a cor do gráfico da função."},
         {&Form13::CorDoFundo, &Form13::Frame2, 4565, 300, "Fundo", "Mudar a cor do fundo do gráfico da função."},
         {&Form13::EixosRad, &Form13::Frame2, 5442, 300, "Radianos", "Graduar os eixos das abcissas em radianos."},
-        {&Form13::ExtremosFunção, &Form13::Frame2, 6319, 300, "Extremos", "Assinalar os extremos relativos no gráfico da função."},
-        {&Form13::InflexõesFunção, &Form13::Frame2, 7200, 300, "Inflexões", "Assinalar os pontos de inflexão no gráfico da função."},
-        {&Form13::DesenharPrimeira, &Form13::Frame4, 120, 600, "Desenhar", "Desenhar o gráfico da primeira derivada da função."},
-        {&Form13::ApagarPrimeira, &Form13::Frame4, 900, 600, "Apagar", "Apagar o gráfico da primeira derivada da função."},
-        {&Form13::ColocarCoresPrimeira1, &Form13::Frame4, 120, 1800, "Colorir 1", "Colorir o gráfico para compará-lo com o da função (com Colorir 1)."},
-        {&Form13::ColocarCoresPrimeira2, &Form13::Frame4, 900, 1800, "Colorir 2", "Colorir o gráfico para compará-lo com o da função (com Colorir 2)."},
+        {&Form13::ExtremosFunção, &Form13::Frame2, 6319, 300, "Extremos",
+         "Assinalar os extremos relativos no gráfico da função."},
+        {&Form13::InflexõesFunção, &Form13::Frame2, 7200, 300, "Inflexões",
+         "Assinalar os pontos de inflexão no gráfico da função."},
+        {&Form13::DesenharPrimeira, &Form13::Frame4, 120, 600, "Desenhar",
+         "Desenhar o gráfico da primeira derivada da função."},
+        {&Form13::ApagarPrimeira, &Form13::Frame4, 900, 600, "Apagar",
+         "Apagar o gráfico da primeira derivada da função."},
+        {&Form13::ColocarCoresPrimeira1, &Form13::Frame4, 120, 1800, "Colorir 1",
+         "Colorir o gráfico para compará-lo com o da função (com Colorir 1)."},
+        {&Form13::ColocarCoresPrimeira2, &Form13::Frame4, 900, 1800, "Colorir 2",
+         "Colorir o gráfico para compará-lo com o da função (com Colorir 2)."},
         {&Form13::EixosRad1, &Form13::Frame4, 120, 3000, "Radianos", "Graduar os eixos das abcissas em radianos."},
         {&Form13::ZerosPrimeira, &Form13::Frame4, 900, 3000, "Zeros", "Assinalar os zeros da primeira derivada."},
-        {&Form13::CorPrimeira, &Form13::Frame4, 120, 4200, "Cor", "Mudar a cor do gráfico da primeira derivada da função."},
-        {&Form13::CorFundoPrimeira, &Form13::Frame4, 900, 4200, "Fundo", "Mudar a cor do fundo do gráfico da primeira derivada da função."},
-        {&Form13::DesenharSegunda, &Form13::Frame5, 120, 780, "Desenhar", "Desenhar o gráfico da segunda derivada da função."},
-        {&Form13::ApagarSegunda, &Form13::Frame5, 900, 780, "Apagar", "Apagar o gráfico da segunda derivada da função."},
-        {&Form13::ColocarCoresSegunda, &Form13::Frame5, 180, 2100, "Colorir 2", "Colorir o gráfico para compará-lo com o da função (com Colorir 2)."},
+        {&Form13::CorPrimeira, &Form13::Frame4, 120, 4200, "Cor",
+         "Mudar a cor do gráfico da primeira derivada da função."},
+        {&Form13::CorFundoPrimeira, &Form13::Frame4, 900, 4200, "Fundo",
+         "Mudar a cor do fundo do gráfico da primeira derivada da função."},
+        {&Form13::DesenharSegunda, &Form13::Frame5, 120, 780, "Desenhar",
+         "Desenhar o gráfico da segunda derivada da função."},
+        {&Form13::ApagarSegunda, &Form13::Frame5, 900, 780, "Apagar",
+         "Apagar o gráfico da segunda derivada da função."},
+        {&Form13::ColocarCoresSegunda, &Form13::Frame5, 180, 2100, "Colorir 2",
+         "Colorir o gráfico para compará-lo com o da função (com Colorir 2)."},
         {&Form13::EixosRad2, &Form13::Frame5, 900, 2100, "Radianos", "Graduar os eixos das abcissas em radianos."},
         {&Form13::ZerosSegunda, &Form13::Frame5, 540, 3120, "Zeros", "Assinalar os zeros da segunda derivada."},
-        {&Form13::CorSegunda, &Form13::Frame5, 120, 4200, "Cor", "Mudar a cor do gráfico da segunda derivada da função."},
-        {&Form13::CorFundoSegunda, &Form13::Frame5, 900, 4200, "Fundo", "Mudar a cor do fundo do gráfico da segunda derivada da função."},
+        {&Form13::CorSegunda, &Form13::Frame5, 120, 4200, "Cor",
+         "Mudar a cor do gráfico da segunda derivada da função."},
+        {&Form13::CorFundoSegunda, &Form13::Frame5, 900, 4200, "Fundo",
+         "Mudar a cor do fundo do gráfico da segunda derivada da função."},
     };
     for (const BotaoEsperado& e : botoes) {
         PictureButton* b = janela->*e.botao;
@@ -268,7 +284,7 @@ TEST_F(Form13Test, OpensWithItsExpressionLiveCanvasesAndAxes)
     EXPECT_EQ(janela->Label5->Caption(), QStringLiteral("y ="));
     const struct {
         int tela, left, top, lado;
-    } telas[] = {{1, 60, 1800, 8000}, {2, 60, 1800, 8000}, {3, 8280, 600, 5000},
+    } telas[] = {{1, 60, 1800, 8000},  {2, 60, 1800, 8000},   {3, 8280, 600, 5000},
                  {4, 8280, 600, 5000}, {5, 8280, 6000, 5000}, {6, 8280, 6000, 5000}};
     for (const auto& t : telas) {
         SCOPED_TRACE(t.tela);
@@ -361,7 +377,7 @@ TEST_F(Form13Test, EachWalkBeginsAndEndsWhereItsStepsCarryIt)
         Handler apagar;
         int tela;
         Colour cor;
-        double extremo;          // the walk runs from -extremo to extremo
+        double extremo; // the walk runs from -extremo to extremo
         double primeiro, ultimo; // abscissas of the first and the last point drawn
     } casos[] = {
         {"0.3", &Form13::DesenharGráfico_Click, &Form13::ApagarGráfico1_Click, 1, Azul, 8, -8, 8},
@@ -414,11 +430,10 @@ TEST_F(Form13Test, MalformedExpressionIsReportedByDrawingFAndSilentElsewhere)
     EXPECT_FALSE(Tela(2).isVisible());
     EXPECT_EQ(janela->focusWidget(), janela->Função1);
 
-    const Handler silenciosos[] = {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click,
-                                   &Form13::ZerosPrimeira_Click,    &Form13::ZerosSegunda_Click,
-                                   &Form13::ExtremosFunção_Click,   &Form13::InflexõesFunção_Click,
-                                   &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
-                                   &Form13::ColocarCoresSegunda_Click};
+    const Handler silenciosos[] = {
+        &Form13::DesenharPrimeira_Click,      &Form13::DesenharSegunda_Click,       &Form13::ZerosPrimeira_Click,
+        &Form13::ZerosSegunda_Click,          &Form13::ExtremosFunção_Click,        &Form13::InflexõesFunção_Click,
+        &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click, &Form13::ColocarCoresSegunda_Click};
     for (Handler h : silenciosos) {
         std::invoke(h, janela);
         EXPECT_EQ(Mensagens().size(), 1u);
@@ -434,11 +449,10 @@ TEST_F(Form13Test, MalformedExpressionIsReportedByDrawingFAndSilentElsewhere)
 // operations that skip failed samples draw nothing and say nothing.
 TEST_F(Form13Test, FaultsOfTheTextWhateverX)
 {
-    const Handler silenciosos[] = {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click,
-                                   &Form13::ZerosPrimeira_Click,    &Form13::ZerosSegunda_Click,
-                                   &Form13::ExtremosFunção_Click,   &Form13::InflexõesFunção_Click,
-                                   &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
-                                   &Form13::ColocarCoresSegunda_Click};
+    const Handler silenciosos[] = {
+        &Form13::DesenharPrimeira_Click,      &Form13::DesenharSegunda_Click,       &Form13::ZerosPrimeira_Click,
+        &Form13::ZerosSegunda_Click,          &Form13::ExtremosFunção_Click,        &Form13::InflexõesFunção_Click,
+        &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click, &Form13::ColocarCoresSegunda_Click};
     // An undefined name, met only where the square root is defined; an unknown function;
     // an operator without its operand.
     for (const char* texto : {"sqr(x)*a+x", "foo(x)", "x+*2"}) {
@@ -505,8 +519,8 @@ TEST_F(Form13Test, SkippedSamplesOfARaisingStretch)
         Handler handler;
         int tela;
         Colour cor;
-        double y;     // where the samples outside the stretch lie
-        bool dentro;  // whether the stretch left of 0 shows points at that height
+        double y; // where the samples outside the stretch lie
+        bool dentro; // whether the stretch left of 0 shows points at that height
     } casos[] = {
         {&Form13::DesenharPrimeira_Click, 3, Azul, 1, false},
         {&Form13::ColocarCoresPrimeira1_Click, 3, Verde, 1, false},
@@ -532,11 +546,10 @@ TEST_F(Form13Test, SkippedSamplesOfARaisingStretch)
 // are not slopes and are never drawn or marked.
 TEST_F(Form13Test, NothingIsDrawnOrMarkedOutsideTheDomain)
 {
-    const Handler operacoes[] = {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click,
-                                 &Form13::ZerosPrimeira_Click,    &Form13::ZerosSegunda_Click,
-                                 &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
-                                 &Form13::ColocarCoresSegunda_Click,   &Form13::ExtremosFunção_Click,
-                                 &Form13::InflexõesFunção_Click};
+    const Handler operacoes[] = {
+        &Form13::DesenharPrimeira_Click,    &Form13::DesenharSegunda_Click,       &Form13::ZerosPrimeira_Click,
+        &Form13::ZerosSegunda_Click,        &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
+        &Form13::ColocarCoresSegunda_Click, &Form13::ExtremosFunção_Click,        &Form13::InflexõesFunção_Click};
     for (Handler h : operacoes)
         Correr(QStringLiteral("sqr(x)+1"), h);
     for (int i = 1; i <= 6; ++i)
@@ -560,7 +573,8 @@ TEST_F(Form13Test, NothingIsDrawnOrMarkedOutsideTheDomain)
 
 TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
 {
-    const QString longa = QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente.");
+    const QString longa
+        = QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente.");
     const QString curta = QStringLiteral("Deve escrever a expressão analítica da função.");
     struct Caso {
         Handler handler;
@@ -607,9 +621,8 @@ TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
 TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
 {
     const Colour Preto = Palette::At(0);
-    const auto mostraGuardada = [this](int area) {
-        return Tela(2 * area - 1).isVisible() && !Tela(2 * area).isVisible();
-    };
+    const auto mostraGuardada
+        = [this](int area) { return Tela(2 * area - 1).isVisible() && !Tela(2 * area).isVisible(); };
 
     // A malformed text after a graph with its extrema: all of it is still there.
     Correr(QStringLiteral("x^3-3*x"), &Form13::DesenharGráfico_Click);
@@ -676,12 +689,11 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
 // argument list are no decimals.
 TEST_F(Form13Test, ADecimalCommaIsRefusedByEveryOperation)
 {
-    const Handler operacoes[] = {&Form13::DesenharGráfico_Click,       &Form13::ColocarCoresFunção_Click,
-                                 &Form13::ColocarCoresFunção2_Click,    &Form13::ExtremosFunção_Click,
-                                 &Form13::InflexõesFunção_Click,        &Form13::DesenharPrimeira_Click,
-                                 &Form13::ColocarCoresPrimeira1_Click,  &Form13::ColocarCoresPrimeira2_Click,
-                                 &Form13::ZerosPrimeira_Click,          &Form13::DesenharSegunda_Click,
-                                 &Form13::ColocarCoresSegunda_Click,    &Form13::ZerosSegunda_Click};
+    const Handler operacoes[] = {
+        &Form13::DesenharGráfico_Click,       &Form13::ColocarCoresFunção_Click,    &Form13::ColocarCoresFunção2_Click,
+        &Form13::ExtremosFunção_Click,        &Form13::InflexõesFunção_Click,       &Form13::DesenharPrimeira_Click,
+        &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click, &Form13::ZerosPrimeira_Click,
+        &Form13::DesenharSegunda_Click,       &Form13::ColocarCoresSegunda_Click,   &Form13::ZerosSegunda_Click};
     for (Handler h : operacoes) {
         DialogSeam::Reset();
         DialogSeam::Record();
@@ -720,12 +732,9 @@ struct CasoMarcas {
     double ampliar = 0; // half-width of a closer world window on the area, 0 for the usual
 };
 
-void PrintTo(const CasoMarcas& c, std::ostream* os)
-{
-    *os << c.nome << " of " << c.expressao;
-}
+void PrintTo(const CasoMarcas& c, std::ostream* os) { *os << c.nome << " of " << c.expressao; }
 
-class MarcasTest : public Form13Test, public ::testing::WithParamInterface<CasoMarcas> {};
+class MarcasTest : public Form13Test, public ::testing::WithParamInterface<CasoMarcas> { };
 
 TEST_P(MarcasTest, DotsWhereThePropertyHolds)
 {
@@ -755,27 +764,59 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMarcas{"InflexionsOfTheSquare", "x^2", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
         // f' of the square is 2x - 0.001: inside (-0.01, 0.01) at the ten samples from four
         // steps left of 0 to five steps right of it.
-        CasoMarcas{"ZerosOfTheSquaresQuotient", "x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho, DezAmostrasJuntoDeZero(), 0.0002, 0.0125},
+        CasoMarcas{"ZerosOfTheSquaresQuotient", "x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho,
+                   DezAmostrasJuntoDeZero(), 0.0002, 0.0125},
         // A steep crossing between two samples is missed.
         CasoMarcas{"ZerosOfFifteenSquares", "15*x^2", &Form13::ZerosPrimeira_Click, 3, Vermelho, {}, 0},
         CasoMarcas{"InflexionsOfTheIdentity", "x", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
-        CasoMarcas{"ExtremaOfTheStartFunction", "x*(1-cos(x))", &Form13::ExtremosFunção_Click, 1, Vermelho, {-6.28, -3.67, 3.67, 6.28}, 0.05},
-        CasoMarcas{"InflexionsOfTheStartFunction", "x*(1-cos(x))", &Form13::InflexõesFunção_Click, 1, Verde, {-5.08, -2.28, 0, 2.29, 5.09}, 0.05},
+        CasoMarcas{"ExtremaOfTheStartFunction",
+                   "x*(1-cos(x))",
+                   &Form13::ExtremosFunção_Click,
+                   1,
+                   Vermelho,
+                   {-6.28, -3.67, 3.67, 6.28},
+                   0.05},
+        CasoMarcas{"InflexionsOfTheStartFunction",
+                   "x*(1-cos(x))",
+                   &Form13::InflexõesFunção_Click,
+                   1,
+                   Verde,
+                   {-5.08, -2.28, 0, 2.29, 5.09},
+                   0.05},
         // f' of the start function is nearly flat at 0: a long run there, short ones elsewhere.
-        CasoMarcas{"ZerosOfTheStartFunctionsQuotient", "x*(1-cos(x))", &Form13::ZerosPrimeira_Click, 3, Vermelho,
-                   {-6.28, -3.67, 0, 3.67, 6.28}, 0.05},
+        CasoMarcas{"ZerosOfTheStartFunctionsQuotient",
+                   "x*(1-cos(x))",
+                   &Form13::ZerosPrimeira_Click,
+                   3,
+                   Vermelho,
+                   {-6.28, -3.67, 0, 3.67, 6.28},
+                   0.05},
         // At the edge of the domain a neighbour outside it is no value to build a chord on.
         CasoMarcas{"NoInflexionAtTheEdgeOfTheSquareRoot", "sqr(x)", &Form13::InflexõesFunção_Click, 1, Verde, {}, 0},
         // At an end of the domain the defined side decides: rising away is a minimum,
         // falling away a maximum.
         CasoMarcas{"MinimumAtTheEndOfTheSquareRoot", "sqr(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
-        CasoMarcas{"MaximumAtTheEndOfMinusTheSquareRoot", "-sqr(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
-        CasoMarcas{"MinimaAtBothEndsOfTheSemicircle", "sqr(4-x^2)", &Form13::ExtremosFunção_Click, 1, Vermelho, {-2.0, 0.0, 2.0}, 0.05},
-        CasoMarcas{"MinimaAtTheInnerEndsOfTwoBranches", "sqr(x^2-1)", &Form13::ExtremosFunção_Click, 1, Vermelho, {-1.0, 1.0}, 0.05},
+        CasoMarcas{
+            "MaximumAtTheEndOfMinusTheSquareRoot", "-sqr(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {0.0}, 0.05},
+        CasoMarcas{"MinimaAtBothEndsOfTheSemicircle",
+                   "sqr(4-x^2)",
+                   &Form13::ExtremosFunção_Click,
+                   1,
+                   Vermelho,
+                   {-2.0, 0.0, 2.0},
+                   0.05},
+        CasoMarcas{"MinimaAtTheInnerEndsOfTwoBranches",
+                   "sqr(x^2-1)",
+                   &Form13::ExtremosFunção_Click,
+                   1,
+                   Vermelho,
+                   {-1.0, 1.0},
+                   0.05},
         // The logarithm's first sample lies below the window: no end mark.
         CasoMarcas{"NoExtremumAtTheEndOfTheLogarithm", "ln(x)", &Form13::ExtremosFunção_Click, 1, Vermelho, {}, 0},
         // A lone undefined sample is a hole in the graph, not an end of it.
-        CasoMarcas{"NoExtremumBesideTheHoleOfALine", "(x^2-1)/(x-1)", &Form13::ExtremosFunção_Click, 1, Vermelho, {}, 0},
+        CasoMarcas{
+            "NoExtremumBesideTheHoleOfALine", "(x^2-1)/(x-1)", &Form13::ExtremosFunção_Click, 1, Vermelho, {}, 0},
         CasoMarcas{"ZerosOfTheCubesSecondQuotient", "x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}),
     [](const ::testing::TestParamInfo<CasoMarcas>& info) { return std::string(info.param.nome); });
 

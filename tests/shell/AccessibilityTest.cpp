@@ -23,10 +23,7 @@ public:
 
 using Accessibility = WindowTest;
 
-QAccessibleInterface* Interface(QWidget* control)
-{
-    return QAccessible::queryAccessibleInterface(control);
-}
+QAccessibleInterface* Interface(QWidget* control) { return QAccessible::queryAccessibleInterface(control); }
 
 struct ActionCase {
     const char* name;
@@ -37,8 +34,7 @@ struct ActionCase {
     std::function<bool(QWidget*)> after;
 };
 
-template <class Control>
-QWidget* Counted(Control* control, int& clicks)
+template <class Control> QWidget* Counted(Control* control, int& clicks)
 {
     QObject::connect(control, &Control::Click, control, [&clicks] { ++clicks; });
     control->show();
@@ -63,18 +59,15 @@ TEST_F(Accessibility, TheDefaultActionDoesWhatAClickDoesOnceTheCallHasReturned)
          [](Window& w, int& n) {
              return Counted(new OptionButton(&w, Place, QStringLiteral("derivada à esquerda")), n);
          },
-         &QAccessibleActionInterface::toggleAction,
-         [](QWidget* c) { return static_cast<OptionButton*>(c)->Value(); }},
+         &QAccessibleActionInterface::toggleAction, [](QWidget* c) { return static_cast<OptionButton*>(c)->Value(); }},
         {"option button, Press",
          [](Window& w, int& n) {
              return Counted(new OptionButton(&w, Place, QStringLiteral("derivada à direita")), n);
          },
-         &QAccessibleActionInterface::pressAction,
-         [](QWidget* c) { return static_cast<OptionButton*>(c)->Value(); }},
+         &QAccessibleActionInterface::pressAction, [](QWidget* c) { return static_cast<OptionButton*>(c)->Value(); }},
         {"check box, Toggle",
          [](Window& w, int& n) { return Counted(new CheckBox(&w, Place, QStringLiteral("Pontos")), n); },
-         &QAccessibleActionInterface::toggleAction,
-         [](QWidget* c) { return static_cast<CheckBox*>(c)->Value(); }},
+         &QAccessibleActionInterface::toggleAction, [](QWidget* c) { return static_cast<CheckBox*>(c)->Value(); }},
         {"label with a Click, Press",
          [](Window& w, int& n) { return Counted(new Label(&w, Place, QStringLiteral("1,62")), n); },
          &QAccessibleActionInterface::pressAction, any},
@@ -108,8 +101,8 @@ TEST_F(Accessibility, ADisabledControlOrALabelWithoutClickOffersNoClick)
     EXPECT_EQ(clicks, 0);
 
     auto* label = new Label(&window, Place, QStringLiteral("Valor da derivada:"));
-    EXPECT_FALSE(Interface(label)->actionInterface()->actionNames().contains(
-        QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(
+        Interface(label)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 TEST_F(Accessibility, OptionButtonsAreRadioButtonsThatCodeMayUnselect)
@@ -205,11 +198,14 @@ TEST_F(Accessibility, EveryFocusableControlShowsWhenItHasTheFocus)
     };
     const Case cases[] = {
         {"picture button",
-         [](Window& w) { return new PictureButton(&w, QRect(300, 300, 615, 615), QStringLiteral("Cor"), QString(), QString()); }},
+         [](Window& w) {
+             return new PictureButton(&w, QRect(300, 300, 615, 615), QStringLiteral("Cor"), QString(), QString());
+         }},
         {"command button", [](Window& w) { return new CommandButton(&w, Place, QStringLiteral("Fechar")); }},
         {"option button", [](Window& w) { return new OptionButton(&w, Place, QStringLiteral("derivada à direita")); }},
         {"check box", [](Window& w) { return new CheckBox(&w, Place, QStringLiteral("Pontos")); }},
-        {"text box", [](Window& w) { return new TextBox(&w, Place, QStringLiteral("2"), QString(), QStringLiteral("Abcissa")); }},
+        {"text box",
+         [](Window& w) { return new TextBox(&w, Place, QStringLiteral("2"), QString(), QStringLiteral("Abcissa")); }},
         {"speed bar", [](Window& w) { return new SpeedBar(&w, QRect(300, 300, 3315, 255), 10, 0, 5); }},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "shell/kit/Decimais.h"
-#include "support/WindowTest.h"
 #include "support/CaseNames.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -15,31 +15,30 @@ struct CasoVirgula {
 
 void PrintTo(const CasoVirgula& c, std::ostream* os) { *os << c.Texto; }
 
-class VirgulaTable : public ::testing::TestWithParam<CasoVirgula> {};
+class VirgulaTable : public ::testing::TestWithParam<CasoVirgula> { };
 
 TEST_P(VirgulaTable, CommaOutsideEveryFunctionIsADecimal)
 {
     EXPECT_EQ(VirgulaDecimal(QString::fromUtf8(GetParam().Texto)), GetParam().Recusado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimais, VirgulaTable,
-    ::testing::Values(CasoVirgula{"0,5x^2", true}, CasoVirgula{"1,5", true}, CasoVirgula{"x+1,", true},
-                      CasoVirgula{",5", true},
-                      // Groups are no argument lists: the comma there ends the group's value.
-                      CasoVirgula{"2*(0,5+x)", true}, CasoVirgula{"3(1,5)", true},
-                      CasoVirgula{"sen(x)+(1,5)", true}, CasoVirgula{"max(1,2)+0,5", true},
-                      // Argument lists keep their commas, however the name is written.
-                      CasoVirgula{"max(1,2)", false}, CasoVirgula{"min(x,2)*logn(x,2)", false},
-                      CasoVirgula{"max(min(1,2),3)", false}, CasoVirgula{"max((1),2)", false},
-                      CasoVirgula{"s e n (x,1)", false}, CasoVirgula{"MAX(1,2)", false},
-                      CasoVirgula{"x2(1,2)", false}, CasoVirgula{"2x(1,2)", false},
-                      CasoVirgula{"p\xC3\xA9i(1,2)", false},
-                      CasoVirgula{"0.5x^2", false}, CasoVirgula{"", false},
-                      // Unbalanced parentheses: the comma is named first, the parentheses later.
-                      CasoVirgula{"x)+(1,5", true}, CasoVirgula{"(1,5", true}, CasoVirgula{"1,5)", true},
-                      CasoVirgula{"max(1,2", false}),
-    NamedBy<CasoVirgula>([](const CasoVirgula& c) { return std::string(c.Texto); }));
+INSTANTIATE_TEST_SUITE_P(Decimais, VirgulaTable,
+                         ::testing::Values(CasoVirgula{"0,5x^2", true}, CasoVirgula{"1,5", true},
+                                           CasoVirgula{"x+1,", true}, CasoVirgula{",5", true},
+                                           // Groups are no argument lists: the comma there ends the group's value.
+                                           CasoVirgula{"2*(0,5+x)", true}, CasoVirgula{"3(1,5)", true},
+                                           CasoVirgula{"sen(x)+(1,5)", true}, CasoVirgula{"max(1,2)+0,5", true},
+                                           // Argument lists keep their commas, however the name is written.
+                                           CasoVirgula{"max(1,2)", false}, CasoVirgula{"min(x,2)*logn(x,2)", false},
+                                           CasoVirgula{"max(min(1,2),3)", false}, CasoVirgula{"max((1),2)", false},
+                                           CasoVirgula{"s e n (x,1)", false}, CasoVirgula{"MAX(1,2)", false},
+                                           CasoVirgula{"x2(1,2)", false}, CasoVirgula{"2x(1,2)", false},
+                                           CasoVirgula{"p\xC3\xA9i(1,2)", false}, CasoVirgula{"0.5x^2", false},
+                                           CasoVirgula{"", false},
+                                           // Unbalanced parentheses: the comma is named first, the parentheses later.
+                                           CasoVirgula{"x)+(1,5", true}, CasoVirgula{"(1,5", true},
+                                           CasoVirgula{"1,5)", true}, CasoVirgula{"max(1,2", false}),
+                         NamedBy<CasoVirgula>([](const CasoVirgula& c) { return std::string(c.Texto); }));
 
 using Decimais = WindowTest;
 

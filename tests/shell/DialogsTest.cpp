@@ -101,14 +101,14 @@ QStringList TextosDe(QWidget* dialogo)
 QString PalavraEstrangeira(const QString& texto)
 {
     static const QSet<QString> estrangeiras = {
-        QStringLiteral("pick"),    QStringLiteral("screen"), QStringLiteral("color"),   QStringLiteral("colors"),
-        QStringLiteral("colour"),  QStringLiteral("cancel"), QStringLiteral("basic"),   QStringLiteral("custom"),
-        QStringLiteral("add"),     QStringLiteral("hue"),    QStringLiteral("sat"),     QStringLiteral("val"),
-        QStringLiteral("red"),     QStringLiteral("green"),  QStringLiteral("blue"),    QStringLiteral("alpha"),
-        QStringLiteral("channel"), QStringLiteral("press"),  QStringLiteral("at"),      QStringLiteral("to"),
-        QStringLiteral("select"),  QStringLiteral("yes"),    QStringLiteral("close"),   QStringLiteral("apply"),
-        QStringLiteral("help"),    QStringLiteral("save"),   QStringLiteral("discard"), QStringLiteral("abort"),
-        QStringLiteral("retry"),   QStringLiteral("ignore"), QStringLiteral("reset"),   QStringLiteral("the"),
+        QStringLiteral("pick"),         QStringLiteral("screen"), QStringLiteral("color"),   QStringLiteral("colors"),
+        QStringLiteral("colour"),       QStringLiteral("cancel"), QStringLiteral("basic"),   QStringLiteral("custom"),
+        QStringLiteral("add"),          QStringLiteral("hue"),    QStringLiteral("sat"),     QStringLiteral("val"),
+        QStringLiteral("red"),          QStringLiteral("green"),  QStringLiteral("blue"),    QStringLiteral("alpha"),
+        QStringLiteral("channel"),      QStringLiteral("press"),  QStringLiteral("at"),      QStringLiteral("to"),
+        QStringLiteral("select"),       QStringLiteral("yes"),    QStringLiteral("close"),   QStringLiteral("apply"),
+        QStringLiteral("help"),         QStringLiteral("save"),   QStringLiteral("discard"), QStringLiteral("abort"),
+        QStringLiteral("retry"),        QStringLiteral("ignore"), QStringLiteral("reset"),   QStringLiteral("the"),
         QStringLiteral("customizadas"),
     };
     static const QRegularExpression palavra(QStringLiteral("\\p{L}+"));
@@ -123,9 +123,9 @@ QString PalavraEstrangeira(const QString& texto)
 TEST_F(Dialogs, ColourDialogAndMessageBoxSpeakEuropeanPortuguese)
 {
     const std::unique_ptr<QColorDialog> cor = BuildColourDialog(nullptr, Palette::LightBlue);
-    const std::unique_ptr<QMessageBox> caixa =
-        BuildMessageBox(nullptr, QStringLiteral("Deve escrever a expressão analítica da função."),
-                        MessageIcon::Information, QStringLiteral("Relações"));
+    const std::unique_ptr<QMessageBox> caixa
+        = BuildMessageBox(nullptr, QStringLiteral("Deve escrever a expressão analítica da função."),
+                          MessageIcon::Information, QStringLiteral("Relações"));
     const struct {
         const char* nome;
         QWidget* dialogo;

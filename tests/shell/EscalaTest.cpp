@@ -21,9 +21,9 @@ namespace {
 struct Ecra {
     const char* nome;
     QSize disponivel; // device pixels
-    double racio;     // the desktop's own scale
-    double escala;    // the windows' scale
-    double factor;    // what Qt is given
+    double racio; // the desktop's own scale
+    double escala; // the windows' scale
+    double factor; // what Qt is given
 };
 
 // Available areas: the screen less a panel of about 30 pixels (at the desktop's scale).
@@ -43,7 +43,7 @@ const Ecra kEcras[] = {
     {"projector_1400x1050", {1400, 1050}, 1, 1.25, 1.25},
 };
 
-class EscalaTest : public ::testing::TestWithParam<Ecra> {};
+class EscalaTest : public ::testing::TestWithParam<Ecra> { };
 
 std::string Nome(const ::testing::TestParamInfo<Ecra>& info) { return info.param.nome; }
 
@@ -59,8 +59,8 @@ TEST_P(EscalaTest, TheMainWindowFillsThePrimaryScreenInStepsOfAQuarter)
     // next step up would not fit.
     const MedidasDaJanelaPrincipal m;
     auto cabe = [&](double s) {
-        return s * m.clienteLargura + m.molduraLargura * e.racio <= e.disponivel.width() &&
-               s * (m.clienteAltura + m.menuAltura) + m.molduraAltura * e.racio <= e.disponivel.height();
+        return s * m.clienteLargura + m.molduraLargura * e.racio <= e.disponivel.width()
+            && s * (m.clienteAltura + m.menuAltura) + m.molduraAltura * e.racio <= e.disponivel.height();
     };
     if (escala > 1 && escala > e.racio) {
         EXPECT_TRUE(cabe(escala));

@@ -48,33 +48,38 @@ TEST_F(MainWindow, StartsAloneAsAWhiteTitlePage)
     // The title lies on the white page: the corner of its label, outside the letters, is white.
     const QImage page = window.Client()->grab().toImage();
     EXPECT_EQ(page.pixelColor(window.Label1->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::white));
-    for (bool (*exists)() : {&Forms::Exists<Form3>, &Forms::Exists<Form4>, &Forms::Exists<Form6>,
-                             &Forms::Exists<Form9>, &Forms::Exists<Form11>, &Forms::Exists<Form12>})
+    for (bool (*exists)() : {&Forms::Exists<Form3>, &Forms::Exists<Form4>, &Forms::Exists<Form6>, &Forms::Exists<Form9>,
+                             &Forms::Exists<Form11>, &Forms::Exists<Form12>})
         EXPECT_FALSE(exists());
 }
 
 TEST_F(MainWindow, EveryControlOfTheShellWindowsHasAnAccessibleName)
 {
-    for (Window* window : std::initializer_list<Window*>{&Forms::Get<Form2>(), &Forms::Get<Form3>(), &Forms::Get<Form4>(),
-                                                       &Forms::Get<Form6>(), &Forms::Get<Form9>(), &Forms::Get<Form11>()})
+    for (Window* window :
+         std::initializer_list<Window*>{&Forms::Get<Form2>(), &Forms::Get<Form3>(), &Forms::Get<Form4>(),
+                                        &Forms::Get<Form6>(), &Forms::Get<Form9>(), &Forms::Get<Form11>()})
         EXPECT_EQ(UnnamedControls(window), QStringList()) << window->metaObject()->className();
 }
 
 TEST_F(MainWindow, MenuInTheOrderOfItsTable)
 {
-    const QStringList expected{
-        QStringLiteral("Ficheiro"),    QStringLiteral("- Abandonar o programa"), QStringLiteral("Conceito de derivada"),
-        QStringLiteral("Varelta"),     QStringLiteral("Instruções"),             QStringLiteral("Comentários"),
-        QStringLiteral("Sintaxe"),     QStringLiteral("Funções definidas")};
+    const QStringList expected{QStringLiteral("Ficheiro"),
+                               QStringLiteral("- Abandonar o programa"),
+                               QStringLiteral("Conceito de derivada"),
+                               QStringLiteral("Varelta"),
+                               QStringLiteral("Instruções"),
+                               QStringLiteral("Comentários"),
+                               QStringLiteral("Sintaxe"),
+                               QStringLiteral("Funções definidas")};
     EXPECT_EQ(MenuCaptions(Forms::Get<Form2>()), expected);
 }
 
 TEST_F(MainWindow, LessonMenuInTheOrderOfItsTable)
 {
-    const QStringList expected{QStringLiteral("Ficheiro"),   QStringLiteral("- Fechar esta página"),
-                               QStringLiteral("- Abandonar o Programa"), QStringLiteral("Varelta"),
-                               QStringLiteral("Instruções"), QStringLiteral("Comentários"),
-                               QStringLiteral("Sintaxe"),    QStringLiteral("Funções definidas")};
+    const QStringList expected{
+        QStringLiteral("Ficheiro"), QStringLiteral("- Fechar esta página"), QStringLiteral("- Abandonar o Programa"),
+        QStringLiteral("Varelta"),  QStringLiteral("Instruções"),           QStringLiteral("Comentários"),
+        QStringLiteral("Sintaxe"),  QStringLiteral("Funções definidas")};
     EXPECT_EQ(MenuCaptions(Forms::Get<Form9>()), expected);
 }
 
@@ -84,7 +89,7 @@ struct Command {
     std::function<bool()> opened;
 };
 
-class MainWindowCommand : public WindowTest, public ::testing::WithParamInterface<Command> {};
+class MainWindowCommand : public WindowTest, public ::testing::WithParamInterface<Command> { };
 
 TEST_P(MainWindowCommand, OpensItsWindow)
 {
@@ -95,11 +100,7 @@ TEST_P(MainWindowCommand, OpensItsWindow)
     EXPECT_FALSE(Forms::ProgramEnding());
 }
 
-template <class T>
-bool Shown()
-{
-    return Forms::Exists<T>() && Forms::Get<T>().isVisible();
-}
+template <class T> bool Shown() { return Forms::Exists<T>() && Forms::Get<T>().isVisible(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, MainWindowCommand,

@@ -69,7 +69,8 @@ TEST_F(Form5Test, OpensForTheWorkbenchWithItsLayout)
     EXPECT_EQ(exemplos->Fechar->geometry(), QRect(Twips(9240), Twips(6900), Twips(1095), Twips(255)));
     EXPECT_EQ(exemplos->Fechar->Caption(), QStringLiteral("Fechar"));
     EXPECT_EQ(exemplos->Fechar->toolTip(), QStringLiteral("Fechar esta janela."));
-    EXPECT_EQ(exemplos->Label2->Caption(), QStringLiteral("Clique no botão para transferir o exemplo para a outra página."));
+    EXPECT_EQ(exemplos->Label2->Caption(),
+              QStringLiteral("Clique no botão para transferir o exemplo para a outra página."));
     EXPECT_EQ(exemplos->Label1->Caption(), QStringLiteral("Depois, feche esta janela."));
     EXPECT_EQ(exemplos->Label7->Caption(), QStringLiteral("(As imagens pequenas são das funções varelta)"));
     for (const Transferencia& t : Transferencias) {

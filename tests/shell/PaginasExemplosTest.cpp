@@ -97,7 +97,7 @@ std::vector<double> Grelha()
     return g;
 }
 
-class ExemploDaPaginaTest : public ::testing::TestWithParam<Exemplo> {};
+class ExemploDaPaginaTest : public ::testing::TestWithParam<Exemplo> { };
 
 TEST_P(ExemploDaPaginaTest, FazOQueAPaginaDiz)
 {
@@ -159,11 +159,11 @@ std::ostream& operator<<(std::ostream& os, const CasoDeRecusa& c)
 }
 
 const CasoDeRecusa CasosDeRecusa[] = {
-    {"1,5", true},       {"max(1,5)", false}, {"sqr(-1)", true}, {"1/0", true},
-    {"x", true},         {"pi/4", false},     {"sen()", true},   {"log(max(0,1))", false},
+    {"1,5", true}, {"max(1,5)", false}, {"sqr(-1)", true}, {"1/0", true},
+    {"x", true},   {"pi/4", false},     {"sen()", true},   {"log(max(0,1))", false},
 };
 
-class RecusaComoAAbcissaTest : public ::testing::TestWithParam<CasoDeRecusa> {};
+class RecusaComoAAbcissaTest : public ::testing::TestWithParam<CasoDeRecusa> { };
 
 TEST_P(RecusaComoAAbcissaTest, RecusaOQueAAbcissaRecusa)
 {

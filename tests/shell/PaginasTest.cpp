@@ -33,10 +33,7 @@ QList<PaginaExistente> TodasAsPaginas()
     return r;
 }
 
-std::string Linhas(const QStringList& l)
-{
-    return l.join(QLatin1Char('\n')).toStdString();
-}
+std::string Linhas(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
 struct Linear {
     const char* tex;

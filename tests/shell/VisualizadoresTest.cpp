@@ -32,10 +32,7 @@ template <class T> Janela De(const char* nome)
     return {nome, []() -> Visualizador& { return Forms::Show<T>(); }, [] { return Forms::Exists<T>(); }};
 }
 
-void PrintTo(const Janela& j, std::ostream* os)
-{
-    *os << j.nome;
-}
+void PrintTo(const Janela& j, std::ostream* os) { *os << j.nome; }
 
 const Janela Janelas[] = {De<Form3>("Form3"), De<Form4>("Form4"), De<Form6>("Form6"), De<Form11>("Form11")};
 
@@ -58,10 +55,7 @@ void EsperaPagina(const Visualizador& v, int pagina)
     EXPECT_EQ(v.SetaD->isEnabled(), pagina != v.Desenho().paginas) << "page " << pagina;
 }
 
-QPoint EmTwips(int left, int top)
-{
-    return {Twips(left), Twips(top)};
-}
+QPoint EmTwips(int left, int top) { return {Twips(left), Twips(top)}; }
 
 class Visualizadores : public WindowTest, public ::testing::WithParamInterface<Janela> { };
 

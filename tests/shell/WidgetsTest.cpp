@@ -175,7 +175,7 @@ TEST_F(Widgets, FocusedButtonsActOnEnterAndSpace)
     }
 }
 
-class OutroPainel : public Painel {};
+class OutroPainel : public Painel { };
 
 TEST_F(Widgets, HourglassStaysWhileAnyWindowWorks)
 {
@@ -208,7 +208,8 @@ public:
         Direita = new OptionButton(frame, QRect(3000, 600, 2000, 300), QStringLiteral("Direita"));
         Esquerda = new OptionButton(frame, QRect(120, 660, 2000, 300), QStringLiteral("Esquerda"));
         Abcissa = new TextBox(frame, QRect(120, 240, 2000, 285), {}, {}, QStringLiteral("Abcissa do ponto"));
-        Função1 = new TextBox(this, QRect(120, 120, 4000, 285), {}, {}, QStringLiteral("Expressão analítica da função"));
+        Função1
+            = new TextBox(this, QRect(120, 120, 4000, 285), {}, {}, QStringLiteral("Expressão analítica da função"));
     }
     CommandButton* Fechar = nullptr;
     OptionButton* Direita = nullptr;

@@ -52,7 +52,7 @@ private:
     }
 };
 
-class OutraSonda : public Sonda {};
+class OutraSonda : public Sonda { };
 
 using WindowLifeCycle = WindowTest;
 
@@ -120,8 +120,8 @@ TEST_F(WindowLifeCycle, NoControlBoxAndTheCloseRequestIsIgnored)
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                  Qt::WindowSystemMenuHint})
         EXPECT_FALSE(flags.testFlag(button)) << button;
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());

@@ -128,9 +128,9 @@ TEST_F(WindowManager, ANewWindowKeepsClearOfTheMenuOfTheWindowThatOpenedIt)
     };
     const Case cases[] = {
         {"below the menu", QPoint(screen.center().x() - 200, screen.center().y() - 10),
-         [] () -> Window& { return Forms::Show<Aberta>(); }},
+         []() -> Window& { return Forms::Show<Aberta>(); }},
         {"too tall for below: beside the commands", QPoint(screen.left(), screen.top()),
-         [] () -> Window& { return Forms::Show<Grande>(); }},
+         []() -> Window& { return Forms::Show<Grande>(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,8 @@
 //
 // A name is the case's position in its table (which keeps names unique when two cases share a
 // text) followed by its text spelled with letters, digits and underscores only.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -55,8 +57,7 @@ inline std::string CaseName(std::string_view text, std::size_t index)
 
 // The name generator for INSTANTIATE_TEST_SUITE_P over a case type with a `Text` member (or
 // anything `text` returns for it).
-template <class Case, class Text>
-auto NamedBy(Text text)
+template <class Case, class Text> auto NamedBy(Text text)
 {
     return [text](const ::testing::TestParamInfo<Case>& info) { return CaseName(text(info.param), info.index); };
 }

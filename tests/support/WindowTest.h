@@ -57,10 +57,7 @@ inline void Click(QAbstractButton* button)
 }
 
 // A menu command, as chosen with the mouse.
-inline void Choose(QAction* action)
-{
-    action->trigger();
-}
+inline void Choose(QAction* action) { action->trigger(); }
 
 // The controls of a window that a screen reader could not name: every control the keyboard
 // reaches, every picture and every canvas needs an accessible name. Gives one line a control.

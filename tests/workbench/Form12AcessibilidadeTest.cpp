@@ -100,9 +100,10 @@ TEST_F(Acessibilidade, ANumberAfterAnInfinityIsWrittenInTheLabelsOwnFace)
 TEST_F(Acessibilidade, TabFollowsTheReadingOrderOfTheWorkbench)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    const QList<QWidget*> ordem{f->DesenharGráfico, f->ApagarGráfico, f->CorGráfico, f->CorFundo, f->EixosRad,
-                                f->Exemplos, f->Abcissa, f->DerivadaEsquerda, f->DerivadaDireita, f->Parar,
-                                f->Calcular, f->Parar1, f->Relacionar, f->HScroll1, f->Função1};
+    const QList<QWidget*> ordem{f->DesenharGráfico, f->ApagarGráfico, f->CorGráfico, f->CorFundo,
+                                f->EixosRad,        f->Exemplos,      f->Abcissa,    f->DerivadaEsquerda,
+                                f->DerivadaDireita, f->Parar,         f->Calcular,   f->Parar1,
+                                f->Relacionar,      f->HScroll1,      f->Função1};
     f->Função1->setFocus();
     for (QWidget* seguinte : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -21,11 +21,15 @@ TEST_F(Decimais, ACommaInTheExpressionOrTheAbscissaIsRefused)
     };
     const Caso casos[] = {
         {"Desenhar", "0,5x^2", "2", [](Form12* f) { f->DesenharGráfico->click(); }, false},
-        {"left derivative", "0,5x^2", "2", [](Form12* f) { QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton); }, false},
-        {"right derivative", "0,5x^2", "2", [](Form12* f) { QTest::mouseClick(f->DerivadaDireita, Qt::LeftButton); }, false},
+        {"left derivative", "0,5x^2", "2", [](Form12* f) { QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton); },
+         false},
+        {"right derivative", "0,5x^2", "2", [](Form12* f) { QTest::mouseClick(f->DerivadaDireita, Qt::LeftButton); },
+         false},
         {"sweep", "2*(1,5+x)", "2", [](Form12* f) { f->Calcular->click(); }, false},
-        {"left derivative at 1,5", "x^2", "1,5", [](Form12* f) { QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton); }, true},
-        {"right derivative at 1,5", "x^2", "1,5", [](Form12* f) { QTest::mouseClick(f->DerivadaDireita, Qt::LeftButton); }, true},
+        {"left derivative at 1,5", "x^2", "1,5",
+         [](Form12* f) { QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton); }, true},
+        {"right derivative at 1,5", "x^2", "1,5",
+         [](Form12* f) { QTest::mouseClick(f->DerivadaDireita, Qt::LeftButton); }, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -91,17 +91,17 @@ TEST_F(Construcao, ControlsAreBlockedWhileTheSecantsSlide)
     Preparar("x*(1-cos(x))/2", "2");
     std::vector<bool> durante;
     NoProximoPasso([&] {
-        for (QWidget* c : std::initializer_list<QWidget*>{f->Função1, f->DesenharGráfico, f->ApagarGráfico,
-                                                          f->CorGráfico, f->CorFundo, f->EixosRad, f->Abcissa,
-                                                          f->DerivadaEsquerda, f->DerivadaDireita, f->Calcular,
-                                                          f->Relacionar, f->Exemplos})
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 f->Função1, f->DesenharGráfico, f->ApagarGráfico, f->CorGráfico, f->CorFundo, f->EixosRad, f->Abcissa,
+                 f->DerivadaEsquerda, f->DerivadaDireita, f->Calcular, f->Relacionar, f->Exemplos})
             durante.push_back(c->isEnabled());
         durante.push_back(f->HScroll1->isEnabled() && f->Parar->isEnabled() && f->Parar1->isEnabled());
         durante.push_back(f->Image1[1]->isVisibleTo(f->Picture1));
     });
     Construir(Lado::Esquerda);
-    EXPECT_EQ(durante, (std::vector<bool>{false, false, false, false, false, false, false, false, false, false,
-                                         false, false, true, true}));
+    EXPECT_EQ(durante,
+              (std::vector<bool>{false, false, false, false, false, false, false, false, false, false, false, false,
+                                 true, true}));
 }
 
 TEST_F(Construcao, HalfTangentInLightRedAndNoSecantLeft)
@@ -125,8 +125,8 @@ TEST_F(Construcao, HalfTangentInLightRedAndNoSecantLeft)
     const double ey = fa + 10 * (y0 - fa) / d * 0.8;
     EXPECT_FALSE(CorPerto(*f->Picture1, tela, ex, ey, Palette::Black));
     // The left construction drew on the screen only.
-    EXPECT_FALSE(CorPerto(*f->Picture1, f->Picture1->KeptImage(), a - 0.6 * passo, fa - 0.6 * passo * m,
-                          Palette::LightRed));
+    EXPECT_FALSE(
+        CorPerto(*f->Picture1, f->Picture1->KeptImage(), a - 0.6 * passo, fa - 0.6 * passo * m, Palette::LightRed));
 }
 
 TEST_F(Construcao, RightConstructionOnAPersistentCanvasKeepsItsDrawing)
@@ -137,8 +137,8 @@ TEST_F(Construcao, RightConstructionOnAPersistentCanvasKeepsItsDrawing)
     const double fa = a * (1 - std::cos(a)) / 2;
     const double m = (1 - std::cos(a)) / 2 + a * std::sin(a) / 2;
     const double passo = 10 / std::sqrt(1 + m * m);
-    EXPECT_TRUE(CorPerto(*f->Picture1, f->Picture1->KeptImage(), a + 0.5 * passo, fa + 0.5 * passo * m,
-                         Palette::LightRed));
+    EXPECT_TRUE(
+        CorPerto(*f->Picture1, f->Picture1->KeptImage(), a + 0.5 * passo, fa + 0.5 * passo * m, Palette::LightRed));
 }
 
 // The right construction leaves the canvas as it finds it: after a drawing its half-tangent
@@ -271,10 +271,12 @@ TEST_F(Construcao, PauseAndResumeAcrossBothPairs)
     Preparar("x*(1-cos(x))/2", "2");
     bool pausada = false;
     NoProximoPasso([&] {
-        NoProximoPasso([&] {
-            pausada = f->Continuar->isVisible() && !f->Parar->isVisible();
-            f->Continuar1->click();
-        }, 30);
+        NoProximoPasso(
+            [&] {
+                pausada = f->Continuar->isVisible() && !f->Parar->isVisible();
+                f->Continuar1->click();
+            },
+            30);
         f->Parar->click();
     });
     Construir(Lado::Esquerda);
@@ -381,9 +383,9 @@ TEST_F(Construcao, LeavingDuringAnAnimationOrAPause)
         bool emPausa;
     };
     const Caso casos[] = {
-        {Animacao::Esquerda, Saida::Fechar, false},  {Animacao::Direita, Saida::Abandonar, false},
+        {Animacao::Esquerda, Saida::Fechar, false},     {Animacao::Direita, Saida::Abandonar, false},
         {Animacao::Varrimento, Saida::Conceito, false}, {Animacao::Varrimento, Saida::Abandonar, false},
-        {Animacao::Esquerda, Saida::Fechar, true},   {Animacao::Direita, Saida::Conceito, true},
+        {Animacao::Esquerda, Saida::Fechar, true},      {Animacao::Direita, Saida::Conceito, true},
         {Animacao::Varrimento, Saida::Abandonar, true}, {Animacao::Varrimento, Saida::Fechar, true},
     };
     for (const Caso& caso : casos) {
@@ -532,8 +534,8 @@ TEST_F(Construcao, ReturningToTheWindowDuringAnAnimationLeavesNoSegment)
             int escuros = 0;
             for (int r = 0; r < imagem.height(); ++r)
                 for (int c = 0; c < imagem.width(); ++c)
-                    escuros += FromRgb32(imagem.pixel(c, r)) == Palette::Black &&
-                               FromRgb32(eixos.pixel(c, r)) != Palette::Black;
+                    escuros += FromRgb32(imagem.pixel(c, r)) == Palette::Black
+                        && FromRgb32(eixos.pixel(c, r)) != Palette::Black;
             EXPECT_EQ(escuros, 0);
         }
         EXPECT_TRUE(f->Calcular->isEnabled());
@@ -548,14 +550,16 @@ TEST_F(Construcao, LeavingDuringAnIdlePause)
         Forms::ResetForTests();
         f = &Forms::Show<Form12>();
         QPointer<Form12> janela(f);
-        NoProximoPasso([janela, abandonar] {
-            if (!janela)
-                return;
-            if (abandonar)
-                janela->AbandonarPrograma->trigger();
-            else
-                janela->FecharPágina->trigger();
-        }, 20);
+        NoProximoPasso(
+            [janela, abandonar] {
+                if (!janela)
+                    return;
+                if (abandonar)
+                    janela->AbandonarPrograma->trigger();
+                else
+                    janela->FecharPágina->trigger();
+            },
+            20);
         f->Parar->click();
         ASSERT_FALSE(janela.isNull());
         EXPECT_FALSE(janela->isVisible());

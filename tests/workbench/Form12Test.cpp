@@ -83,8 +83,9 @@ TEST_F(Bancada, MenuCommandsInTheirOrder)
     QStringList legendas;
     for (QAction* accao : f->menuBar()->actions())
         legendas << accao->text();
-    EXPECT_EQ(legendas, (QStringList{"Ficheiro", "Conceito de derivada", "Instruções", "Comentários", "Sintaxe",
-                                     "Funções definidas"}));
+    EXPECT_EQ(
+        legendas,
+        (QStringList{"Ficheiro", "Conceito de derivada", "Instruções", "Comentários", "Sintaxe", "Funções definidas"}));
     QStringList ficheiro;
     for (QAction* accao : f->Ficheiro->actions())
         ficheiro << accao->text();
@@ -155,7 +156,8 @@ TEST_F(Bancada, EmptyExpressionIsRefusedAndThePlotAreaStaysInFront)
     f->DesenharGráfico->click();
     Desenhar("");
     ASSERT_EQ(Mensagens().size(), 1u);
-    EXPECT_EQ(Mensagens()[0].text, "Deve escrever a expressão analítica da função que pretende representar graficamente.");
+    EXPECT_EQ(Mensagens()[0].text,
+              "Deve escrever a expressão analítica da função que pretende representar graficamente.");
     EXPECT_EQ(Mensagens()[0].title, "Limites");
     EXPECT_EQ(Mensagens()[0].icon, MessageIcon::Information);
     // The axes and the graph drawn before are still shown.
@@ -327,8 +329,9 @@ TEST_F(Bancada, TooltipsOfTheBoxesTheOptionsAndTheSpeedFrame)
         {f->Abcissa, "Escreva aqui o valor da abcissa do ponto onde pretende calcular a derivada."},
         {f->DerivadaEsquerda, "Clique aqui para determinar a derivada à esquerda do ponto."},
         {f->DerivadaDireita, "Clique aqui para determinar a derivada à direita do ponto."},
-        {f->Velocidade, "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade "
-                        "dos movimentos."},
+        {f->Velocidade,
+         "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade "
+         "dos movimentos."},
     };
     for (const Dica& d : dicas)
         EXPECT_EQ(d.controlo->toolTip(), QString::fromUtf8(d.texto));
