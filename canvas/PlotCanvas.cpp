@@ -227,8 +227,7 @@ void PlotCanvas::EnsureImages()
     screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
     stride = int(screenImage.bytesPerLine() / 4);
     UpdateMapping();
-    reqLeft = reqTop = 0;
-    reqRight = reqBottom = -1;
+    ForgetRequests();
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* event)
@@ -252,8 +251,7 @@ void PlotCanvas::Repaint()
     if (screenOnly)
         std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
     screenOnly = false;
-    reqLeft = reqTop = 0;
-    reqRight = reqBottom = -1;
+    ForgetRequests();
     update();
 }
 
@@ -263,20 +261,24 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
 {
     FollowScreen();
     EnsureImages();
-    reqLeft = reqTop = 0;
-    reqRight = reqBottom = -1;
+    ForgetRequests();
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
     const QPoint topLeft = DevicePoint(toDevice.map(QPointF(0, 0)));
     const QPoint bottomRight = DevicePoint(toDevice.map(QPointF(width(), height())));
     const QRect frame(topLeft, bottomRight - QPoint(1, 1));
     const QRect inner(topLeft + QPoint(ImageBorder(), ImageBorder()), QSize(imageWidth, imageHeight));
-    const QRect exposed = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
     painter.setWorldTransform(toDevice.inverted());
-    const QRect target = exposed & inner;
-    if (!target.isEmpty())
-        painter.drawImage(target.topLeft(), screenImage, target.translated(-inner.topLeft()));
-    if (!inner.contains(exposed))
+    // Only the rectangles asked for are copied, not all that lies between them.
+    bool edge = false;
+    for (const QRect& parte : event->region()) {
+        const QRect exposed = toDevice.mapRect(QRectF(parte)).toAlignedRect();
+        const QRect target = exposed & inner;
+        if (!target.isEmpty())
+            painter.drawImage(target.topLeft(), screenImage, target.translated(-inner.topLeft()));
+        edge = edge || !inner.contains(exposed);
+    }
+    if (edge)
         DrawSunkenBorder(painter, frame, inner);
 }
 
@@ -320,25 +322,54 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
     y0 = y0 / kTile * kTile;
     x1 = std::min(imageWidth - 1, (x1 / kTile + 1) * kTile - 1);
     y1 = std::min(imageHeight - 1, (y1 / kTile + 1) * kTile - 1);
-    if (reqLeft <= reqRight) {
-        x0 = std::min(x0, reqLeft);
-        y0 = std::min(y0, reqTop);
-        x1 = std::max(x1, reqRight);
-        y1 = std::max(y1, reqBottom);
+    const Request added{x0, y0, x1, y1};
+    // The request this one joins: the one that grows least by it, unless a free place is left
+    // and every request would grow by more than the new one covers. Lines drawn far apart (the
+    // projections of a moving point and its secant) so stay apart, and what lies between them
+    // is not repainted.
+    int chosen = -1;
+    long least = 0;
+    for (int i = 0; i < requestCount; ++i) {
+        const long growth = Area(Union(requests[i], added)) - Area(requests[i]);
+        if (chosen < 0 || growth < least) {
+            chosen = i;
+            least = growth;
+        }
     }
-    reqLeft = x0;
-    reqTop = y0;
-    reqRight = x1;
-    reqBottom = y1;
+    if (chosen < 0 || (requestCount < kRequests && least > Area(added))) {
+        chosen = requestCount++;
+        requests[chosen] = added;
+    } else {
+        requests[chosen] = Union(requests[chosen], added);
+    }
+    const Request& p = requests[chosen];
+    reqLeft = p.left;
+    reqTop = p.top;
+    reqRight = p.right;
+    reqBottom = p.bottom;
     if (pixelRatio == 1) {
-        update(QRect(x0 + kBorder, y0 + kBorder, x1 - x0 + 1, y1 - y0 + 1));
+        update(QRect(p.left + kBorder, p.top + kBorder, p.right - p.left + 1, p.bottom - p.top + 1));
         return;
     }
     // The image pixels in layout pixels, widened by one for the snapping of the border.
-    const int l = int(std::floor(x0 / pixelRatio)) - 1, t = int(std::floor(y0 / pixelRatio)) - 1;
-    const int r = int(std::ceil((x1 + 1) / pixelRatio)) + 1, b = int(std::ceil((y1 + 1) / pixelRatio)) + 1;
+    const int l = int(std::floor(p.left / pixelRatio)) - 1, t = int(std::floor(p.top / pixelRatio)) - 1;
+    const int r = int(std::ceil((p.right + 1) / pixelRatio)) + 1, b = int(std::ceil((p.bottom + 1) / pixelRatio)) + 1;
     update(QRect(l + kBorder, t + kBorder, r - l, b - t));
 }
+
+void PlotCanvas::ForgetRequests()
+{
+    reqLeft = reqTop = 0;
+    reqRight = reqBottom = -1;
+    requestCount = 0;
+}
+
+PlotCanvas::Request PlotCanvas::Union(const Request& a, const Request& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+long PlotCanvas::Area(const Request& a) { return long(a.right - a.left + 1) * long(a.bottom - a.top + 1); }
 
 // --- State --------------------------------------------------------------------------------
 
@@ -361,8 +392,7 @@ void PlotCanvas::FillBoth()
     keptImage.fill(ToRgb32(background));
     screenImage.fill(ToRgb32(background));
     screenOnly = false;
-    reqLeft = reqTop = 0;
-    reqRight = reqBottom = -1;
+    ForgetRequests();
     update();
 }
 

@@ -263,8 +263,19 @@ private:
     QString fontFace = QStringLiteral("MS Sans Serif");
     double fontPoints = 8.25;
     bool fontBold = false;
-    // The pixels a pending repaint request covers (empty when right < left).
+    // The pixels the pending repaint requests cover: a few rectangles, each grown by what is
+    // drawn near it; req* is the one grown last (empty when right < left), which a point drawn
+    // next to the last one usually falls in.
+    struct Request {
+        int left = 0, top = 0, right = -1, bottom = -1;
+    };
+    static constexpr int kRequests = 4;
+    Request requests[kRequests];
+    int requestCount = 0;
     int reqLeft = 0, reqTop = 0, reqRight = -1, reqBottom = -1;
+    void ForgetRequests();
+    static Request Union(const Request& a, const Request& b);
+    static long Area(const Request& a);
     // The first and last column of each row of a dot of the pen width.
     std::vector<std::pair<int, int>> dotRows;
     // Pixels of a wide or round primitive, gathered so that each is combined only once.

@@ -661,3 +661,27 @@ TEST(PlotCanvas, DrawingAsksForOneRepaintOfWhatChangedAtTheNextEventPump)
     EXPECT_EQ(c.paints, 1);
     EXPECT_TRUE(c.painted.contains(QPoint(2 + 150, 2 + 144)));
 }
+
+// Lines drawn far apart between two pumps (the projections of a moving point and its secant)
+// are repainted where they are, not together with all that lies between them.
+TEST(PlotCanvas, DrawingsFarApartAreRepaintedApart)
+{
+    Contador c;
+    c.resize(404, 404);
+    c.SetBackground(Palette::White);
+    c.SetPixelScale();
+    c.show();
+    QCoreApplication::processEvents();
+    c.paints = 0;
+    c.painted = QRegion();
+    c.DrawSegment(5, 5, 5, 60, Palette::LightBlue); // near the top-left corner
+    c.DrawSegment(340, 390, 395, 390, Palette::LightBlue); // along the bottom, at the right
+    c.DrawPoint(395, 10, Palette::LightRed); // the top-right corner
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.paints, 1);
+    EXPECT_TRUE(c.painted.contains(QPoint(2 + 5, 2 + 30)));
+    EXPECT_TRUE(c.painted.contains(QPoint(2 + 370, 2 + 390)));
+    EXPECT_TRUE(c.painted.contains(QPoint(2 + 395, 2 + 10)));
+    EXPECT_FALSE(c.painted.contains(QPoint(2 + 200, 2 + 200)));
+    EXPECT_FALSE(c.painted.contains(QPoint(2 + 200, 2 + 20)));
+}
