@@ -184,6 +184,7 @@ private:
     bool RealcarSecante();
     bool XaEsquerdaDeA();
     bool SecanteComCatetosEsquerda();
+    void SecanteComCatetos(double x);
     bool SecanteEsquerdaTendeParaTangente();
 
     // The drawings of pages 16 to 30 (Form9Paginas16a30.cpp), two routines driven by their

@@ -127,18 +127,29 @@ bool Form9::SecanteComCatetosDireita()
 {
     EsconderMarcadores();
     MostrarMarcadores({5, 1, 12}, true);
+    SecanteComCatetos(7);
+    return true;
+}
+
+// The secant from A = (4, f(4)) through X = (x, f(x)), 5 units long, and the legs of its
+// triangle, dotted: the light blue one from A and the light red one from X. They meet under X
+// at the height of A when X is on the right, under A at the height of X when it is on the left.
+void Form9::SecanteComCatetos(double x)
+{
     AbcissaA = 4;
     OrdenadaA = ExemploUm(4);
-    AbcissaX = 7;
-    OrdenadaX = ExemploUm(7);
+    AbcissaX = x;
+    OrdenadaX = ExemploUm(x);
     CalcularFimSecante(AbcissaX, OrdenadaX, 5);
     PlotCanvas& t = *Picture1;
     t.SetLineStyle(LineStyle::Solid);
     DesenharSecante(t.Ink());
     t.SetLineStyle(LineStyle::Dotted);
-    t.DrawSegment(AbcissaA, OrdenadaA, AbcissaX, OrdenadaA, Palette::LightBlue);
-    t.DrawSegment(AbcissaX, OrdenadaX, AbcissaX, OrdenadaA, Palette::LightRed);
-    return true;
+    const bool direita = AbcissaX > AbcissaA;
+    const double cantoX = direita ? AbcissaX : AbcissaA;
+    const double cantoY = direita ? OrdenadaA : OrdenadaX;
+    t.DrawSegment(AbcissaA, OrdenadaA, cantoX, cantoY, Palette::LightBlue);
+    t.DrawSegment(AbcissaX, OrdenadaX, cantoX, cantoY, Palette::LightRed);
 }
 
 bool Form9::DeslizarX(const DeslizeDeX& d)
@@ -233,17 +244,7 @@ bool Form9::XaEsquerdaDeA()
 
 bool Form9::SecanteComCatetosEsquerda()
 {
-    AbcissaA = 4;
-    OrdenadaA = ExemploUm(4);
-    AbcissaX = 1.5;
-    OrdenadaX = ExemploUm(1.5);
-    CalcularFimSecante(AbcissaX, OrdenadaX, 5);
-    PlotCanvas& t = *Picture1;
-    t.SetLineStyle(LineStyle::Solid);
-    DesenharSecante(t.Ink());
-    t.SetLineStyle(LineStyle::Dotted);
-    t.DrawSegment(AbcissaA, OrdenadaA, AbcissaA, OrdenadaX, Palette::LightBlue);
-    t.DrawSegment(AbcissaX, OrdenadaX, AbcissaA, OrdenadaX, Palette::LightRed);
+    SecanteComCatetos(1.5);
     return true;
 }
 
