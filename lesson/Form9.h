@@ -109,6 +109,9 @@ public:
     void MostrarMarcador(int k, double x, double y, double d);
     void EsconderMarcadores();
     void MostrarMarcadores(const std::vector<int>& marcadores, bool visiveis);
+    // The dotted projections of (x, y) on both axes in the ink colour, the vertical one first;
+    // the line style stays dotted.
+    void ProjeccoesPontilhadas(double x, double y);
     // The markers and dotted projections of A = (4, f(4)), of X = (7, f(7)) on the right, and
     // the markers of X = (1.5, f(1.5)) on the left.
     void MarcarPontoA();

@@ -97,6 +97,13 @@ void Form9::MostrarMarcadores(const std::vector<int>& marcadores, bool visiveis)
         Image1[k]->setVisible(visiveis);
 }
 
+void Form9::ProjeccoesPontilhadas(double x, double y)
+{
+    Picture1->SetLineStyle(LineStyle::Dotted);
+    Picture1->DrawSegment(x, y, x, 0);
+    Picture1->DrawSegment(0, y, x, y);
+}
+
 void Form9::MarcarPontoA()
 {
     const double a = 4;
@@ -104,9 +111,7 @@ void Form9::MarcarPontoA()
     MostrarMarcador(0, a, b, 0.12);
     MostrarMarcador(9, a, 0, 0.12);
     MostrarMarcador(11, 0, b, 0.12);
-    Picture1->SetLineStyle(LineStyle::Dotted);
-    Picture1->DrawSegment(a, b, a, 0);
-    Picture1->DrawSegment(0, b, a, b);
+    ProjeccoesPontilhadas(a, b);
     Picture1->SetLineStyle(LineStyle::Solid);
 }
 
@@ -120,9 +125,7 @@ void Form9::MarcarPontoXDireita()
     MostrarMarcador(1, x, y, 0.12);
     MostrarMarcador(5, x, 0, 0.12);
     MostrarMarcador(12, 0, y, 0.12);
-    Picture1->SetLineStyle(LineStyle::Dotted);
-    Picture1->DrawSegment(x, y, x, 0);
-    Picture1->DrawSegment(0, y, x, y);
+    ProjeccoesPontilhadas(x, y);
     Picture1->SetLineStyle(LineStyle::Solid);
 }
 

@@ -235,9 +235,7 @@ bool Form9::XaEsquerdaDeA()
     const double y = ExemploUm(x);
     MarcarPontoA();
     MarcarPontoXEsquerda();
-    Picture1->SetLineStyle(LineStyle::Dotted);
-    Picture1->DrawSegment(x, y, x, 0);
-    Picture1->DrawSegment(0, y, x, y);
+    ProjeccoesPontilhadas(x, y);
     EscreverRotulos(3.9, -0.1, 1.4, -0.1, -0.8, 6.1, -0.8, 3.8, 3.9, 6.5, 1.3, 4.2);
     return true;
 }
