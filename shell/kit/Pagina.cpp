@@ -265,10 +265,10 @@ const QStringList& NomesDeFuncoes()
     return s;
 }
 
-QString Superior(const QString& texto)
+// The text written with the characters of `para` in place of those of `de`; empty when one of
+// its characters has no such form.
+QString Transcrito(const QString& texto, const QString& de, const QString& para)
 {
-    static const QString de = QStringLiteral("0123456789+-−=()ni′");
-    static const QString para = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁻⁼⁽⁾ⁿⁱ′");
     QString r;
     for (QChar c : texto) {
         const int i = de.indexOf(c);
@@ -279,18 +279,18 @@ QString Superior(const QString& texto)
     return r;
 }
 
+QString Superior(const QString& texto)
+{
+    static const QString de = QStringLiteral("0123456789+-−=()ni′");
+    static const QString para = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁻⁼⁽⁾ⁿⁱ′");
+    return Transcrito(texto, de, para);
+}
+
 QString Inferior(const QString& texto)
 {
     static const QString de = QStringLiteral("0123456789+-−=()aeoxhklmnpstij");
     static const QString para = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₋₌₍₎ₐₑₒₓₕₖₗₘₙₚₛₜᵢⱼ");
-    QString r;
-    for (QChar c : texto) {
-        const int i = de.indexOf(c);
-        if (i < 0)
-            return {};
-        r += para[i];
-    }
-    return r;
+    return Transcrito(texto, de, para);
 }
 
 // True when a piece of linear text reads as one thing (x, 2x, f(x), x²): nothing at its top
