@@ -21,6 +21,8 @@
 #include "shell/kit/Window.h"
 #include "workbench/Form12.h"
 
+#include "ComJanelas.h"
+
 namespace {
 
 void Racio(benchmark::State& state, const PlotCanvas& canvas) { state.counters["racio"] = canvas.PixelRatio(); }
@@ -110,16 +112,7 @@ BENCHMARK(SecanteAoDobro)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    PrepararAplicacao(app);
-    DialogSeam::Record();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::Shutdown();
-    return 0;
+    return CorrerComJanelas(argc, argv);
 }

@@ -14,6 +14,8 @@
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 
+#include "ComJanelas.h"
+
 namespace {
 
 // The static pages: 2 (circle and 10 001 points), 3 (20 001 points tested against a range),
@@ -133,16 +135,4 @@ BENCHMARK(VarrimentoDaPagina8)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepararAplicacao(app);
-    DialogSeam::Record();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return CorrerComJanelas(argc, argv); }

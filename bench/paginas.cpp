@@ -14,6 +14,8 @@
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 
+#include "ComJanelas.h"
+
 namespace {
 
 struct Escolhida {
@@ -112,16 +114,4 @@ BENCHMARK(BM_VirarPaginaJaVista)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepararAplicacao(app);
-    DialogSeam::Record();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return CorrerComJanelas(argc, argv); }

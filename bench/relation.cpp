@@ -14,6 +14,8 @@
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 
+#include "ComJanelas.h"
+
 namespace {
 
 using Handler = void (Form13::*)();
@@ -74,16 +76,4 @@ BENCHMARK(AbrirExemplos)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepararAplicacao(app);
-    DialogSeam::Record();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::ResetForTests();
-    return 0;
-}
+int main(int argc, char** argv) { return CorrerComJanelas(argc, argv); }

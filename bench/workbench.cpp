@@ -12,6 +12,8 @@
 #include "shell/kit/Window.h"
 #include "workbench/Form12.h"
 
+#include "ComJanelas.h"
+
 namespace {
 
 const char* const Expressoes[] = {"x*(1-cos(x))/2", "1/x"};
@@ -50,16 +52,4 @@ BENCHMARK(PassoDoVarrimento)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    PrepararAplicacao(app);
-    DialogSeam::Record();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return CorrerComJanelas(argc, argv); }
