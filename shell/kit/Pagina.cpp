@@ -45,6 +45,38 @@ const QString EstiloDasPaginas
                      "code { font-family: 'Liberation Mono'; }"
                      "table { margin-top: 2px; margin-bottom: 6px; }");
 
+// Qt enlarges the headings by a size step of its own on top of the size the style gives them
+// (a 14 pt h1 came out at about 20 pt); each heading is put back at the size of the style.
+void TitulosNoSeuTamanho(QTextDocument& d)
+{
+    struct Troco {
+        int inicio, fim;
+        QTextCharFormat formato;
+    };
+    QList<Troco> trocos;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const int nivel = b.blockFormat().headingLevel();
+        if (nivel != 1 && nivel != 2)
+            continue;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            QTextCharFormat f = fr.charFormat();
+            if (f.isImageFormat())
+                continue;
+            f.clearProperty(QTextFormat::FontSizeAdjustment);
+            f.setFontPointSize(nivel == 1 ? 14 : 11);
+            trocos.append({fr.position(), fr.position() + fr.length(), f});
+        }
+    }
+    // Changed once all are found, so the walk above never meets a fragment being remade.
+    for (const Troco& t : trocos) {
+        QTextCursor c(&d);
+        c.setPosition(t.inicio);
+        c.setPosition(t.fim, QTextCursor::KeepAnchor);
+        c.setCharFormat(t.formato);
+    }
+}
+
 // The device the pages are laid out on: 96 dots per inch, so that a page takes the same room
 // on every screen and the test of its fit holds everywhere.
 QPaintDevice* Dispositivo96()
@@ -779,6 +811,7 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
             d.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
     }
     d.setHtml(html);
+    TitulosNoSeuTamanho(d);
 
     struct Achada {
         int posicao;
