@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include "shell/kit/Pagina.h"
@@ -212,6 +214,29 @@ TEST(Pagina, SmallestTextAsDrawn)
         fonte.write(c.fonte);
         fonte.close();
         EXPECT_NEAR(Pagina(QStringLiteral("sintaxe"), 1, QSize(469, 649)).MenorCorpo(), c.pontos, 0.01) << c.fonte;
+    }
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+}
+
+// The headings take the sizes of the page style, not a size step of Qt's on top of them.
+TEST(Pagina, HeadingsAtTheSizesOfTheStyle)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
+    QFile fonte(pasta.filePath(QStringLiteral("sintaxe/01.html")));
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write("<h1>Título <i>grande</i></h1><h2>Subtítulo</h2><p>texto</p>");
+    fonte.close();
+    LerPaginasDe(pasta.path());
+    {
+        const Pagina p(QStringLiteral("sintaxe"), 1, QSize(469, 649));
+        const double esperado[] = {14, 11, 10};
+        int k = 0;
+        for (QTextBlock b = p.Documento().begin(); b.isValid() && k < 3; b = b.next(), ++k)
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                EXPECT_DOUBLE_EQ(it.fragment().charFormat().font().pointSizeF(), esperado[k])
+                    << it.fragment().text().toStdString();
     }
     LerPaginasDe(QStringLiteral(":/assets/pages"));
 }
