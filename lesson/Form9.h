@@ -109,6 +109,13 @@ public:
     void MostrarMarcador(int k, double x, double y, double d);
     void EsconderMarcadores();
     void MostrarMarcadores(const std::vector<int>& marcadores, bool visiveis);
+    // The three markers of a point (x, y) of the graph: on the point, at its foot (x, 0) and at
+    // its projection (0, y), each with d = 0.12; placed only, or placed and shown.
+    struct MarcadoresDoPonto {
+        int grafico, pe, ordenada;
+    };
+    void PosicionarMarcadores(MarcadoresDoPonto k, double x, double y);
+    void MostrarMarcadores(MarcadoresDoPonto k, double x, double y);
     // The dotted projections of (x, y) on both axes in the ink colour, the vertical one first;
     // the line style stays dotted.
     void ProjeccoesPontilhadas(double x, double y);
@@ -184,6 +191,7 @@ private:
     bool SecanteComCatetosDireita();
     bool DeslizarX(const DeslizeDeX& deslize);
     bool SecanteDireitaTendeParaTangente();
+    bool SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPonto moveis);
     bool RealcarSecante();
     bool XaEsquerdaDeA();
     bool SecanteComCatetosEsquerda();

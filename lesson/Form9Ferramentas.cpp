@@ -104,13 +104,25 @@ void Form9::ProjeccoesPontilhadas(double x, double y)
     Picture1->DrawSegment(0, y, x, y);
 }
 
+void Form9::PosicionarMarcadores(MarcadoresDoPonto k, double x, double y)
+{
+    PosicionarMarcador(k.grafico, x, y, 0.12);
+    PosicionarMarcador(k.pe, x, 0, 0.12);
+    PosicionarMarcador(k.ordenada, 0, y, 0.12);
+}
+
+void Form9::MostrarMarcadores(MarcadoresDoPonto k, double x, double y)
+{
+    MostrarMarcador(k.grafico, x, y, 0.12);
+    MostrarMarcador(k.pe, x, 0, 0.12);
+    MostrarMarcador(k.ordenada, 0, y, 0.12);
+}
+
 void Form9::MarcarPontoA()
 {
     const double a = 4;
     const double b = ExemploUm(a);
-    MostrarMarcador(0, a, b, 0.12);
-    MostrarMarcador(9, a, 0, 0.12);
-    MostrarMarcador(11, 0, b, 0.12);
+    MostrarMarcadores({0, 9, 11}, a, b);
     ProjeccoesPontilhadas(a, b);
     Picture1->SetLineStyle(LineStyle::Solid);
 }
@@ -119,12 +131,8 @@ void Form9::MarcarPontoXDireita()
 {
     const double x = 7;
     const double y = ExemploUm(x);
-    PosicionarMarcador(3, x, y, 0.12);
-    PosicionarMarcador(7, x, 0, 0.12);
-    PosicionarMarcador(13, 0, y, 0.12);
-    MostrarMarcador(1, x, y, 0.12);
-    MostrarMarcador(5, x, 0, 0.12);
-    MostrarMarcador(12, 0, y, 0.12);
+    PosicionarMarcadores({3, 7, 13}, x, y);
+    MostrarMarcadores({1, 5, 12}, x, y);
     ProjeccoesPontilhadas(x, y);
     Picture1->SetLineStyle(LineStyle::Solid);
 }
@@ -133,12 +141,8 @@ void Form9::MarcarPontoXEsquerda()
 {
     const double x = 1.5;
     const double y = ExemploUm(x);
-    PosicionarMarcador(4, x, y, 0.12);
-    PosicionarMarcador(8, x, 0, 0.12);
-    PosicionarMarcador(15, 0, y, 0.12);
-    MostrarMarcador(2, x, y, 0.12);
-    MostrarMarcador(6, x, 0, 0.12);
-    MostrarMarcador(14, 0, y, 0.12);
+    PosicionarMarcadores({4, 8, 15}, x, y);
+    MostrarMarcadores({2, 6, 14}, x, y);
 }
 
 // --- Secants and graphs ----------------------------------------------------------------

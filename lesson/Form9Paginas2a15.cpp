@@ -30,15 +30,15 @@ double TangenteDaCubicaEmZero(double x) { return -2 * x / 3; }
 struct Form9::DeslizeDeX {
     std::vector<int> mostradosAntes;
     double inicio, fim, passo;
-    int pe, grafico, ordenada; // the moving markers on the abscissa axis, the graph, the ordinate axis
+    MarcadoresDoPonto moveis;
     std::vector<int> escondidosDepois;
 };
 
 namespace {
 
 const Form9::DeslizeDeX Deslizes[] = {
-    {{7, 13}, 7, 4, -0.01, 5, 1, 12, {7, 13}},
-    {{4, 8, 15}, 1.5, 4, 0.01, 6, 2, 14, {8, 15}},
+    {{7, 13}, 7, 4, -0.01, {1, 5, 12}, {7, 13}},
+    {{4, 8, 15}, 1.5, 4, 0.01, {2, 6, 14}, {8, 15}},
 };
 
 } // namespace
@@ -158,9 +158,7 @@ bool Form9::DeslizarX(const DeslizeDeX& d)
     PlotCanvas& t = *Picture1;
     const bool completo = Percorrer(d.inicio, d.fim, d.passo, [&](double x) {
         const double y = ExemploUm(x);
-        PosicionarMarcador(d.pe, x, 0, 0.12);
-        PosicionarMarcador(d.grafico, x, y, 0.12);
-        PosicionarMarcador(d.ordenada, 0, y, 0.12);
+        PosicionarMarcadores(d.moveis, x, y);
         return DesenharEsperarApagar([&] {
             t.SetLineStyle(LineStyle::Dotted);
             t.DrawSegment(x, y, x, 0);
@@ -170,11 +168,7 @@ bool Form9::DeslizarX(const DeslizeDeX& d)
     if (!completo)
         return false;
     MostrarMarcadores(d.escondidosDepois, false);
-    const double x = d.inicio;
-    const double y = ExemploUm(x);
-    PosicionarMarcador(d.grafico, x, y, 0.12);
-    PosicionarMarcador(d.pe, x, 0, 0.12);
-    PosicionarMarcador(d.ordenada, 0, y, 0.12);
+    PosicionarMarcadores(d.moveis, d.inicio, ExemploUm(d.inicio));
     return true;
 }
 
@@ -186,33 +180,49 @@ bool Form9::SecanteDireitaTendeParaTangente()
     OrdenadaA = ExemploUm(4);
     AbcissaX = 7;
     OrdenadaX = ExemploUm(7);
-    CalcularFimSecante(AbcissaX, OrdenadaX, 5);
+    Image1[3]->hide();
+    if (!SecanteTendeParaTangente(7, -0.01, {1, 5, 12}))
+        return false;
+    MostrarMarcadores({5, 12, 1}, false);
+    return true;
+}
+
+// X slides from `inicio` towards A = (AbcissaA, OrdenadaA) and the secant AX, 5 units long,
+// turns with it: the secant the page before drew from the start of the slide is wiped first,
+// and the last one, practically the tangent at A, stays black on white. Each step shows the
+// dotted projection of X on the abscissa axis and a dotted horizontal at its height: from the
+// ordinate axis to X on the right of A (with the horizontal leg from A), to the abscissa of A
+// on the left.
+bool Form9::SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPonto moveis)
+{
+    constexpr double a = 4;
+    const bool direita = inicio > a;
+    CalcularFimSecante(inicio, ExemploUm(inicio), 5);
     PlotCanvas& t = *Picture1;
-    // The secant of page 6 is wiped.
     t.SetDrawMode(DrawMode::Copy);
     t.SetLineStyle(LineStyle::Solid);
     DesenharSecante(Palette::White);
-    Image1[3]->hide();
-    const bool completo = Percorrer(7, 4, -0.01, [&](double x) {
+    const bool completo = Percorrer(inicio, a, passo, [&](double x) {
         const double y = ExemploUm(x);
         CalcularFimSecante(x, y, 5);
-        PosicionarMarcador(5, x, 0, 0.12);
-        PosicionarMarcador(1, x, y, 0.12);
-        PosicionarMarcador(12, 0, y, 0.12);
+        PosicionarMarcadores(moveis, x, y);
         return DesenharEsperarApagar([&] {
             t.SetLineStyle(LineStyle::Dotted);
             t.DrawSegment(x, y, x, 0);
-            t.DrawSegment(0, y, x, y);
-            t.DrawSegment(AbcissaA, OrdenadaA, x, OrdenadaA);
+            if (direita) {
+                t.DrawSegment(0, y, x, y);
+                t.DrawSegment(AbcissaA, OrdenadaA, x, OrdenadaA);
+            } else {
+                t.DrawSegment(0, y, AbcissaA, y);
+            }
             t.SetLineStyle(LineStyle::Solid);
             DesenharSecante(t.Ink());
         });
     });
     if (!completo)
         return false;
-    // Once more in invert: the last secant, practically the tangent at A, stays black on white.
+    // Once more in invert: the last secant stays on the canvas.
     DesenharSecante(t.Ink());
-    MostrarMarcadores({5, 12, 1}, false);
     return true;
 }
 
@@ -246,30 +256,4 @@ bool Form9::SecanteComCatetosEsquerda()
     return true;
 }
 
-bool Form9::SecanteEsquerdaTendeParaTangente()
-{
-    CalcularFimSecante(1.5, ExemploUm(1.5), 5);
-    PlotCanvas& t = *Picture1;
-    // The secant of page 11 is wiped.
-    t.SetDrawMode(DrawMode::Copy);
-    t.SetLineStyle(LineStyle::Solid);
-    DesenharSecante(Palette::White);
-    const bool completo = Percorrer(1.5, 4, 0.01, [&](double x) {
-        const double y = ExemploUm(x);
-        CalcularFimSecante(x, y, 5);
-        PosicionarMarcador(6, x, 0, 0.12);
-        PosicionarMarcador(2, x, y, 0.12);
-        PosicionarMarcador(14, 0, y, 0.12);
-        return DesenharEsperarApagar([&] {
-            t.SetLineStyle(LineStyle::Dotted);
-            t.DrawSegment(x, y, x, 0);
-            t.DrawSegment(0, y, AbcissaA, y);
-            t.SetLineStyle(LineStyle::Solid);
-            DesenharSecante(t.Ink());
-        });
-    });
-    if (!completo)
-        return false;
-    DesenharSecante(t.Ink());
-    return true;
-}
+bool Form9::SecanteEsquerdaTendeParaTangente() { return SecanteTendeParaTangente(1.5, 0.01, {2, 6, 14}); }
