@@ -58,13 +58,16 @@ void DesenhoDaPagina(benchmark::State& state)
 BENCHMARK(DesenhoDaPagina)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // Seguinte from the page before, up to the repainted window: the page picture shown and the
-// canvas on the screen.
-void VirarParaAPagina(benchmark::State& state)
+// canvas on the screen; with `primeiraVez`, the picture laid out and drawn from its source too
+// (nothing cached), as the first time the page is shown.
+void Virar(benchmark::State& state, bool primeiraVez)
 {
     Form9& janela = Licao();
     const int pagina = PaginasEstaticas[state.range(0)];
     for (auto _ : state) {
         state.PauseTiming();
+        if (primeiraVez)
+            EsquecerPaginas();
         janela.PaginaActiva = static_cast<std::int16_t>(pagina - 1);
         janela.Seguinte->setEnabled(true);
         state.ResumeTiming();
@@ -73,25 +76,11 @@ void VirarParaAPagina(benchmark::State& state)
     }
     state.SetLabel("página " + std::to_string(pagina));
 }
+
+void VirarParaAPagina(benchmark::State& state) { Virar(state, false); }
 BENCHMARK(VirarParaAPagina)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
-// The same the first time the page is shown: its picture laid out and drawn from its source
-// (nothing cached), then the canvas.
-void VirarParaAPaginaPelaPrimeiraVez(benchmark::State& state)
-{
-    Form9& janela = Licao();
-    const int pagina = PaginasEstaticas[state.range(0)];
-    for (auto _ : state) {
-        state.PauseTiming();
-        EsquecerPaginas();
-        janela.PaginaActiva = static_cast<std::int16_t>(pagina - 1);
-        janela.Seguinte->setEnabled(true);
-        state.ResumeTiming();
-        janela.Seguinte->click();
-        QApplication::processEvents();
-    }
-    state.SetLabel("página " + std::to_string(pagina));
-}
+void VirarParaAPaginaPelaPrimeiraVez(benchmark::State& state) { Virar(state, true); }
 BENCHMARK(VirarParaAPaginaPelaPrimeiraVez)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // The whole sweep of page 19 at speed 0 (2 × 4001 positions, each a secant computed, drawn
