@@ -318,6 +318,17 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
         return;
     if (x0 >= reqLeft && x1 <= reqRight && y0 >= reqTop && y1 <= reqBottom)
         return;
+    // Inside another pending request: it is asked for already and becomes the current one.
+    for (int i = 0; i < requestCount; ++i) {
+        const Request& r = requests[i];
+        if (x0 >= r.left && x1 <= r.right && y0 >= r.top && y1 <= r.bottom) {
+            reqLeft = r.left;
+            reqTop = r.top;
+            reqRight = r.right;
+            reqBottom = r.bottom;
+            return;
+        }
+    }
     x0 = x0 / kTile * kTile;
     y0 = y0 / kTile * kTile;
     x1 = std::min(imageWidth - 1, (x1 / kTile + 1) * kTile - 1);
