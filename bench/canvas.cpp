@@ -13,15 +13,19 @@
 
 namespace {
 
+// The workbench's plot area, its images at the given device pixel ratio.
 struct Bancada {
     PlotCanvas picture1, picture2;
     CanvasImage image3{&picture1, QStringLiteral(":/assets/canvas/seta_x.xpm")};
     CanvasImage image2{&picture1, QStringLiteral(":/assets/canvas/seta_y.xpm")};
     EixosBancada eixos;
-    Bancada()
+    explicit Bancada(double racio = 1)
     {
-        picture1.resize(633, 633);
-        picture2.resize(633, 633);
+        for (PlotCanvas* c : {&picture1, &picture2}) {
+            c->resize(633, 633);
+            if (racio != 1)
+                c->ForcePixelRatio(racio);
+        }
         picture1.SetBackground(Palette::White);
         picture2.SetPersistent(false);
         DesenharEixos(picture1, picture2, image3, image2, eixos);
@@ -56,9 +60,12 @@ void BM_SinglePoint(benchmark::State& state)
 }
 BENCHMARK(BM_SinglePoint)->Unit(benchmark::kNanosecond);
 
+// One secant of an animation step drawn and erased, at the pen width and the device pixel
+// ratio of the arguments.
 void BM_SecantStep(benchmark::State& state)
 {
-    Bancada b;
+    Bancada b(double(state.range(1)));
+    b.picture1.SetPenWidth(int(state.range(0)));
     double s = 0;
     for (auto _ : state) {
         const double a = 2, fa = 1.4, ex = a + 10 * std::cos(s), ey = fa + 10 * std::sin(s);
@@ -69,7 +76,12 @@ void BM_SecantStep(benchmark::State& state)
         s += 0.01;
     }
 }
-BENCHMARK(BM_SecantStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecantStep)
+    ->ArgNames({"pen", "racio"})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({2, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DesenharEixos(benchmark::State& state)
 {
