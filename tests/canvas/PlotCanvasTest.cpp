@@ -618,11 +618,27 @@ TEST(PlotCanvas, PaintingBlitsTheScreenImage)
 }
 
 namespace {
-// Counts the repaints the canvas receives and the area they cover.
+// Counts the repaints the canvas receives and the area they cover. It starts shown, white, in
+// the pixel scale, with what its showing painted already forgotten.
 class Contador : public PlotCanvas {
 public:
     int paints = 0;
     QRegion painted;
+
+    explicit Contador(int side)
+    {
+        resize(side, side);
+        SetBackground(Palette::White);
+        SetPixelScale();
+        show();
+        QCoreApplication::processEvents();
+        Forget();
+    }
+    void Forget()
+    {
+        paints = 0;
+        painted = QRegion();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -636,14 +652,7 @@ protected:
 
 TEST(PlotCanvas, DrawingAsksForOneRepaintOfWhatChangedAtTheNextEventPump)
 {
-    Contador c;
-    c.resize(204, 204);
-    c.SetBackground(Palette::White);
-    c.SetPixelScale();
-    c.show();
-    QCoreApplication::processEvents();
-    c.paints = 0;
-    c.painted = QRegion();
+    Contador c(204);
     for (int i = 0; i < 1000; ++i)
         c.DrawPoint(10 + i % 20, 10 + i % 7, Palette::LightBlue);
     EXPECT_EQ(c.paints, 0); // nothing is painted while the drawing runs
@@ -653,8 +662,7 @@ TEST(PlotCanvas, DrawingAsksForOneRepaintOfWhatChangedAtTheNextEventPump)
     EXPECT_FALSE(c.painted.contains(QPoint(150, 150)));
 
     // A segment drawn and erased between two pumps is seen at the pump after the drawing.
-    c.paints = 0;
-    c.painted = QRegion();
+    c.Forget();
     c.SetDrawMode(DrawMode::NotMergePen);
     c.DrawSegment(100, 100, 190, 180);
     QCoreApplication::processEvents();
@@ -666,14 +674,7 @@ TEST(PlotCanvas, DrawingAsksForOneRepaintOfWhatChangedAtTheNextEventPump)
 // are repainted where they are, not together with all that lies between them.
 TEST(PlotCanvas, DrawingsFarApartAreRepaintedApart)
 {
-    Contador c;
-    c.resize(404, 404);
-    c.SetBackground(Palette::White);
-    c.SetPixelScale();
-    c.show();
-    QCoreApplication::processEvents();
-    c.paints = 0;
-    c.painted = QRegion();
+    Contador c(404);
     c.DrawSegment(5, 5, 5, 60, Palette::LightBlue); // near the top-left corner
     c.DrawSegment(340, 390, 395, 390, Palette::LightBlue); // along the bottom, at the right
     c.DrawPoint(395, 10, Palette::LightRed); // the top-right corner
