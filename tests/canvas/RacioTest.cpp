@@ -24,6 +24,7 @@
 #include "canvas/EixosBancada.h"
 #include "canvas/Fonts.h"
 #include "canvas/PlotCanvas.h"
+#include "support/DoisEcras.h"
 
 namespace {
 
@@ -349,24 +350,6 @@ TEST(EcraEscalado, EachImagePixelOfTheCanvasLandsOnOneDevicePixel)
     // The border is sunken, darker along the top than along the bottom.
     EXPECT_LT(qGray(shot.pixel(shot.width() / 2, 0)), qGray(shot.pixel(shot.width() / 2, shot.height() - 1)));
 }
-
-namespace {
-
-// The first screen of ratio 1 and the first of another ratio, when the platform offers both
-// (ctest runs the DoisEcras suites on an offscreen platform with two such screens).
-std::pair<QScreen*, QScreen*> DoisRacios()
-{
-    QScreen *um = nullptr, *outro = nullptr;
-    for (QScreen* ecra : QGuiApplication::screens()) {
-        if (ecra->devicePixelRatio() == 1 && !um)
-            um = ecra;
-        else if (ecra->devicePixelRatio() != 1 && !outro)
-            outro = ecra;
-    }
-    return {um, outro};
-}
-
-} // namespace
 
 // A window moved to a screen of another ratio: its canvas makes its images anew at that
 // ratio, keeps its drawing and puts its pictures back on their points.

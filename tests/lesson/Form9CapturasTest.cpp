@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "LicaoFixture.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 #include "shell/kit/Widgets.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-class Form9Capturas : public WindowTest { };
+class Form9Capturas : public LicaoTeste { };
 
 TEST_F(Form9Capturas, SavesEveryPageAndAPausedSweep)
 {
@@ -21,8 +22,7 @@ TEST_F(Form9Capturas, SavesEveryPageAndAPausedSweep)
     if (pasta.isEmpty())
         GTEST_SKIP() << "LICAO_CAPTURAS names no folder";
     QDir().mkpath(pasta);
-    Form9& w = Forms::Show<Form9>();
-    w.HScroll1->SetValue(0);
+    Form9& w = Licao();
     // Beside each window, the canvases six to a sheet, for a quick look at the drawings.
     QList<QPixmap> telas;
     auto guardar = [&](const QString& nome) {

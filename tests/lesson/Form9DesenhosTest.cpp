@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "LicaoFixture.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -25,15 +26,8 @@ constexpr QRgb Branco = ToRgb32(Palette::White);
 constexpr QRgb Azul = ToRgb32(Palette::LightBlue);
 constexpr QRgb Vermelho = ToRgb32(Palette::LightRed);
 
-class Form9Desenhos : public WindowTest {
+class Form9Desenhos : public LicaoTeste {
 protected:
-    Form9& Licao()
-    {
-        Form9& w = Forms::Show<Form9>();
-        w.HScroll1->SetValue(0);
-        return w;
-    }
-
     // On the page as the lesson reaches it: pages up to 15 from the start in order; a static
     // page from 16 on right away (it starts from a clear canvas whatever came before); a sweep
     // page over its static page.

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "LicaoFixture.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -17,15 +18,7 @@
 
 namespace {
 
-class Form9Ferramentas : public WindowTest {
-protected:
-    Form9& Licao()
-    {
-        Form9& w = Forms::Show<Form9>();
-        w.HScroll1->SetValue(0);
-        return w;
-    }
-};
+class Form9Ferramentas : public LicaoTeste { };
 
 TEST_F(Form9Ferramentas, ExemploUmAtTheEndsOfTheLessonRange)
 {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "LicaoFixture.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -23,16 +24,8 @@
 
 namespace {
 
-class Form9Licao : public WindowTest {
+class Form9Licao : public LicaoTeste {
 protected:
-    // The lesson with the speed bar at its right end, so that the sweeps run without sleeping.
-    Form9& Licao()
-    {
-        Form9& w = Forms::Show<Form9>();
-        w.HScroll1->SetValue(0);
-        return w;
-    }
-
     // Seguinte until the page, from the start of the lesson.
     static void Avancar(Form9& w, int pagina)
     {

@@ -15,6 +15,7 @@
 
 #include "shell/kit/Escala.h"
 #include "shell/kit/Widgets.h"
+#include "support/DoisEcras.h"
 
 namespace {
 
@@ -100,13 +101,7 @@ TEST(EcraEscalado, DrawingsInPicturesAreDrawnInDevicePixels)
 // screens of ratio 1 and 2): its drawings are drawn anew at that screen's ratio.
 TEST(DoisEcras, DrawingsFollowTheirWindowToAScreenOfAnotherRatio)
 {
-    QScreen *um = nullptr, *outro = nullptr;
-    for (QScreen* ecra : QGuiApplication::screens()) {
-        if (ecra->devicePixelRatio() == 1 && !um)
-            um = ecra;
-        else if (ecra->devicePixelRatio() != 1 && !outro)
-            outro = ecra;
-    }
+    const auto [um, outro] = DoisRacios();
     if (!um || !outro)
         GTEST_SKIP() << "needs a screen of ratio 1 and one of another ratio";
     QWidget janela;
