@@ -84,8 +84,4 @@ void ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício, QAction*& i
     funçõesDefinidas = Abrir<Form4>(barra, QStringLiteral("Funções definidas"));
 }
 
-void MostrarLição() { Forms::Show<Form9>(); }
-
-void MostrarBancada() { Forms::Show<Form12>(); }
-
 } // namespace Navegacao

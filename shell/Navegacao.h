@@ -36,8 +36,4 @@ QAction* Varelta(QMenuBar& barra, Window* substituída = nullptr);
 void ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício, QAction*& instruções, QAction*& comentários,
                         QAction*& sintaxe, QAction*& funçõesDefinidas);
 
-// The lesson and the workbench, shown (created on first showing).
-void MostrarLição();
-void MostrarBancada();
-
 } // namespace Navegacao
