@@ -449,6 +449,72 @@ void PlotCanvas::UpdateDotRows()
     }
 }
 
+// Combines the pen with `count` pixels from index `at` on, `step` apart (1 along a row, the
+// stride down a column), all inside the image: the draw mode is settled once for the run.
+inline void PlotCanvas::ApplyRun(std::ptrdiff_t at, int count, std::ptrdiff_t step, QRgb pen)
+{
+    const std::ptrdiff_t end = at + std::ptrdiff_t(count) * step;
+    switch (drawMode) {
+    case DrawMode::Copy:
+        for (std::ptrdiff_t i = at; i != end; i += step)
+            screenBits[i] = pen;
+        if (persistent)
+            for (std::ptrdiff_t i = at; i != end; i += step)
+                keptBits[i] = pen;
+        return;
+    case DrawMode::NotMergePen:
+        for (std::ptrdiff_t i = at; i != end; i += step)
+            screenBits[i] = Combine(screenBits[i], pen, DrawMode::NotMergePen);
+        if (persistent)
+            for (std::ptrdiff_t i = at; i != end; i += step)
+                keptBits[i] = Combine(keptBits[i], pen, DrawMode::NotMergePen);
+        return;
+    case DrawMode::Invert:
+        for (std::ptrdiff_t i = at; i != end; i += step)
+            screenBits[i] = Combine(screenBits[i], pen, DrawMode::Invert);
+        if (persistent)
+            for (std::ptrdiff_t i = at; i != end; i += step)
+                keptBits[i] = Combine(keptBits[i], pen, DrawMode::Invert);
+        return;
+    }
+}
+
+// A line of pixels along a row (`alongRow`) or a column, from `low` to `high` across it at
+// `at` along the other axis; what falls outside the image is left out.
+inline void PlotCanvas::ApplyLine(bool alongRow, int at, int low, int high, QRgb pen)
+{
+    const int across = alongRow ? imageHeight : imageWidth;
+    const int along = alongRow ? imageWidth : imageHeight;
+    if (unsigned(at) >= unsigned(across))
+        return;
+    low = std::max(low, 0);
+    high = std::min(high, along - 1);
+    if (low > high)
+        return;
+    if (alongRow)
+        ApplyRun(std::ptrdiff_t(at) * stride + low, high - low + 1, 1, pen);
+    else
+        ApplyRun(std::ptrdiff_t(low) * stride + at, high - low + 1, stride, pen);
+}
+
+// One dot of the pen width centred on the pixel (px, py), a run a row; a dot lying wholly
+// inside the image needs no check of its pixels.
+inline void PlotCanvas::ApplyDot(int px, int py, QRgb pen)
+{
+    const int n = imagePen;
+    const int x0 = px - n / 2, y0 = py - n / 2;
+    if (x0 >= 0 && y0 >= 0 && x0 <= imageWidth - n && y0 <= imageHeight - n) {
+        std::ptrdiff_t row = std::ptrdiff_t(y0) * stride + x0;
+        for (const auto& [first, last] : dotRows) {
+            ApplyRun(row + first, last - first + 1, 1, pen);
+            row += stride;
+        }
+        return;
+    }
+    for (int j = 0; j < n; ++j)
+        ApplyLine(true, y0 + j, x0 + dotRows[j].first, x0 + dotRows[j].second, pen);
+}
+
 template <class F> void PlotCanvas::ForEachDotPixel(int px, int py, F&& each) const
 {
     const int x0 = px - imagePen / 2, y0 = py - imagePen / 2;
@@ -503,8 +569,10 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
         return;
     const int px = int(std::floor(fx)), py = int(std::floor(fy));
     // One dot covers each of its pixels once.
-    ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
-    Touch(px - imagePen, py - imagePen, px + imagePen, py + imagePen);
+    ApplyDot(px, py, pen);
+    const int x0 = px - imagePen, y0 = py - imagePen, x1 = px + imagePen, y1 = py + imagePen;
+    if (x0 < reqLeft || x1 > reqRight || y0 < reqTop || y1 > reqBottom)
+        Touch(x0, y0, x1, y1);
 }
 
 void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2) { DrawSegment(x1, y1, x2, y2, ink); }
@@ -557,49 +625,56 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
         runHigh.assign(span, std::numeric_limits<int>::min());
     }
 
-    // The quotient and remainder of (2 i dm + D) / 2D follow i step by step; at most one
-    // carry a step, since |dm| <= D.
-    const std::int64_t twoD = 2 * std::max<std::int64_t>(D, 1), stepNum = 2 * dm;
-    const std::int64_t num0 = 2 * iFirst * dm + D;
-    std::int64_t q = FloorDiv(num0, twoD), r = num0 - q * twoD;
-    for (std::int64_t i = iFirst; i <= iLast; ++i) {
-        // One pixel on, two off (at ratio 1), counted from the segment's start.
-        if (!dotted || i % dotPeriod == 0) {
-            const std::int64_t minor = D == 0 ? ay : ay + q;
-            if (minor >= -margin && minor < minorLimit + margin) {
-                const int px = int(steep ? minor : ax + i);
-                const int py = int(steep ? ax + i : minor);
-                if (!wide) {
-                    Apply(px, py, pen);
-                } else if (wideWay == Wide::Runs) {
-                    // By the dot's symmetry its columns are its rows.
-                    const size_t at = size_t(i - iFirst);
-                    const int m0 = int(minor) - n / 2;
-                    for (int d = 0; d < n; ++d) {
-                        runLow[at + d] = std::min(runLow[at + d], m0 + dotRows[d].first);
-                        runHigh[at + d] = std::max(runHigh[at + d], m0 + dotRows[d].second);
-                    }
-                } else if (wideWay == Wide::Gathered) {
-                    AddDot(px, py);
-                } else {
-                    ForEachDotPixel(px, py, [&](int x, int y) { Apply(x, y, pen); });
-                }
+    // The pixel (or dot) of step i, whose minor coordinate is ay + q.
+    const auto plot = [&](std::int64_t i, std::int64_t q) {
+        const std::int64_t minor = D == 0 ? ay : ay + q;
+        if (minor < -margin || minor >= minorLimit + margin)
+            return;
+        const int px = int(steep ? minor : ax + i);
+        const int py = int(steep ? ax + i : minor);
+        if (!wide) {
+            Apply(px, py, pen);
+        } else if (wideWay == Wide::Runs) {
+            // By the dot's symmetry its columns are its rows.
+            const size_t at = size_t(i - iFirst);
+            const int m0 = int(minor) - n / 2;
+            for (int d = 0; d < n; ++d) {
+                runLow[at + d] = std::min(runLow[at + d], m0 + dotRows[d].first);
+                runHigh[at + d] = std::max(runHigh[at + d], m0 + dotRows[d].second);
             }
+        } else if (wideWay == Wide::Gathered) {
+            AddDot(px, py);
+        } else {
+            ApplyDot(px, py, pen);
         }
-        r += stepNum;
-        if (r >= twoD) {
-            r -= twoD;
-            ++q;
-        } else if (r < 0) {
-            r += twoD;
-            --q;
+    };
+    const std::int64_t twoD = 2 * std::max<std::int64_t>(D, 1), stepNum = 2 * dm;
+    if (dotted) {
+        // One pixel on, two off (at ratio 1), counted from the segment's start: only the steps
+        // that are "on" are visited, each with its own quotient.
+        for (std::int64_t i = (iFirst + dotPeriod - 1) / dotPeriod * dotPeriod; i <= iLast; i += dotPeriod)
+            plot(i, FloorDiv(2 * i * dm + D, twoD));
+    } else {
+        // The quotient and remainder of (2 i dm + D) / 2D follow i step by step; at most one
+        // carry a step, since |dm| <= D.
+        const std::int64_t num0 = 2 * iFirst * dm + D;
+        std::int64_t q = FloorDiv(num0, twoD), r = num0 - q * twoD;
+        for (std::int64_t i = iFirst; i <= iLast; ++i) {
+            plot(i, q);
+            r += stepNum;
+            if (r >= twoD) {
+                r -= twoD;
+                ++q;
+            } else if (r < 0) {
+                r += twoD;
+                --q;
+            }
         }
     }
     if (wideWay == Wide::Runs) {
         for (size_t at = 0; at < runLow.size(); ++at) {
-            const int major = int(base + std::int64_t(at));
-            for (int m = runLow[at]; m <= runHigh[at]; ++m)
-                Apply(steep ? m : major, steep ? major : m, pen);
+            // A steep segment's runs lie along rows, a flat one's along columns.
+            ApplyLine(steep, int(base + std::int64_t(at)), runLow[at], runHigh[at], pen);
         }
     } else if (wideWay == Wide::Gathered) {
         ApplyCollected(pen);

@@ -228,6 +228,9 @@ private:
     void FillBoth();
     void Touch(int x0, int y0, int x1, int y1);
     void Apply(int px, int py, QRgb pen);
+    void ApplyRun(std::ptrdiff_t at, int count, std::ptrdiff_t step, QRgb pen);
+    void ApplyLine(bool alongRow, int at, int low, int high, QRgb pen);
+    void ApplyDot(int px, int py, QRgb pen);
     void UpdateDotRows();
     template <class F> void ForEachDotPixel(int px, int py, F&& each) const;
     void AddDot(int px, int py);
