@@ -9,7 +9,11 @@
 // evaluation, a reading of Solution after it, arithmetic beyond the doubles, an index
 // outside the table) leaves its variable as it was and clears the plot-permission flag;
 // the sample then goes on, is not drawn, and the flag is 1 again for the next sample. The
-// flag starts at 0, so the first sample of a walk is never drawn.
+// flag starts at 0, so the first sample of a walk is never drawn. A value of f whose
+// reading failed keeps its number but is undefined (see Avaliacao::Ler), and so is every
+// quotient built on it: the samples past an end of the domain where f raises are not drawn
+// from the number of the last one that had a value, not even by a pass that does not
+// evaluate f again.
 #include <cstdint>
 
 #include "canvas/Avaliacao.h"

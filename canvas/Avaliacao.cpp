@@ -57,17 +57,21 @@ bool Avaliacao::Ler(Valor& out)
 {
     // Nothing changed since the raised Solve, so reading Solution would only evaluate again
     // and raise the same failure.
-    if (falhou)
-        return false;
-    try {
-        const double v = equacao->Solution();
-        out.v = v;
-        out.indefinido = equacao->HasError();
-        return true;
-    } catch (const std::exception&) {
-        falhou = true;
-        return false;
+    if (!falhou) {
+        try {
+            const double v = equacao->Solution();
+            out.v = v;
+            out.indefinido = equacao->HasError();
+            return true;
+        } catch (const std::exception&) {
+            falhou = true;
+        }
     }
+    // The number held from before is no value of f at this abscissa: past an end of the
+    // domain that raises (a fractional power of a negative number) it would otherwise stand
+    // for f at every later sample, a flat stretch of extrema and of zero second quotients.
+    out.indefinido = true;
+    return false;
 }
 
 Valor Avaliacao::Avaliar(double x)

@@ -3,8 +3,10 @@
 // expression set once, then for every abscissa Var("x"), Solve and Solution.
 //
 // Every step can be guarded: Resolver and Ler report a raised failure by returning false
-// and leave the caller's variable as it was, which is what the skip-and-flag and ignore
-// operations need. Avaliar raises, for the operations that stop at the first failure.
+// and leave the number of the caller's variable as it was, which is what the skip-and-flag
+// and ignore operations need; the variable is then undefined, since the number it holds is
+// no value of f at the abscissa asked for, so nothing is drawn or marked on it. Avaliar
+// raises, for the operations that stop at the first failure.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +20,8 @@ namespace relacao {
 // A sample of f or of a quotient. An entry of a table never written is 0 and defined.
 // `indefinido` marks a value that is no value of f: the interpreter's 1000 for a point
 // outside the domain, the start value of a variable that no evaluation has reached yet
-// (so a text that never evaluates marks nothing), or a quotient built on either. It travels
+// (so a text that never evaluates marks nothing), a number held over from before a raised
+// failure, or a quotient built on any of them. It travels
 // with the number so that such a value is never drawn as if it were a point or a slope.
 struct Valor {
     double v = 0.0;
@@ -66,7 +69,7 @@ public:
     // Var("x") = x, then Solve; false when the evaluation raised.
     bool Resolver(double x);
     // Reads Solution; false when it raised (a reading after a raised Solve raises again, as
-    // nothing changed in between), and `out` keeps its value.
+    // nothing changed in between), and `out` keeps its number but is undefined from then on.
     bool Ler(Valor& out);
 
     // Var("x") = x, Solve and Solution; raises the interpreter's failure.

@@ -27,8 +27,8 @@ public:
     }
 };
 
-// The few texts of Qt's colour dialog and standard buttons that Qt's Portuguese catalogue
-// leaves in English, or gives in Brazilian words, in European Portuguese. Asked first; a text
+// The few texts of Qt's colour dialog, standard buttons and scroll bar menu that Qt's
+// Portuguese catalogue leaves in English, or gives in Brazilian words, in European Portuguese. Asked first; a text
 // it does not know goes on to Qt's own catalogue.
 class TradutorDosDialogos : public QTranslator {
 public:
@@ -66,6 +66,20 @@ public:
             {"QPlatformTheme", "Close", "Fechar"},
             {"QPlatformTheme", "&Yes", "&Sim"},
             {"QPlatformTheme", "&No", "&Não"},
+            // The right-click menu of a scroll bar (the speed bars).
+            {"QScrollBar", "Scroll here", "Deslocar para aqui"},
+            {"QScrollBar", "Left edge", "Extremo esquerdo"},
+            {"QScrollBar", "Right edge", "Extremo direito"},
+            {"QScrollBar", "Page left", "Página para a esquerda"},
+            {"QScrollBar", "Page right", "Página para a direita"},
+            {"QScrollBar", "Scroll left", "Deslocar para a esquerda"},
+            {"QScrollBar", "Scroll right", "Deslocar para a direita"},
+            {"QScrollBar", "Top", "Extremo superior"},
+            {"QScrollBar", "Bottom", "Extremo inferior"},
+            {"QScrollBar", "Page up", "Página para cima"},
+            {"QScrollBar", "Page down", "Página para baixo"},
+            {"QScrollBar", "Scroll up", "Deslocar para cima"},
+            {"QScrollBar", "Scroll down", "Deslocar para baixo"},
         };
         if (!context || !sourceText)
             return {};

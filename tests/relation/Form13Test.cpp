@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -24,6 +25,7 @@
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
+#include "support/CaseNames.h"
 #include "workbench/Form12.h"
 
 namespace {
@@ -508,11 +510,10 @@ TEST_F(Form13Test, AbortKeepsThePointsDrawnBeforeTheFailure)
 }
 
 // 1\x raises wherever x rounds to 0, that is on [-0.5, 0.5], but at 0 itself it is outside
-// the domain. The skipped samples keep the value held before them: left of 0 the value of f
-// before the stretch, so the first quotients there are 0 but unflagged; the second quotient
-// drawing evaluates f again and skips them too, while the colouring of f'' does not evaluate
-// again and colours the zero second quotients of the held value. Right of 0 the value held is
-// the failure value, which nothing builds on. Nothing is said.
+// the domain. The skipped samples keep the number held before them, but it is no value of f
+// there: neither the drawings nor the colourings of f' and f'' show anything on the stretch,
+// not even the colouring of f'', which does not evaluate f again and would otherwise colour
+// the zero second quotients of the held number. Nothing is said.
 TEST_F(Form13Test, SkippedSamplesOfARaisingStretch)
 {
     const struct {
@@ -520,12 +521,11 @@ TEST_F(Form13Test, SkippedSamplesOfARaisingStretch)
         int tela;
         Colour cor;
         double y; // where the samples outside the stretch lie
-        bool dentro; // whether the stretch left of 0 shows points at that height
     } casos[] = {
-        {&Form13::DesenharPrimeira_Click, 3, Azul, 1, false},
-        {&Form13::ColocarCoresPrimeira1_Click, 3, Verde, 1, false},
-        {&Form13::DesenharSegunda_Click, 5, Azul, 0, false},
-        {&Form13::ColocarCoresSegunda_Click, 5, Ciano, -0.1, true},
+        {&Form13::DesenharPrimeira_Click, 3, Azul, 1},
+        {&Form13::ColocarCoresPrimeira1_Click, 3, Verde, 1},
+        {&Form13::DesenharSegunda_Click, 5, Azul, 0},
+        {&Form13::ColocarCoresSegunda_Click, 5, Ciano, -0.1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tela);
@@ -534,9 +534,7 @@ TEST_F(Form13Test, SkippedSamplesOfARaisingStretch)
         std::invoke(c.handler, janela);
         for (double x : {-3.0, -1.0, 1.0, 3.0})
             EXPECT_TRUE(Tem(Tela(c.tela), x, c.y, c.cor)) << x;
-        for (double x : {-0.3, -0.2})
-            EXPECT_EQ(Tem(Tela(c.tela), x, c.y, c.cor), c.dentro) << x;
-        for (double x : {0.2, 0.3})
+        for (double x : {-0.3, -0.2, 0.2, 0.3})
             EXPECT_FALSE(Tem(Tela(c.tela), x, c.y, c.cor)) << x;
     }
     EXPECT_TRUE(Mensagens().empty());
@@ -819,6 +817,94 @@ INSTANTIATE_TEST_SUITE_P(
             "NoExtremumBesideTheHoleOfALine", "(x^2-1)/(x-1)", &Form13::ExtremosFunção_Click, 1, Vermelho, {}, 0},
         CasoMarcas{"ZerosOfTheCubesSecondQuotient", "x^3", &Form13::ZerosSegunda_Click, 5, Verde, {0.0}, 0.05}),
     [](const ::testing::TestParamInfo<CasoMarcas>& info) { return std::string(info.param.nome); });
+
+// --- The end of a domain -------------------------------------------------------------------
+
+// A function whose domain ends inside the range, either in a point outside the domain (the
+// interpreter's failure value) or in a raised failure (a fractional power of a negative
+// number). Past the end no operation may mark or colour anything: a value held over from
+// the last sample that had one is no value of f there. The ends themselves keep the marks
+// of their extrema.
+struct CasoFim {
+    const char* expressao;
+    double desde, ate; // the domain inside the widest range, -8.1 to 8.1
+    std::vector<Mancha> extremos; // the red dots of ExtremosFunção, left to right
+};
+
+void PrintTo(const CasoFim& c, std::ostream* os) { *os << c.expressao; }
+
+class FimDoDominioTest : public Form13Test, public ::testing::WithParamInterface<CasoFim> { };
+
+TEST_P(FimDoDominioTest, NothingPastTheEndAndTheEndsKeepTheirMarks)
+{
+    const CasoFim& c = GetParam();
+    const auto nadaAlemDoFim = [&] {
+        for (int i = 1; i <= 6; ++i) {
+            // A dot of 7 pixels reaches 3.5 pixels beyond the sample it marks.
+            const double margem = 4 * Tela(i).ScaleX();
+            for (Colour cor : {Azul, Verde, Vermelho, Ciano, Magenta})
+                for (const QPoint& p : Pixels(Tela(i), cor)) {
+                    const double x = Tela(i).WorldLeft() + (p.x() + 0.5) * Tela(i).ScaleX();
+                    ASSERT_TRUE(x > c.desde - margem && x < c.ate + margem)
+                        << "canvas " << i << " at x = " << x
+                        << ", y = " << Tela(i).WorldTop() + (p.y() + 0.5) * Tela(i).ScaleY();
+                }
+        }
+    };
+
+    Correr(QString::fromUtf8(c.expressao), &Form13::ExtremosFunção_Click);
+    const std::vector<Mancha> extremos = Manchas(Tela(1), Vermelho);
+    EXPECT_EQ(extremos.size(), c.extremos.size());
+    for (size_t i = 0; i < std::min(extremos.size(), c.extremos.size()); ++i) {
+        // An end is marked at the last sample inside the domain, a step from the end.
+        EXPECT_NEAR(extremos[i].x, c.extremos[i].x, 0.05) << i;
+        EXPECT_NEAR(extremos[i].y, c.extremos[i].y, 0.1) << i;
+    }
+    {
+        SCOPED_TRACE("ExtremosFunção");
+        nadaAlemDoFim();
+    }
+
+    const struct {
+        const char* nome;
+        Handler handler;
+    } operacoes[] = {
+        {"ZerosPrimeira", &Form13::ZerosPrimeira_Click},
+        {"ZerosSegunda", &Form13::ZerosSegunda_Click},
+        {"InflexõesFunção", &Form13::InflexõesFunção_Click},
+        {"ColocarCoresFunção", &Form13::ColocarCoresFunção_Click},
+        {"ColocarCoresFunção2", &Form13::ColocarCoresFunção2_Click},
+        {"ColocarCoresPrimeira1", &Form13::ColocarCoresPrimeira1_Click},
+        {"ColocarCoresPrimeira2", &Form13::ColocarCoresPrimeira2_Click},
+        {"ColocarCoresSegunda", &Form13::ColocarCoresSegunda_Click},
+        {"DesenharPrimeira", &Form13::DesenharPrimeira_Click},
+        {"DesenharSegunda", &Form13::DesenharSegunda_Click},
+    };
+    // One operation at a time on erased areas, so that a point past the end names its
+    // operation.
+    for (const auto& op : operacoes) {
+        janela->ApagarGráfico1_Click();
+        janela->ApagarPrimeira_Click();
+        janela->ApagarSegunda_Click();
+        SCOPED_TRACE(op.nome);
+        Correr(QString::fromUtf8(c.expressao), op.handler);
+        nadaAlemDoFim();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form13, FimDoDominioTest,
+                         ::testing::Values(
+                             // Raised past 2: one dot at the end, where the graph meets the axis.
+                             CasoFim{"(2-x)^0.5", -8.1, 2, {{2, 0}}},
+                             // Raised left of 0.
+                             CasoFim{"x^(1/3)", 0, 8.1, {{0, 0}}},
+                             // Outside the domain left of 0: the failure value.
+                             CasoFim{"sqr(x)", 0, 8.1, {{0, 0}}}, CasoFim{"-sqr(x)", 0, 8.1, {{0, 0}}},
+                             CasoFim{"sqr(4-x^2)", -2, 2, {{-2, 0}, {0, 2}, {2, 0}}},
+                             // Undefined at 0 only: no maximum there, whatever the values beside it say.
+                             CasoFim{
+                                 "sen(x)/x", -8.1, 8.1, {{-7.73, 0.13}, {-4.49, -0.22}, {4.49, -0.22}, {7.73, 0.13}}}),
+                         NamedBy<CasoFim>([](const CasoFim& c) { return std::string(c.expressao); }));
 
 // The extrema and inflections go to the kept canvas of f only: asked for before f is
 // drawn, they wait on the hidden canvas and show with the graph.

@@ -1,13 +1,21 @@
 // Message boxes and the colour dialog through the seam the tests answer, and the texts of
 // the real dialogs.
 #include <QAccessible>
+#include <QApplication>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include "shell/kit/Dialogs.h"
+#include "shell/kit/Widgets.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -96,20 +104,20 @@ QStringList TextosDe(QWidget* dialogo)
     return textos;
 }
 
-// The English words of Qt's colour dialog and standard buttons, and the Brazilian word Qt's
-// catalogue uses for "personalizadas".
+// The English words of Qt's colour dialog, standard buttons and context menus, and the
+// Brazilian words of Qt's catalogue ("customizadas", "Deslizar aqui", "Borda esquerda").
 QString PalavraEstrangeira(const QString& texto)
 {
     static const QSet<QString> estrangeiras = {
-        QStringLiteral("pick"),         QStringLiteral("screen"), QStringLiteral("color"),   QStringLiteral("colors"),
-        QStringLiteral("colour"),       QStringLiteral("cancel"), QStringLiteral("basic"),   QStringLiteral("custom"),
-        QStringLiteral("add"),          QStringLiteral("hue"),    QStringLiteral("sat"),     QStringLiteral("val"),
-        QStringLiteral("red"),          QStringLiteral("green"),  QStringLiteral("blue"),    QStringLiteral("alpha"),
-        QStringLiteral("channel"),      QStringLiteral("press"),  QStringLiteral("at"),      QStringLiteral("to"),
-        QStringLiteral("select"),       QStringLiteral("yes"),    QStringLiteral("close"),   QStringLiteral("apply"),
-        QStringLiteral("help"),         QStringLiteral("save"),   QStringLiteral("discard"), QStringLiteral("abort"),
-        QStringLiteral("retry"),        QStringLiteral("ignore"), QStringLiteral("reset"),   QStringLiteral("the"),
-        QStringLiteral("customizadas"),
+        QStringLiteral("pick"),         QStringLiteral("screen"),   QStringLiteral("color"),   QStringLiteral("colors"),
+        QStringLiteral("colour"),       QStringLiteral("cancel"),   QStringLiteral("basic"),   QStringLiteral("custom"),
+        QStringLiteral("add"),          QStringLiteral("hue"),      QStringLiteral("sat"),     QStringLiteral("val"),
+        QStringLiteral("red"),          QStringLiteral("green"),    QStringLiteral("blue"),    QStringLiteral("alpha"),
+        QStringLiteral("channel"),      QStringLiteral("press"),    QStringLiteral("at"),      QStringLiteral("to"),
+        QStringLiteral("select"),       QStringLiteral("yes"),      QStringLiteral("close"),   QStringLiteral("apply"),
+        QStringLiteral("help"),         QStringLiteral("save"),     QStringLiteral("discard"), QStringLiteral("abort"),
+        QStringLiteral("retry"),        QStringLiteral("ignore"),   QStringLiteral("reset"),   QStringLiteral("the"),
+        QStringLiteral("customizadas"), QStringLiteral("deslizar"), QStringLiteral("borda"),
     };
     static const QRegularExpression palavra(QStringLiteral("\\p{L}+"));
     QString semAtalhos = texto;
@@ -149,6 +157,103 @@ TEST_F(Dialogs, ColourDialogAndMessageBoxSpeakEuropeanPortuguese)
     // What the colour dialog says only while it picks a colour from the screen.
     const QString escolha = QColorDialog::tr("Cursor at %1, %2\nPress ESC to cancel");
     EXPECT_TRUE(PalavraEstrangeira(escolha).isEmpty()) << escolha.toStdString();
+}
+
+// The texts of a menu and of its submenus, in order, a separator as an empty text.
+QStringList TextosDoMenu(const QMenu* menu)
+{
+    QStringList textos;
+    for (const QAction* a : menu->actions()) {
+        textos.append(a->text());
+        if (a->menu())
+            textos.append(TextosDoMenu(a->menu()));
+    }
+    return textos;
+}
+
+// What a right click in the middle of a control opens: the texts of its context menu, none
+// when it opens no menu. Some controls wait in the menu's own loop (the scroll bar), others
+// leave it open and return (the text box): the menu is read, then closed, either way.
+QStringList MenuDeContexto(QWidget* controlo)
+{
+    QStringList textos;
+    bool lido = false;
+    const auto ler = [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            textos = TextosDoMenu(menu);
+            lido = true;
+            menu->close();
+        }
+    };
+    QTimer espera;
+    espera.setSingleShot(true);
+    QObject::connect(&espera, &QTimer::timeout, ler);
+    espera.start(0);
+    const QPoint meio = controlo->rect().center();
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, meio, controlo->mapToGlobal(meio));
+    QCoreApplication::sendEvent(controlo, &clique);
+    if (!lido)
+        ler();
+    Settle();
+    return textos;
+}
+
+// Every context menu of the kit's controls, text by text: Qt's catalogue for Portugal leaves
+// some of them in Brazilian words ("Deslizar aqui", "Borda esquerda", "Página para
+// esquerda"), which the program's own translator says in European Portuguese.
+TEST_F(Dialogs, ContextMenusOfTheControlsSpeakEuropeanPortuguese)
+{
+    QWidget janela;
+    janela.resize(400, 300);
+    janela.show();
+    const QRect sitio(60, 60, 2400, 600);
+    const QString figura = QStringLiteral(":/assets/common/varelta.svg");
+    const struct {
+        const char* nome;
+        std::function<QWidget*()> criar;
+        QStringList textos; // the menu's texts, in order; a separator is an empty text
+    } casos[] = {
+        {"speed bar",
+         [&] { return new SpeedBar(&janela, sitio); },
+         {QStringLiteral("Deslocar para aqui"), QString(), QStringLiteral("Extremo esquerdo"),
+          QStringLiteral("Extremo direito"), QString(), QStringLiteral("Página para a esquerda"),
+          QStringLiteral("Página para a direita"), QString(), QStringLiteral("Deslocar para a esquerda"),
+          QStringLiteral("Deslocar para a direita")}},
+        {"vertical scroll bar",
+         [&] { return new QScrollBar(Qt::Vertical, &janela); },
+         {QStringLiteral("Deslocar para aqui"), QString(), QStringLiteral("Extremo superior"),
+          QStringLiteral("Extremo inferior"), QString(), QStringLiteral("Página para cima"),
+          QStringLiteral("Página para baixo"), QString(), QStringLiteral("Deslocar para cima"),
+          QStringLiteral("Deslocar para baixo")}},
+        {"text box",
+         [&] { return new TextBox(&janela, sitio, QStringLiteral("x^2"), QString(), QStringLiteral("Função")); },
+         {QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"), QString(), QStringLiteral("Cor&tar"),
+          QStringLiteral("&Copiar"), QStringLiteral("Co&lar"), QStringLiteral("Apagar"), QString(),
+          QStringLiteral("Seleccionar Tudo")}},
+        {"picture button",
+         [&] { return new PictureButton(&janela, sitio, QStringLiteral("Desenhar"), figura, QString()); },
+         {}},
+        {"command button", [&] { return new CommandButton(&janela, sitio, QStringLiteral("Fechar")); }, {}},
+        {"option button", [&] { return new OptionButton(&janela, sitio, QStringLiteral("Esquerda")); }, {}},
+        {"check box", [&] { return new CheckBox(&janela, sitio, QStringLiteral("Radianos")); }, {}},
+        {"frame", [&] { return new Frame(&janela, sitio, QStringLiteral("Função")); }, {}},
+        {"label", [&] { return new Label(&janela, sitio, QStringLiteral("1,62")); }, {}},
+        {"image", [&] { return new Image(&janela, sitio, figura, QStringLiteral("Ícone")); }, {}},
+        {"shape", [&] { return new Shape(&janela, sitio); }, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::unique_ptr<QWidget> controlo(c.criar());
+        controlo->show();
+        const QStringList textos = MenuDeContexto(controlo.get());
+        // The shortcut after the tab is the platform's ("Ctrl+Z"); the words come before it.
+        QStringList palavras;
+        for (const QString& t : textos)
+            palavras.append(t.section(QLatin1Char('\t'), 0, 0));
+        EXPECT_EQ(palavras, c.textos);
+        for (const QString& t : textos)
+            EXPECT_TRUE(PalavraEstrangeira(t).isEmpty()) << t.toStdString();
+    }
 }
 
 } // namespace

@@ -323,6 +323,13 @@ TEST(Paginas, EveryWordIsKnownToTheDictionaryOrToTheProjectsWordLists)
         GTEST_SKIP() << "no page yet";
 
     QProcess processo;
+    // Whatever the caller's locale: in the C locale hunspell reads every accented word as
+    // unknown, and without HOME it leaves out the personal dictionary.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (ambiente.value(QStringLiteral("HOME")).isEmpty())
+        ambiente.insert(QStringLiteral("HOME"), temporaria.path());
+    processo.setProcessEnvironment(ambiente);
     processo.start(hunspell,
                    {QStringLiteral("-a"), QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
                     QStringLiteral("pt_PT"), QStringLiteral("-p"), lista});
