@@ -1,0 +1,153 @@
+// The program's memory with every window open and drawn, as a class would leave it after a
+// lesson: the workbench with a graph, both one-sided derivatives at 2 and the sweep; the
+// relation window with every drawing, marking and colouring; the examples window; the four
+// reference windows paged to their ends; the lesson to its last page. It prints the resident
+// memory at start, after each window and at the peak (the kernel's high-water mark), then
+// closes the reference windows and prints what is left.
+//
+// Without arguments it runs itself twice, on a screen at scale 1 and at scale 2 (the
+// canvases draw four image pixels a layout pixel there), each run in a process of its own so
+// that each peak is its own. `--escala N` runs one scale in this process.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtGlobal>
+
+#include "lesson/Form9.h"
+#include "relation/Form13.h"
+#include "shell/Form11.h"
+#include "shell/Form3.h"
+#include "shell/Form4.h"
+#include "shell/Form5.h"
+#include "shell/Form6.h"
+#include "shell/Visualizador.h"
+#include "shell/kit/Aplicacao.h"
+#include "shell/kit/Dialogs.h"
+#include "shell/kit/Widgets.h"
+#include "shell/kit/Window.h"
+#include "workbench/Form12.h"
+
+namespace {
+
+// A field of /proc/self/status in MB (VmRSS now, VmHWM the peak).
+double Memoria(const char* campo)
+{
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    const std::size_t n = std::strlen(campo);
+    while (std::getline(status, linha))
+        if (linha.compare(0, n, campo) == 0 && linha.size() > n && linha[n] == ':')
+            return std::stod(linha.substr(n + 1)) / 1024.0;
+    return 0;
+}
+
+void Mostrar(const char* quando)
+{
+    QApplication::processEvents();
+    std::printf("  %-44s %7.1f MB\n", quando, Memoria("VmRSS"));
+    std::fflush(stdout);
+}
+
+void Bancada()
+{
+    Form12& janela = Forms::Show<Form12>();
+    janela.HScroll1->SetValue(0);
+    janela.Função1->SetText(QStringLiteral("x*(1-cos(x))/2"));
+    janela.DesenharGráfico->click();
+    janela.Abcissa->SetText(QStringLiteral("2"));
+    janela.DerivadaEsquerda->click();
+    janela.DerivadaDireita->click();
+    janela.Calcular->click();
+}
+
+void Relacao()
+{
+    Form13& janela = Forms::Show<Form13>();
+    janela.Função1->SetText(QStringLiteral("x*(1-cos(x))"));
+    using Operacao = void (Form13::*)();
+    for (Operacao operacao :
+         {&Form13::DesenharGráfico_Click, &Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click,
+          &Form13::ZerosPrimeira_Click, &Form13::ZerosSegunda_Click, &Form13::ExtremosFunção_Click,
+          &Form13::InflexõesFunção_Click, &Form13::ColocarCoresFunção_Click, &Form13::ColocarCoresFunção2_Click,
+          &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click,
+          &Form13::ColocarCoresSegunda_Click}) {
+        (janela.*operacao)();
+        QApplication::processEvents();
+    }
+}
+
+template <class Janela> void Paginas()
+{
+    Visualizador& janela = Forms::Show<Janela>();
+    QApplication::processEvents();
+    while (janela.SetaD->isEnabled()) {
+        janela.SetaD->click();
+        QApplication::processEvents();
+    }
+}
+
+void Licao()
+{
+    Form9& janela = Forms::Show<Form9>();
+    janela.HScroll1->SetValue(0);
+    QApplication::processEvents();
+    while (janela.Seguinte->isEnabled() && janela.Seguinte->isVisible()) {
+        janela.Seguinte->click();
+        QApplication::processEvents();
+    }
+}
+
+int UmaEscala(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepararAplicacao(app);
+    DialogSeam::Record();
+    std::printf("escala %s\n", qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR").constData());
+    Mostrar("no início");
+    Bancada();
+    Mostrar("bancada com gráfico, derivadas e varrimento");
+    Relacao();
+    Mostrar("+ relação com tudo desenhado");
+    Forms::Show<Form5>();
+    Mostrar("+ exemplos");
+    Paginas<Form3>();
+    Paginas<Form4>();
+    Paginas<Form6>();
+    Paginas<Form11>();
+    Mostrar("+ as quatro janelas de consulta até ao fim");
+    Licao();
+    Mostrar("+ lição até à última página");
+    std::printf("  %-44s %7.1f MB\n", "pico", Memoria("VmHWM"));
+    for (Visualizador* janela : std::initializer_list<Visualizador*>{&Forms::Get<Form3>(), &Forms::Get<Form4>(),
+                                                                     &Forms::Get<Form6>(), &Forms::Get<Form11>()})
+        janela->Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Mostrar("fechadas as janelas de consulta");
+    Forms::ResetForTests();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--escala") == 0) {
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+        return UmaEscala(argc, argv);
+    }
+    for (const char* escala : {"1", "2"}) {
+        QProcess processo;
+        processo.setProcessChannelMode(QProcess::ForwardedChannels);
+        processo.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--escala"), QString::fromLatin1(escala)});
+        if (!processo.waitForFinished(600000) || processo.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
