@@ -157,11 +157,14 @@ FormulaCarregada& Formula(const QString& chave)
     return *f;
 }
 
-// Draws the formulas of the pages inside the text. The layout puts an inline object aligned
-// in the middle with (height + x/2) / 2 above the baseline, x the x-height of its font; the
-// object is made tall enough that the picture, its own baseline on the text's baseline, fits
-// inside. A display formula is alone on its line: its object is just the picture, standing on
-// the line.
+// Draws the formulas of the pages inside the text. An inline formula whose depth the line
+// has room for (DescidaQueCabe) is aligned on the baseline: the layout stands the object on
+// the baseline, the object is the picture's height above it, and the picture's depth hangs
+// below the object, inside the line's own descent: the formula never opens the line below.
+// A deeper one (a fraction) is aligned in the middle, with (height + x/2) / 2 above the
+// baseline, x the x-height of its font; the object is made tall enough that the picture, its
+// own baseline on the text's baseline, fits inside. A display formula is alone on its line:
+// its object is just the picture, standing on the line.
 class DesenhoDeFormulas : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -215,6 +218,11 @@ private:
             m.altura = f.figura.tamanho.height();
             m.acimaDaLinha = m.altura - f.figura.profundidade;
             return m;
+        } else if (cf.verticalAlignment() == QTextCharFormat::AlignBaseline) {
+            m.largura = f.figura.tamanho.width();
+            m.acimaDaLinha = f.figura.tamanho.height() - f.figura.profundidade;
+            m.altura = m.acimaDaLinha;
+            return m;
         } else {
             const double descida = f.figura.profundidade;
             const double subida = f.figura.tamanho.height() - descida;
@@ -225,6 +233,15 @@ private:
         return m;
     }
 };
+
+// How far an inline formula may reach below the baseline and still sit on it: the text's
+// descent and the room the next line leaves above its capitals (a parenthesis of a formula
+// hangs a little lower than the text's descenders).
+double DescidaQueCabe(const QFont& fonte)
+{
+    const QFontMetricsF m(fonte, Dispositivo96());
+    return m.descent() + m.ascent() - m.capHeight();
+}
 
 DesenhoDeFormulas* Desenho()
 {
@@ -437,8 +454,14 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         novo.setProperty(PropriedadeChave, a->chave);
         novo.setProperty(PropriedadeTex, texDaChave.value(a->chave));
         novo.setProperty(PropriedadeDisplay, a->display);
-        novo.setVerticalAlignment(a->display ? QTextCharFormat::AlignNormal : QTextCharFormat::AlignMiddle);
         novo.setFont(f.font().resolve(d.defaultFont()));
+        const FiguraDaFormula& figura = Formula(a->chave).figura;
+        if (a->display)
+            novo.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        else if (figura.existe && figura.profundidade <= DescidaQueCabe(novo.font()))
+            novo.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+        else
+            novo.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         if (f.hasProperty(QTextFormat::ForegroundBrush))
             novo.setForeground(f.foreground());
         c.setCharFormat(novo);

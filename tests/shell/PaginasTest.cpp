@@ -7,14 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <cmath>
 
 #include "shell/kit/Pagina.h"
 
@@ -58,6 +63,7 @@ const Linear Lineares[] = {
     {R"(\text{sen}\,x)", "sen x"},
     {R"(\mathrm{tg}(x) = \frac{\sin x}{\cos x})", "tg(x) = (sin x)/(cos x)"},
     {R"(\left| x \right|)", "|x|"},
+    {R"(\left]-\pi/2, \pi/2\right[)", "]−π/2, π/2["},
     {R"(x &lt; 0)", "x < 0"},
     {R"(\frac{1}{2}\ln\frac{x+1}{x-1})", "(1/2) ln((x + 1)/(x − 1))"},
     {R"(\ln\frac{\sqrt{1-x^2}+1}{x})", "ln((√(1 − x²) + 1)/x)"},
@@ -129,32 +135,45 @@ TEST(Pagina, EveryFormulaPictureIsNamedAfterItsTexAndMode)
 }
 
 // A page of the test's own making, read from a folder, with a formula whose picture is a
-// black bar 10 px wide and 20 px high reaching 5 px below its baseline: the bar stands 15 px
-// above the text's baseline and hangs 5 px below it, at either scale.
+// black bar 10 px wide standing on the baseline and hanging below it by its depth, at either
+// scale. A bar 20 px high reaching 5 px below is deeper than the line leaves room for: it
+// opens the line. A bar 12 px high reaching 2 px below stays within the text's descent: the
+// page is as tall as with no formula at all.
 TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
 {
+    struct Barra {
+        int altura;
+        int profundidade;
+        bool abreALinha;
+    };
+    const Barra barras[] = {{20, 5, true}, {12, 2, false}};
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
     QDir(pasta.path()).mkpath(QStringLiteral("formulas"));
-    const QString tex = QStringLiteral("\\rule{10px}{20px}");
-    QFile svg(pasta.filePath(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex))));
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write(QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"5\" "
-                             "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20\" viewBox=\"0 0 10 20\">"
-                             "<rect x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"currentColor\"/></svg>")
-                  .arg(tex)
-                  .toUtf8());
-    svg.close();
-    QFile fonte(pasta.filePath(QStringLiteral("sintaxe/01.html")));
-    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
-    fonte.write(QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex).toUtf8());
-    fonte.close();
+    const auto escrever = [&pasta](const QString& nome, const QString& texto) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write(texto.toUtf8());
+        return true;
+    };
+    ASSERT_TRUE(escrever(QStringLiteral("sintaxe/02.html"), QStringLiteral("<p>xxxx</p>")));
+    for (const Barra& b : barras) {
+        const QString tex = QStringLiteral("\\rule{10px}{%1px}").arg(b.altura);
+        ASSERT_TRUE(escrever(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex)),
+                             QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"%2\" "
+                                            "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"%3\" "
+                                            "viewBox=\"0 0 10 %3\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"%3\" "
+                                            "fill=\"currentColor\"/></svg>")
+                                 .arg(tex)
+                                 .arg(b.profundidade)
+                                 .arg(b.altura)));
+        ASSERT_TRUE(escrever(QStringLiteral("sintaxe/01.html"),
+                             QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex)));
+    }
     LerPaginasDe(pasta.path());
-    const Pagina p(QStringLiteral("sintaxe"), 1, QSize(200, 100));
-    const QImage a1 = p.Desenhar(1).toImage();
-    const QImage a2 = p.Desenhar(2).toImage();
-    LerPaginasDe(QStringLiteral(":/assets/pages"));
+    const double soTexto = Pagina(QStringLiteral("sintaxe"), 2, QSize(200, 100)).TamanhoDoConteudo().height();
 
     struct Tinta {
         int primeira = -1, ultima = -1, esquerda = -1, direita = -1;
@@ -175,18 +194,33 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
     };
     const auto preto = [](QColor c) { return c.red() < 128 && c.green() < 128; };
     const auto vermelho = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
-    for (const QImage* i : {&a1, &a2}) {
-        const int k = i == &a1 ? 1 : 2;
-        const Tinta x = tinta(*i, 0, i->width(), preto);
-        const Tinta barra = tinta(*i, 0, i->width(), vermelho);
-        ASSERT_GE(x.ultima, 0);
-        ASSERT_GE(barra.ultima, 0) << "the formula takes the colour of its text";
-        const int base = x.ultima + 1; // the first row below the letters
-        EXPECT_NEAR(barra.ultima + 1 - base, 5 * k, 1) << "scale " << k;
-        EXPECT_NEAR(base - barra.primeira, 15 * k, 1) << "scale " << k;
-        EXPECT_NEAR(barra.direita - barra.esquerda + 1, 10 * k, 1) << "scale " << k;
-        EXPECT_GT(barra.esquerda, x.direita) << "the formula follows the text";
+    for (const Barra& b : barras) {
+        const QString tex = QStringLiteral("\\rule{10px}{%1px}").arg(b.altura);
+        ASSERT_TRUE(escrever(QStringLiteral("sintaxe/01.html"),
+                             QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex)));
+        LerPaginasDe(pasta.path());
+        const Pagina p(QStringLiteral("sintaxe"), 1, QSize(200, 100));
+        if (b.abreALinha)
+            EXPECT_GT(p.TamanhoDoConteudo().height(), soTexto) << "bar " << b.altura;
+        else
+            EXPECT_DOUBLE_EQ(p.TamanhoDoConteudo().height(), soTexto) << "bar " << b.altura;
+        const QImage a1 = p.Desenhar(1).toImage();
+        const QImage a2 = p.Desenhar(2).toImage();
+        for (const QImage* i : {&a1, &a2}) {
+            const int k = i == &a1 ? 1 : 2;
+            const Tinta x = tinta(*i, 0, i->width(), preto);
+            const Tinta barra = tinta(*i, 0, i->width(), vermelho);
+            ASSERT_GE(x.ultima, 0);
+            ASSERT_GE(barra.ultima, 0) << "the formula takes the colour of its text";
+            const int base = x.ultima + 1; // the first row below the letters
+            EXPECT_NEAR(barra.ultima + 1 - base, b.profundidade * k, 1) << "bar " << b.altura << ", scale " << k;
+            EXPECT_NEAR(base - barra.primeira, (b.altura - b.profundidade) * k, 1)
+                << "bar " << b.altura << ", scale " << k;
+            EXPECT_NEAR(barra.direita - barra.esquerda + 1, 10 * k, 1) << "bar " << b.altura << ", scale " << k;
+            EXPECT_GT(barra.esquerda, x.direita) << "the formula follows the text";
+        }
     }
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
 }
 
 // The smallest text is the size the layout really draws, however the source asks for it.
@@ -283,6 +317,148 @@ TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
             faltas << QStringLiteral("%1: TeX left in the text a screen reader reads").arg(pg.Nome());
     }
     EXPECT_EQ(Linhas(faltas), "");
+}
+
+namespace {
+
+// The glyphs of a formula's picture. MathJax draws each glyph as a path (with its character
+// in data-c) in the units of its TeX face, 1000 an em, inside groups that scale the scripts
+// (scale(0.83)) and turn the picture upright (scale(1,-1)); the root's width over its viewBox's
+// width turns those units into pixels. The TeX faces' x-height is 442 units, so a glyph's
+// x-height is 442 units times the scales above it times the pixels a unit.
+struct LetrasDaFormula {
+    double pxPorEx = 0; // the x-height at the formula's own size
+    double menorX = 0; // the x-height of its smallest glyph
+    QString menor; // that glyph's character, in hexadecimal
+};
+
+double EscalaDe(const QString& transformacao)
+{
+    static const QRegularExpression passo(QStringLiteral(R"((scale|matrix)\(([^)]*)\))"));
+    double escala = 1;
+    for (auto it = passo.globalMatch(transformacao); it.hasNext();) {
+        const auto m = it.next();
+        QList<double> v;
+        for (const QString& n : m.captured(2).split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
+            v << n.toDouble();
+        if (m.captured(1) == QLatin1String("scale") && !v.isEmpty())
+            escala *= std::sqrt(std::abs(v[0] * v.value(1, v[0])));
+        else if (v.size() >= 4)
+            escala *= std::sqrt(std::abs(v[0] * v[3] - v[1] * v[2]));
+    }
+    return escala;
+}
+
+LetrasDaFormula LetrasDe(const QString& caminho)
+{
+    LetrasDaFormula r;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    QXmlStreamReader leitor(&f);
+    double pxPorUnidade = 0;
+    QList<double> escalas{1};
+    while (!leitor.atEnd()) {
+        const auto t = leitor.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes a = leitor.attributes();
+            if (leitor.name() == QLatin1String("svg") && pxPorUnidade == 0) {
+                const QStringList caixa = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+                pxPorUnidade = a.value(QLatin1String("width")).toDouble() / caixa.value(2).toDouble();
+                r.pxPorEx = 442 * pxPorUnidade;
+            }
+            escalas.append(escalas.last() * EscalaDe(a.value(QLatin1String("transform")).toString()));
+            if (leitor.name() == QLatin1String("path") && a.hasAttribute(QLatin1String("data-c"))) {
+                const double x = 442 * escalas.last() * pxPorUnidade;
+                if (r.menor.isEmpty() || x < r.menorX) {
+                    r.menorX = x;
+                    r.menor = a.value(QLatin1String("data-c")).toString();
+                }
+            }
+        } else if (t == QXmlStreamReader::EndElement) {
+            escalas.removeLast();
+        }
+    }
+    return r;
+}
+
+// The face the layout draws the pages' 10 pt text with.
+QRawFont FaceDoTexto()
+{
+    QTemporaryDir pasta;
+    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
+    QFile fonte(pasta.filePath(QStringLiteral("sintaxe/01.html")));
+    if (!fonte.open(QIODevice::WriteOnly))
+        return {};
+    fonte.write("<p>texto</p>");
+    fonte.close();
+    LerPaginasDe(pasta.path());
+    QRawFont face;
+    {
+        const Pagina p(QStringLiteral("sintaxe"), 1, QSize(469, 649));
+        const QList<QGlyphRun> corridas = p.Documento().begin().begin().fragment().glyphRuns();
+        if (!corridas.isEmpty())
+            face = corridas.first().rawFont();
+    }
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+    return face;
+}
+
+QStringList PicturesOfFormulas()
+{
+    QStringList r;
+    const QDir pasta(QStringLiteral(":/assets/pages/formulas"));
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.svg")}))
+        r << pasta.filePath(nome);
+    return r;
+}
+
+} // namespace
+
+// No glyph of a formula is smaller than the pages' smallest text, 8 pt: its x-height is at
+// least the text face's at 8 pt (10.67 px an em at 96 dpi). The sizes in the pictures are
+// written to 0.001 px, hence the small allowance.
+TEST(Paginas, NoGlyphOfAFormulaIsSmallerThanTheTextAt8Points)
+{
+    const QRawFont face = FaceDoTexto();
+    ASSERT_TRUE(face.isValid());
+    // The face's x-height for its em, at 8 pt (a face asked at that size is drawn at a whole
+    // number of pixels, 11).
+    const double minimo = face.xHeight() / face.pixelSize() * (8 * 96.0 / 72.0);
+    QStringList pequenas;
+    for (const QString& caminho : PicturesOfFormulas()) {
+        const LetrasDaFormula l = LetrasDe(caminho);
+        if (l.menor.isEmpty())
+            continue;
+        if (l.menorX < minimo - 0.01)
+            pequenas << QStringLiteral("%1: the glyph %2 of %3 has an x-height of %4 px, under %5 px")
+                            .arg(QFileInfo(caminho).fileName(), l.menor,
+                                 FormulaGuardada(QFileInfo(caminho).baseName()).tex)
+                            .arg(l.menorX, 0, 'f', 2)
+                            .arg(minimo, 0, 'f', 2);
+    }
+    EXPECT_EQ(Linhas(pequenas), "") << "an exponent of an exponent or a fraction inside a line is too small";
+}
+
+// The letters of an inline formula have the x-height of the text around them.
+TEST(Paginas, AnInlineFormulaHasTheXHeightOfTheText)
+{
+    const QRawFont face = FaceDoTexto();
+    ASSERT_TRUE(face.isValid());
+    const double texto = face.xHeight();
+    QStringList outras;
+    for (const QString& caminho : PicturesOfFormulas()) {
+        const FiguraDaFormula f = FormulaGuardada(QFileInfo(caminho).baseName());
+        if (f.modo != QLatin1String("inline"))
+            continue;
+        const LetrasDaFormula l = LetrasDe(caminho);
+        if (std::abs(l.pxPorEx - texto) > 0.02)
+            outras << QStringLiteral("%1: x-height %2 px, the text's %3 px")
+                          .arg(f.tex)
+                          .arg(l.pxPorEx, 0, 'f', 3)
+                          .arg(texto, 0, 'f', 3);
+    }
+    EXPECT_EQ(Linhas(outras), "") << "the formula tool's PX_POR_EX is the text's x-height";
 }
 
 TEST(Paginas, EveryWordIsKnownToTheDictionaryOrToTheProjectsWordLists)

@@ -26,11 +26,18 @@ import { liteAdaptor } from 'mathjax-full/js/adaptors/liteAdaptor.js';
 import { RegisterHTMLHandler } from 'mathjax-full/js/handlers/html.js';
 import { AllPackages } from 'mathjax-full/js/input/tex/AllPackages.js';
 
-// The text of the pages is Arial (Liberation Sans) 10 pt: 13.33 px an em at 96 dpi, and its
-// x-height is 0.519 em, about 6.9 px. MathJax gives its sizes in ex, the x-height of its TeX
-// faces (0.442 of their em). At 7 px an ex the letters of a formula have the x-height of the
-// text around them (their em is then about 15.8 px: the TeX faces are small for their em).
-const PX_POR_EX = 7;
+// The text of the pages is Arial (Liberation Sans) 10 pt, which the layout draws at 13 px an
+// em at 96 dpi; its x-height is 1082/2048 em, 6.87 px. MathJax gives its sizes in ex, the
+// x-height of its TeX faces (0.442 of their em). At 6.87 px an ex the letters of a formula
+// have the x-height of the text around them (their em is then 15.5 px: the TeX faces are
+// small for their em, so their capitals and digits stand a little taller than the text's).
+const PX_POR_EX = 6.87;
+
+// No text of a page is smaller than 8 pt, and no glyph of a formula either. TeX draws an
+// exponent, an index or the limits of a lim at 0.71 of the size around it, and a script of a
+// script at 0.5; here no script is drawn below 0.83 of the formula's size: 0.83 x 6.87 px
+// = 5.70 px, at least the x-height of the text at 8 pt (10.67 px an em: 5.64 px).
+const MENOR_ESCALA = 0.83;
 
 const aqui = dirname(fileURLToPath(import.meta.url));
 const raiz = resolve(process.argv[2] ?? join(aqui, '..', '..', 'assets', 'pages'));
@@ -92,8 +99,11 @@ const px = (valor) => Number(valor.toFixed(3)).toString();
 function main() {
     const adaptor = liteAdaptor();
     RegisterHTMLHandler(adaptor);
+    const tex = new TeX({ packages: AllPackages, formatError: (jax, err) => { throw err; } });
+    // Before the attributes are handed down the tree (the filter at -5).
+    tex.postFilters.add(({ data }) => { data.root.attributes.set('scriptminsize', `${MENOR_ESCALA}em`); }, -6.5);
     const documento = mathjax.document('', {
-        InputJax: new TeX({ packages: AllPackages, formatError: (jax, err) => { throw err; } }),
+        InputJax: tex,
         OutputJax: new SVG({ fontCache: 'none' }),
     });
 
