@@ -189,31 +189,31 @@ QPoint PlotCanvas::DevicePoint(const QPointF& device)
 // --- Images -------------------------------------------------------------------------------
 
 // The images follow the widget's size and the ratio lazily: a canvas that was resized while
-// hidden gets no resize event until it is shown, yet may be drawn on before.
+// hidden gets no resize event until it is shown, yet may be drawn on before. An image is only
+// made when something is first drawn into it (Prepare): until then it holds the background
+// everywhere, and a canvas that never keeps anything (a live canvas) never has a kept image.
 void PlotCanvas::EnsureImages()
 {
     const int w = InnerWidth(), h = InnerHeight();
-    if (w == innerW && h == innerH && pixelRatio == imageRatio && !screenImage.isNull())
+    if (w == innerW && h == innerH && pixelRatio == imageRatio)
         return;
     const int iw = ImageLength(w), ih = ImageLength(h);
-    const QRgb fill = ToRgb32(background);
     const bool rescale = imageRatio > 0 && pixelRatio != imageRatio;
     auto resized = [&](const QImage& before) {
-        QImage image(std::max(iw, 1), std::max(ih, 1), QImage::Format_RGB32);
-        image.fill(fill);
-        if (!before.isNull()) {
-            // On another screen the drawing is kept, each pixel scaled without smoothing
-            // (the windows draw anew on their next activation anyway).
-            const QImage old = rescale
-                ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
-                                std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
-                                Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                : before;
-            const int cw = std::min(old.width(), image.width());
-            const int ch = std::min(old.height(), image.height());
-            for (int row = 0; row < ch; ++row)
-                std::memcpy(image.scanLine(row), old.constScanLine(row), size_t(cw) * 4);
-        }
+        if (before.isNull())
+            return before;
+        QImage image = BlankImage(iw, ih);
+        // On another screen the drawing is kept, each pixel scaled without smoothing (the
+        // windows draw anew on their next activation anyway).
+        const QImage old = rescale
+            ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
+                            std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
+                            Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            : before;
+        const int cw = std::min(old.width(), image.width());
+        const int ch = std::min(old.height(), image.height());
+        for (int row = 0; row < ch; ++row)
+            std::memcpy(image.scanLine(row), old.constScanLine(row), size_t(cw) * 4);
         return image;
     };
     keptImage = resized(keptImage);
@@ -223,11 +223,36 @@ void PlotCanvas::EnsureImages()
     imageRatio = pixelRatio;
     imageWidth = iw;
     imageHeight = ih;
-    keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
-    screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
-    stride = int(screenImage.bytesPerLine() / 4);
+    keptBits = keptImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(keptImage.bits());
+    screenBits = screenImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(screenImage.bits());
+    // Format_RGB32 rows are exactly their pixels long.
+    stride = std::max(iw, 1);
     UpdateMapping();
     ForgetRequests();
+}
+
+QImage PlotCanvas::BlankImage(int iw, int ih) const
+{
+    QImage image(std::max(iw, 1), std::max(ih, 1), QImage::Format_RGB32);
+    image.fill(ToRgb32(background));
+    return image;
+}
+
+// Before anything is drawn: the images at the right size, the screen image made, and the kept
+// image too when the drawing is to be kept.
+void PlotCanvas::Prepare()
+{
+    EnsureImages();
+    if (screenImage.isNull()) {
+        screenImage = keptImage.isNull() ? BlankImage(imageWidth, imageHeight) : keptImage.copy();
+        screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    }
+    if (persistent && keptImage.isNull()) {
+        // What the screen shows beyond the kept drawing is screen-only drawing, which the kept
+        // image never had.
+        keptImage = BlankImage(imageWidth, imageHeight);
+        keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
+    }
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* event)
@@ -248,8 +273,12 @@ void PlotCanvas::Repaint()
 {
     EnsureImages();
     // A screen that holds only what was kept is left as it is.
-    if (screenOnly)
-        std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
+    if (screenOnly && screenBits) {
+        if (keptBits)
+            std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
+        else
+            screenImage.fill(ToRgb32(background));
+    }
     screenOnly = false;
     ForgetRequests();
     update();
@@ -274,7 +303,10 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
     for (const QRect& parte : event->region()) {
         const QRect exposed = toDevice.mapRect(QRectF(parte)).toAlignedRect();
         const QRect target = exposed & inner;
-        if (!target.isEmpty())
+        // Nothing drawn yet: the background, without making the image.
+        if (!target.isEmpty() && screenImage.isNull())
+            painter.fillRect(target, ToQColor(background));
+        else if (!target.isEmpty())
             painter.drawImage(target.topLeft(), screenImage, target.translated(-inner.topLeft()));
         edge = edge || !inner.contains(exposed);
     }
@@ -400,8 +432,10 @@ void PlotCanvas::Clear()
 void PlotCanvas::FillBoth()
 {
     EnsureImages();
-    keptImage.fill(ToRgb32(background));
-    screenImage.fill(ToRgb32(background));
+    if (keptBits)
+        keptImage.fill(ToRgb32(background));
+    if (screenBits)
+        screenImage.fill(ToRgb32(background));
     screenOnly = false;
     ForgetRequests();
     update();
@@ -541,8 +575,8 @@ void PlotCanvas::ApplyCollected(QRgb pen)
 
 void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
-    if (width() - 2 * kBorder != innerW || height() - 2 * kBorder != innerH)
-        EnsureImages();
+    if (width() - 2 * kBorder != innerW || height() - 2 * kBorder != innerH || !screenBits || (persistent && !keptBits))
+        Prepare();
     const double fx = (x - worldLeft) * pixelsPerX + kEdgeTolerance;
     const double fy = (y - worldTop) * pixelsPerY + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
@@ -584,7 +618,7 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2) { DrawS
 // same pixels; steps that fall outside the canvas are skipped without changing the others.
 void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour colour)
 {
-    EnsureImages();
+    Prepare();
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
     const QPoint a = PixelOf(x1, y1), b = PixelOf(x2, y2);
@@ -687,7 +721,7 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
 // each pixel taken once even where the eight octants meet.
 void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
 {
-    EnsureImages();
+    Prepare();
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
         return;
     if (!persistent)
@@ -784,7 +818,7 @@ QSize PlotCanvas::TextSize(const QString& text) const
 
 void PlotCanvas::DrawText(const QString& text)
 {
-    EnsureImages();
+    Prepare();
     if (text.isEmpty())
         return;
     if (!persistent)
@@ -850,13 +884,13 @@ QString PlotCanvas::FormatNumber(double value)
 QImage PlotCanvas::ScreenImage() const
 {
     const_cast<PlotCanvas*>(this)->EnsureImages();
-    return screenImage.copy();
+    return screenImage.isNull() ? BlankImage(imageWidth, imageHeight) : screenImage.copy();
 }
 
 QImage PlotCanvas::KeptImage() const
 {
     const_cast<PlotCanvas*>(this)->EnsureImages();
-    return keptImage.copy();
+    return keptImage.isNull() ? BlankImage(imageWidth, imageHeight) : keptImage.copy();
 }
 
 Colour PlotCanvas::PixelAt(double x, double y) const
@@ -865,5 +899,5 @@ Colour PlotCanvas::PixelAt(double x, double y) const
     const QPoint p = PixelOf(x, y);
     if (p.x() < 0 || p.y() < 0 || p.x() >= imageWidth || p.y() >= imageHeight)
         return Colour(-1);
-    return FromRgb32(screenImage.pixel(p));
+    return screenImage.isNull() ? background : FromRgb32(screenImage.pixel(p));
 }

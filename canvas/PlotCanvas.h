@@ -223,6 +223,8 @@ private:
     int ImageLength(int layout) const { return int(std::floor(layout * pixelRatio + 0.5)); }
     void FollowScreen();
     void EnsureImages();
+    void Prepare();
+    QImage BlankImage(int iw, int ih) const;
     void UpdateMapping();
     void DrawSunkenBorder(QPainter& painter, const QRect& frame, const QRect& inner) const;
     void FillBoth();
