@@ -29,12 +29,26 @@ bool PodeTerOFoco(const QWidget* controlo, const QWidget* janela)
         && (controlo->focusPolicy() & Qt::TabFocus);
 }
 
+// Where the focus goes back to after an animation: `origem` when it can take the focus, else
+// the first control after it in the Tab order that can; null when none can.
+QWidget* FocoDevolvido(QWidget* origem)
+{
+    const QWidget* janela = origem->window();
+    QWidget* controlo = origem;
+    do {
+        if (PodeTerOFoco(controlo, janela))
+            return controlo;
+        controlo = controlo->nextInFocusChain();
+    } while (controlo && controlo != origem);
+    return nullptr;
+}
+
 } // namespace
 
 bool Animacao::EsperarPasso()
 {
     if (!velocidade)
-        qFatal("Animacao: the window's speed bar is created before any animation runs");
+        qFatal("Animacao: the window has no speed bar; it creates its HScroll1 in its constructor");
     Sleep(velocidade->Value());
     // A pause asked for from this step suspends this animation, even when the animation itself
     // runs inside a pause.
@@ -94,18 +108,6 @@ ControlosBloqueados::~ControlosBloqueados()
         return;
     if (QWidget* foco = FocoDevolvido(origem))
         foco->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget* FocoDevolvido(QWidget* origem)
-{
-    const QWidget* janela = origem->window();
-    QWidget* controlo = origem;
-    do {
-        if (PodeTerOFoco(controlo, janela))
-            return controlo;
-        controlo = controlo->nextInFocusChain();
-    } while (controlo && controlo != origem);
-    return nullptr;
 }
 
 void PermitirControlos(std::initializer_list<QWidget*> controlos, bool permitidos)

@@ -17,10 +17,10 @@
 #include <QPointer>
 
 #include "canvas/PlotCanvas.h"
+#include "shell/kit/Window.h"
 
 class QWidget;
 class SpeedBar;
-class Window;
 
 class Animacao {
 public:
@@ -104,11 +104,6 @@ private:
     std::vector<QPointer<QWidget>> soDurante;
     QPointer<QWidget> origem;
 };
-
-// Where the focus goes back to after an animation: `origem` when it can take the focus (shown,
-// enabled, reached by Tab), else the first control after it in the Tab order that can; null
-// when none can.
-QWidget* FocoDevolvido(QWidget* origem);
 
 // Enables or disables each of the controls.
 void PermitirControlos(std::initializer_list<QWidget*> controlos, bool permitidos);
