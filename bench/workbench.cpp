@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "shell/Form2.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Widgets.h"
@@ -78,6 +79,27 @@ void PassoDaSecante(benchmark::State& state)
     Racio(state, janela);
 }
 BENCHMARK(PassoDaSecante)->Unit(benchmark::kMillisecond);
+
+// The right derivative at 2 as the student meets it, with the real sleep: the workbench opened
+// from the main window's menu, the graph drawn, the abscissa typed, the option clicked, with the
+// speed bar at the slow end (10), at its start value (5) and at the fast end (0). The 301 steps
+// wait 10, 5 or 0 ms each, so the construction lasts at least about 3 s, 1.5 s or nothing
+// beyond the work of its steps; the counter "espera" gives what the bar asks for in all.
+void ConstrucaoAVelocidade(benchmark::State& state)
+{
+    Forms::Show<Form2>().Varelta->trigger();
+    Form12& janela = Forms::Get<Form12>();
+    janela.Função1->SetText(QStringLiteral("x*(1-cos(x))/2"));
+    janela.DesenharGráfico->click();
+    janela.Abcissa->SetText(QStringLiteral("2"));
+    janela.HScroll1->SetValue(static_cast<int>(state.range(0)));
+    QApplication::processEvents();
+    for (auto _ : state)
+        janela.DerivadaDireita->click();
+    state.counters["espera"] = static_cast<double>(301 * state.range(0)) / 1000;
+    state.SetLabel(janela.Label3->Caption().toStdString());
+}
+BENCHMARK(ConstrucaoAVelocidade)->Arg(10)->Arg(5)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "lesson/Form9.h"
 
+#include <optional>
+#include <vector>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -116,7 +119,6 @@ Form9::Form9()
     // Parar and Continuar lie on one place: only one of them is shown at a time, Parar while
     // nothing is suspended.
     Continuar->hide();
-    Passos.SetVelocidade(HScroll1);
 
     connect(Seguinte, &PictureButton::Click, this, &Form9::Seguinte_Click);
     connect(Anterior, &PictureButton::Click, this, &Form9::Anterior_Click);
@@ -166,13 +168,9 @@ void Form9::EstadoNavegacao()
     PermitirControlos({Parar, Continuar}, false);
 }
 
-void Form9::EstadoVarrimento()
-{
-    PermitirControlos({Anterior, Seguinte}, false);
-    PermitirControlos({Parar, Continuar}, true);
-}
+void Form9::Seguinte_Click() { PaginaSeguinte(Seguinte); }
 
-void Form9::Seguinte_Click()
+void Form9::PaginaSeguinte(QWidget* origem)
 {
     for (PaginaImagem* pagina : Image4)
         pagina->hide();
@@ -187,23 +185,30 @@ void Form9::Seguinte_Click()
     if (pagina == 1) {
         EsconderMarcadores();
         Image5->show();
+        // Back on page 1 the focus stays on a button that turns pages, not on the speed bar.
+        const bool focoEmAnterior = focusWidget() == Anterior;
         Anterior->setEnabled(false);
         Seguinte->setEnabled(true);
+        if (focoEmAnterior)
+            Seguinte->setFocus(Qt::OtherFocusReason);
         PermitirControlos({Parar, Continuar}, false);
         Image4[1]->show();
         return;
     }
+    // A sweep page holds the navigation for the life of its drawing, on every path out of it;
+    // the focus then goes back to the button that turned the page.
+    std::optional<ControlosBloqueados> varrimento;
     if (EmVarrimento[pagina])
-        EstadoVarrimento();
+        varrimento.emplace(*this, std::vector<QWidget*>{Anterior, Seguinte}, std::vector<QWidget*>{Parar, Continuar},
+                           origem);
     else
         EstadoNavegacao();
     Image4[pagina]->show();
-    // A drawing interrupted by the closing of the window or the end of the program leaves the
-    // discarded window as it is.
+    // A drawing interrupted by the closing of the window or the end of the program draws
+    // nothing more on the discarded window.
     if (!DesenharPagina(pagina))
         return;
-    if (EmVarrimento[pagina])
-        EstadoNavegacao();
+    varrimento.reset();
     if (pagina == UltimaPagina)
         MostrarNumeroDaPagina(QStringLiteral("Final"));
 }
@@ -217,7 +222,7 @@ void Form9::Anterior_Click()
     if (PaginaActiva >= 18 && PaginaActiva % 2 == 0)
         --PaginaActiva;
     PaginaActiva -= 2;
-    Seguinte_Click();
+    PaginaSeguinte(Anterior);
 }
 
 bool Form9::DesenharPagina(int pagina)

@@ -11,8 +11,8 @@
 // Every drawing runs on the user-interface thread and returns when it is complete. An
 // animation lets the event pump run once a step (EsperarPasso), and only there can a click,
 // a move of the speed bar or a menu command arrive. When the window is closed or the program
-// ends meanwhile, EsperarPasso answers false: the drawing returns at once and the sequencer
-// touches no control of the discarded window.
+// ends meanwhile, EsperarPasso answers false: the drawing returns at once and draws nothing more
+// on the discarded window.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -168,7 +168,9 @@ protected:
 private:
     // The sequencer.
     void EstadoNavegacao();
-    void EstadoVarrimento();
+    // The next-page handling, for a click of `origem` (Seguinte, or Anterior after its step
+    // back).
+    void PaginaSeguinte(QWidget* origem);
     void MostrarNumeroDaPagina(const QString& texto);
     bool DesenharPagina(int pagina);
     bool DesenharPagina2a15(int pagina);
@@ -209,5 +211,5 @@ public:
     bool DesenharPaginaDaLicao(int pagina) { return DesenharPagina(pagina); }
 
 private:
-    Animacao Passos{*this, Retomar};
+    Animacao Passos{*this, Retomar, HScroll1};
 };

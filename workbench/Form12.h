@@ -9,6 +9,7 @@
 // returns at once when the window was closed or the program is ending meanwhile.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "canvas/EixosBancada.h"
 #include "shell/kit/Animacao.h"
@@ -109,8 +110,9 @@ public:
     bool PontoValido = true;
     // Cleared by a pause, set by a resume; both pause pairs share it.
     bool Retomar = false;
-    // The pacing of both constructions: wait, draw-wait-erase, pause and resume.
-    Animacao Passos{*this, Retomar};
+    // The pacing of both constructions and of the sweep: wait (at the pace of HScroll1),
+    // draw-wait-erase, pause and resume.
+    Animacao Passos{*this, Retomar, HScroll1};
 
     // --- Event handlers ----------------------------------------------------------------
     void Função1_Change();
@@ -155,10 +157,13 @@ private:
     void Ligar();
 
     void DesenharEixos();
-    void BloquearControlos();
-    void DesbloquearControlos();
+    // Disables the twelve controls an animation must not meet and unselects both options, for
+    // the life of the answer: when it goes, on any path, the controls are enabled again (the
+    // options stay unselected) and the focus goes back to `origem`, the control whose click
+    // started the animation.
+    [[nodiscard]] ControlosBloqueados BloquearControlos(QWidget* origem);
     // The twelve controls an animation disables while it runs.
-    std::array<QWidget*, 12> ControlosDaAnimacao() const;
+    std::vector<QWidget*> ControlosDaAnimacao() const;
     // Picture1 back in front of the live canvas, as after a drawing.
     void MostrarTelaGuardada();
 

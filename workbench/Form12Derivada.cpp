@@ -150,21 +150,19 @@ QString SemBrancos(const QString& texto)
 
 // --- Controls blocked while an animation runs ------------------------------------------
 
-std::array<QWidget*, 12> Form12::ControlosDaAnimacao() const
+std::vector<QWidget*> Form12::ControlosDaAnimacao() const
 {
     return {Função1, DesenharGráfico,  ApagarGráfico,   CorGráfico, CorFundo,   EixosRad,
             Abcissa, DerivadaEsquerda, DerivadaDireita, Calcular,   Relacionar, Exemplos};
 }
 
-void Form12::BloquearControlos()
+// The speed bar, both pause pairs, the value labels and the menu stay usable meanwhile.
+ControlosBloqueados Form12::BloquearControlos(QWidget* origem)
 {
-    PermitirControlos(ControlosDaAnimacao(), false);
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);
+    return ControlosBloqueados(*this, ControlosDaAnimacao(), {}, origem);
 }
-
-// The option buttons stay unselected: the construction that ends has already unselected them.
-void Form12::DesbloquearControlos() { PermitirControlos(ControlosDaAnimacao(), true); }
 
 // --- Pacing and pause --------------------------------------------------------------------
 
@@ -334,7 +332,7 @@ void Form12::DerivadaNumPonto(Lado lado)
         return;
     }
 
-    BloquearControlos();
+    const ControlosBloqueados bloqueio = BloquearControlos(opcao);
     clsEquation equacao;
     // From here on a step that fails is skipped; a value never assigned counts as 0.
     double a = 0;
@@ -404,7 +402,6 @@ void Form12::DerivadaNumPonto(Lado lado)
     Picture1->DrawSegment(a, fa, ex, ey, Palette::At(12));
     Picture1->SetLineStyle(LineStyle::Solid);
     Image1[1]->hide();
-    DesbloquearControlos();
 }
 
 // --- Derivative at all points ------------------------------------------------------------
@@ -420,7 +417,7 @@ void Form12::Calcular_Click()
         Função1->setFocus();
         return;
     }
-    BloquearControlos();
+    const ControlosBloqueados bloqueio = BloquearControlos(Calcular);
     Picture1->SetPersistent(false);
     Image1[1]->show();
     clsEquation equacao;
@@ -453,7 +450,6 @@ void Form12::Calcular_Click()
             return;
     }
 
-    DesbloquearControlos();
     Label6->SetCaption(QString());
     Image1[1]->hide();
     Picture1->SetDrawMode(DrawMode::Copy);

@@ -11,11 +11,12 @@
 namespace {
 
 // Runs after the accessibility call that asked for it has returned; nothing happens when the
-// control went away or was disabled meanwhile.
+// control went away, was hidden or was disabled meanwhile. So two presses in a row on a pause
+// button run one pause: the first hides the button, and the second finds it gone.
 template <class Controlo, class Accao> void Depois(Controlo* controlo, Accao accao)
 {
     QTimer::singleShot(0, controlo, [controlo, accao] {
-        if (controlo->isEnabled())
+        if (controlo->isVisible() && controlo->isEnabled())
             accao(controlo);
     });
 }

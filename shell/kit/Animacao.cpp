@@ -10,12 +10,49 @@ namespace {
 
 constexpr int EsperaDaPausa = 50;
 
+// Sets a flag for the life of a scope and gives back the value it had.
+class Marca {
+public:
+    Marca(bool& flag, bool valor) : flag(flag), antes(flag) { flag = valor; }
+    ~Marca() { flag = antes; }
+    Marca(const Marca&) = delete;
+    Marca& operator=(const Marca&) = delete;
+
+private:
+    bool& flag;
+    bool antes;
+};
+
+bool PodeTerOFoco(const QWidget* controlo, const QWidget* janela)
+{
+    return controlo->window() == janela && controlo->isVisible() && controlo->isEnabled()
+        && (controlo->focusPolicy() & Qt::TabFocus);
+}
+
+// Where the focus goes back to after an animation: `origem` when it can take the focus, else
+// the first control after it in the Tab order that can; null when none can.
+QWidget* FocoDevolvido(QWidget* origem)
+{
+    const QWidget* janela = origem->window();
+    QWidget* controlo = origem;
+    do {
+        if (PodeTerOFoco(controlo, janela))
+            return controlo;
+        controlo = controlo->nextInFocusChain();
+    } while (controlo && controlo != origem);
+    return nullptr;
+}
+
 } // namespace
 
 bool Animacao::EsperarPasso()
 {
-    if (velocidade)
-        Sleep(velocidade->Value());
+    if (!velocidade)
+        qFatal("Animacao: the window has no speed bar; it creates its HScroll1 in its constructor");
+    Sleep(velocidade->Value());
+    // A pause asked for from this step suspends this animation, even when the animation itself
+    // runs inside a pause.
+    const Marca passo(pausaEmEspera, false);
     DoEvents();
     return !janela.Interrompida();
 }
@@ -26,6 +63,9 @@ void Animacao::Pausa(QWidget* parar, QWidget* continuar)
     continuar->setEnabled(true);
     parar->hide();
     retomar = false;
+    if (pausaEmEspera)
+        return;
+    const Marca emEspera(pausaEmEspera, true);
     // The animation that dispatched this click waits underneath until a resume.
     while (!retomar) {
         Sleep(EsperaDaPausa);
@@ -40,6 +80,34 @@ void Animacao::Retoma(QWidget* parar, QWidget* continuar)
     continuar->hide();
     parar->show();
     retomar = true;
+}
+
+ControlosBloqueados::ControlosBloqueados(Window& janela, const std::vector<QWidget*>& bloqueados,
+                                         const std::vector<QWidget*>& soDurante, QWidget* origem)
+    : janela(&janela), origem(origem)
+{
+    for (QWidget* controlo : bloqueados) {
+        this->bloqueados.emplace_back(controlo);
+        controlo->setEnabled(false);
+    }
+    for (QWidget* controlo : soDurante) {
+        this->soDurante.emplace_back(controlo);
+        controlo->setEnabled(true);
+    }
+}
+
+ControlosBloqueados::~ControlosBloqueados()
+{
+    for (const QPointer<QWidget>& controlo : bloqueados)
+        if (controlo)
+            controlo->setEnabled(true);
+    for (const QPointer<QWidget>& controlo : soDurante)
+        if (controlo)
+            controlo->setEnabled(false);
+    if (!janela || janela->Interrompida() || !origem)
+        return;
+    if (QWidget* foco = FocoDevolvido(origem))
+        foco->setFocus(Qt::OtherFocusReason);
 }
 
 void PermitirControlos(std::initializer_list<QWidget*> controlos, bool permitidos)

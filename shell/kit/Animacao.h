@@ -1,7 +1,7 @@
 #pragma once
 // The pacing every animation of the program shares: the wait between two steps, the step that
 // draws, waits and erases, the pause that waits inside its own handler until a resume, and the
-// blocking of a window's controls while an animation runs.
+// blocking of a window's controls while an animation runs (ControlosBloqueados).
 //
 // Everything runs on the one user-interface thread. An animation draws a step, waits for the
 // value of its window's speed bar (milliseconds: 10 at the left end, 0 at the right end), lets
@@ -12,22 +12,28 @@
 // loop returns, so the animation unwinds at once and draws nothing on a closed window.
 #include <initializer_list>
 #include <utility>
+#include <vector>
+
+#include <QPointer>
 
 #include "canvas/PlotCanvas.h"
+#include "shell/kit/Window.h"
 
 class QWidget;
 class SpeedBar;
-class Window;
 
 class Animacao {
 public:
     // `retomar` is the window's own resume flag (its `Retomar`), cleared by a pause and set by a
-    // resume.
-    Animacao(Window& janela, bool& retomar) : janela(janela), retomar(retomar) { }
-
-    // The speed bar whose value every wait reads anew, so moving its thumb during an animation
-    // changes the pace at once. Without one the wait does not sleep.
-    void SetVelocidade(const SpeedBar* barra) { velocidade = barra; }
+    // resume. `velocidade` is the window's own member that holds its speed bar (its `HScroll1`):
+    // every wait reads the bar through it anew, so moving the thumb during an animation changes
+    // the pace at once. The window creates the bar in its constructor, before any animation.
+    Animacao(Window& janela, bool& retomar, SpeedBar* const& velocidade)
+        : janela(janela), retomar(retomar), velocidade(velocidade)
+    {
+    }
+    // Only a member that outlives the animation will do, never a temporary pointer.
+    Animacao(Window& janela, bool& retomar, SpeedBar*&& velocidade) = delete;
 
     // Sleeps for the speed bar's value, then lets the event pump run once. False when the
     // window was closed or the program is ending meanwhile: the animation returns at once.
@@ -57,7 +63,11 @@ public:
 
     // The pause: shows and enables `continuar`, hides `parar`, clears the resume flag, then
     // sleeps 50 ms and lets the pump run, over and over, until the flag is set, the window is
-    // closed or the program ends. It returns only then.
+    // closed or the program ends. It returns only then. A pause asked for while another one
+    // waits (a second pause button, a press queued before the first pause hid its button) swaps
+    // its faces and returns: the waiting pause waits on the same flag, and a loop nested inside
+    // it would only hold the caller longer. A pause asked for from an animation that runs
+    // inside a pause (started while the window was paused) waits as usual.
     void Pausa(QWidget* parar, QWidget* continuar);
 
     // The resume: hides `continuar`, shows `parar` and sets the resume flag; the waiting pause
@@ -67,15 +77,33 @@ public:
 private:
     Window& janela;
     bool& retomar;
-    const SpeedBar* velocidade = nullptr;
+    SpeedBar* const& velocidade;
     unsigned redesenhos = 0;
+    // A pause loop waits now, with no animation step run from inside it.
+    bool pausaEmEspera = false;
 };
 
-// Enables or disables each of the controls (the controls an animation blocks while it runs).
-void PermitirControlos(std::initializer_list<QWidget*> controlos, bool permitidos);
+// The controls of a window held for the life of an animation, as the hourglass is held for a
+// drawing: `bloqueados` are disabled now and enabled again when the guard goes, `soDurante`
+// (a pause pair that only an animation uses) enabled now and disabled then, on whatever path
+// the animation leaves: its end, an early return, the window closed or the program ending
+// meanwhile. Then, while the window is still in use, the focus goes back to `origem`, the
+// control that started the animation (or, when it cannot take the focus, to the next control
+// after it in the Tab order that can), wherever the blocking or the student left it meanwhile.
+class ControlosBloqueados {
+public:
+    ControlosBloqueados(Window& janela, const std::vector<QWidget*>& bloqueados, const std::vector<QWidget*>& soDurante,
+                        QWidget* origem);
+    ~ControlosBloqueados();
+    ControlosBloqueados(const ControlosBloqueados&) = delete;
+    ControlosBloqueados& operator=(const ControlosBloqueados&) = delete;
 
-template <class Lista> void PermitirControlos(const Lista& controlos, bool permitidos)
-{
-    for (QWidget* controlo : controlos)
-        controlo->setEnabled(permitidos);
-}
+private:
+    QPointer<Window> janela;
+    std::vector<QPointer<QWidget>> bloqueados;
+    std::vector<QPointer<QWidget>> soDurante;
+    QPointer<QWidget> origem;
+};
+
+// Enables or disables each of the controls.
+void PermitirControlos(std::initializer_list<QWidget*> controlos, bool permitidos);

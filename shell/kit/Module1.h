@@ -2,6 +2,7 @@
 // The program-wide state shared by the windows, kept small and explicit, and the two
 // platform calls the animations are built on.
 #include <cstdint>
+#include <functional>
 
 #include "interpreter/DomainStatus.h"
 
@@ -14,6 +15,11 @@ extern std::int16_t ExamplesOrigin;
 // Blocks the user-interface thread for ms milliseconds; no event is processed meanwhile.
 // A value of 0 or less returns at once.
 void Sleep(int ms);
+
+// What Sleep does instead of sleeping: the tests put in a function that records the
+// milliseconds asked for (every request reaches it, 0 and less included) and returns at once.
+// An empty function gives the real sleep back.
+void SetSleepSeam(std::function<void(int ms)> seam);
 
 // Lets the event pump run once: pending input, timers and repaints are handled, so other
 // handlers may run before this returns. A loop that calls it must check its window's

@@ -513,10 +513,12 @@ TEST_P(SaidaDaLicao, StopsTheAnimationAndDrawsNothingMore)
     relogio.stop();
 
     ASSERT_FALSE(janela.isNull());
-    // The sweep ended at once: no further step moved X or drew, and no control was touched.
+    // The sweep ended at once: no further step moved X or drew, the page stayed where it was,
+    // and the navigation held for the sweep was let go.
     EXPECT_EQ(w.Image1[1]->PixelPosition(), marcadorNaSaida);
     EXPECT_EQ(w.Picture1->ScreenImage(), telaNaSaida);
-    EXPECT_FALSE(w.Seguinte->isEnabled());
+    EXPECT_TRUE(w.Seguinte->isEnabled());
+    EXPECT_FALSE(w.Parar->isEnabled());
     EXPECT_EQ(w.Label3->Caption(), QStringLiteral("7"));
     switch (c.saida) {
     case Saida::Fechar: EXPECT_FALSE(Forms::Exists<Form9>()); break;

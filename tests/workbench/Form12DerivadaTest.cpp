@@ -418,11 +418,12 @@ TEST_F(Construcao, LeavingDuringAnAnimationOrAPause)
         case Animacao::Direita: f->DerivadaDireita->click(); break;
         case Animacao::Varrimento: f->Calcular->click(); break;
         }
-        // The handler returned at once, without finishing: the controls are still blocked and
-        // nothing more was drawn after the exit.
+        // The handler returned at once, without finishing, and nothing more was drawn after the
+        // exit; the blocking of the controls went with it.
         ASSERT_FALSE(janela.isNull());
         EXPECT_FALSE(janela->isVisible());
-        EXPECT_FALSE(janela->Calcular->isEnabled());
+        EXPECT_TRUE(janela->Calcular->isEnabled());
+        EXPECT_TRUE(janela->Função1->isEnabled());
         EXPECT_EQ(caso.saida == Saida::Abandonar, Forms::ProgramEnding());
         if (caso.saida != Saida::Abandonar) {
             EXPECT_FALSE(Forms::Exists<Form12>());
