@@ -96,7 +96,9 @@ void Licao()
     Form9& janela = Forms::Show<Form9>();
     janela.HScroll1->SetValue(0);
     QApplication::processEvents();
-    while (janela.Seguinte->isEnabled() && janela.Seguinte->isVisible()) {
+    // On the last page Seguinte stays enabled and turns no page.
+    for (int antes = -1; janela.PaginaActiva != antes && janela.Seguinte->isEnabled();) {
+        antes = janela.PaginaActiva;
         janela.Seguinte->click();
         QApplication::processEvents();
     }

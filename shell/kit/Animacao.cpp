@@ -1,5 +1,9 @@
 #include "shell/kit/Animacao.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "shell/kit/Module1.h"
@@ -82,9 +86,54 @@ void Animacao::Retoma(QWidget* parar, QWidget* continuar)
     retomar = true;
 }
 
+RepinturasAgrupadas::RepinturasAgrupadas(QWidget& janela) : janela(&janela)
+{
+    temporizador.setSingleShot(true);
+    connect(&temporizador, &QTimer::timeout, this, &RepinturasAgrupadas::Soltar);
+    janela.installEventFilter(this);
+}
+
+RepinturasAgrupadas::~RepinturasAgrupadas()
+{
+    if (!janela)
+        return;
+    janela->removeEventFilter(this);
+    if (temporizador.isActive()) {
+        temporizador.stop();
+        Soltar();
+    }
+}
+
+// A window's repaint is one request to its top-level widget, which then paints every area asked
+// for since and hands it to the display; no other request is made until it has been handled. A
+// request held back is handed over by Soltar.
+bool RepinturasAgrupadas::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() != QEvent::UpdateRequest || alvo != janela || aSoltar)
+        return false;
+    if (!ultima.isValid() || ultima.elapsed() >= Intervalo) {
+        ultima.restart();
+        return false;
+    }
+    if (!temporizador.isActive())
+        temporizador.start(int(std::max<qint64>(1, Intervalo - ultima.elapsed())));
+    return true;
+}
+
+void RepinturasAgrupadas::Soltar()
+{
+    if (!janela)
+        return;
+    ultima.restart();
+    aSoltar = true;
+    QEvent pedido(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(janela, &pedido);
+    aSoltar = false;
+}
+
 ControlosBloqueados::ControlosBloqueados(Window& janela, const std::vector<QWidget*>& bloqueados,
                                          const std::vector<QWidget*>& soDurante, QWidget* origem)
-    : janela(&janela), origem(origem)
+    : janela(&janela), origem(origem), repinturas(janela)
 {
     for (QWidget* controlo : bloqueados) {
         this->bloqueados.emplace_back(controlo);

@@ -14,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "canvas/PlotCanvas.h"
 #include "shell/kit/Window.h"
@@ -83,6 +86,35 @@ private:
     bool pausaEmEspera = false;
 };
 
+// The repaints of a window held together for the life of an animation. At speed 0 a step
+// takes well under a millisecond and each lets the event pump run, which would paint and hand
+// the changed area to the display thousands of times a second, more than any screen shows.
+// Meanwhile the window is painted at most once every RepinturasAgrupadas::Intervalo ms: a
+// repaint asked for sooner waits, with everything asked for after it, until that much time
+// has passed since the last one (a timer sees to it even while a pause waits). The drawing into
+// the canvases' images stays per step. When the guard goes, what is still held is painted at
+// once, so the last step of every animation is shown.
+class RepinturasAgrupadas : public QObject {
+public:
+    static constexpr int Intervalo = 8;
+
+    explicit RepinturasAgrupadas(QWidget& janela);
+    ~RepinturasAgrupadas() override;
+    RepinturasAgrupadas(const RepinturasAgrupadas&) = delete;
+    RepinturasAgrupadas& operator=(const RepinturasAgrupadas&) = delete;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    void Soltar();
+
+    QPointer<QWidget> janela;
+    QElapsedTimer ultima;
+    QTimer temporizador;
+    bool aSoltar = false;
+};
+
 // The controls of a window held for the life of an animation, as the hourglass is held for a
 // drawing: `bloqueados` are disabled now and enabled again when the guard goes, `soDurante`
 // (a pause pair that only an animation uses) enabled now and disabled then, on whatever path
@@ -90,6 +122,7 @@ private:
 // meanwhile. Then, while the window is still in use, the focus goes back to `origem`, the
 // control that started the animation (or, when it cannot take the focus, to the next control
 // after it in the Tab order that can), wherever the blocking or the student left it meanwhile.
+// Meanwhile the window's repaints are held together (RepinturasAgrupadas).
 class ControlosBloqueados {
 public:
     ControlosBloqueados(Window& janela, const std::vector<QWidget*>& bloqueados, const std::vector<QWidget*>& soDurante,
@@ -103,6 +136,8 @@ private:
     std::vector<QPointer<QWidget>> bloqueados;
     std::vector<QPointer<QWidget>> soDurante;
     QPointer<QWidget> origem;
+    // Goes after the destructor has given the controls back: what is held is painted with them.
+    RepinturasAgrupadas repinturas;
 };
 
 // Enables or disables each of the controls.
