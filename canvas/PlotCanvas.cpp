@@ -662,6 +662,34 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     Touch(cx - r - w, cy - r - w, cx + r + w, cy + r + w);
 }
 
+void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transparent)
+{
+    EnsureImages();
+    if (picture.isNull())
+        return;
+    QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (source.size() != screenImage.size())
+        source = source.scaled(screenImage.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!persistent)
+        screenOnly = true;
+    const QRgb skipped = transparent ? ToRgb32(*transparent) : 0;
+    for (int row = 0; row < imageHeight; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        QRgb* screenRow = screenBits + std::ptrdiff_t(row) * stride;
+        QRgb* keptRow = keptBits + std::ptrdiff_t(row) * stride;
+        for (int col = 0; col < imageWidth; ++col) {
+            const QRgb pixel = from[col] | 0xFF000000u;
+            if (transparent && pixel == skipped)
+                continue;
+            screenRow[col] = pixel;
+            if (persistent)
+                keptRow[col] = pixel;
+        }
+    }
+    ForgetRequests();
+    update();
+}
+
 // --- Text ---------------------------------------------------------------------------------
 
 void PlotCanvas::SetTextPosition(double x, double y)

@@ -58,6 +58,7 @@
 // event loop runs.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,11 @@ public:
     // a world window, layout pixels in the pixel scale).
     void DrawCircle(double x, double y, double radius, Colour colour);
     void DrawCircle(double x, double y, double radius) { DrawCircle(x, y, radius, ink); }
+    // A picture of the whole inner area (a ScreenImage() or KeptImage() taken earlier) drawn in
+    // copy mode whatever the draw mode, where drawing goes: the pixels where it holds the
+    // `transparent` colour are left as they are. One taken at another ratio is scaled without
+    // smoothing, as the images are.
+    void DrawPicture(const QImage& picture, std::optional<Colour> transparent = std::nullopt);
 
     // --- Text --------------------------------------------------------------------------
     // Text is drawn with its top-left corner at the text position, in the ink colour, with a
