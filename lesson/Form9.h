@@ -183,7 +183,7 @@ private:
     bool DesenharPagina(int pagina);
     bool DesenharPagina2a15(int pagina);
     bool DesenharPagina16a30(int pagina);
-    bool Tecla(int tecla);
+    bool Tecla(int tecla, Qt::KeyboardModifiers modificadores);
 
 public:
     // The parameter tables of the drawings that one routine does for several pages.
