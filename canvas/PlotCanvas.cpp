@@ -202,8 +202,7 @@ void PlotCanvas::EnsureImages()
         QImage image(std::max(iw, 1), std::max(ih, 1), QImage::Format_RGB32);
         image.fill(fill);
         if (!before.isNull()) {
-            // On another screen the drawing is kept, each pixel scaled without smoothing
-            // (the windows draw anew on their next activation anyway).
+            // On another screen the drawing is kept, each pixel scaled without smoothing.
             const QImage old = rescale
                 ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
                                 std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
@@ -241,7 +240,10 @@ void PlotCanvas::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     FollowScreen();
-    Repaint();
+    // A window restored from minimised (a spontaneous show) shows its canvases as they were:
+    // the screen image is the canvas's own, nothing covered it meanwhile.
+    if (!event->spontaneous())
+        Repaint();
 }
 
 void PlotCanvas::Repaint()

@@ -8,7 +8,8 @@
 //   - the screen image, what is shown. paintEvent only blits it.
 // With persistent drawing on, every drawing goes into both images; off, into the screen
 // image only. When the canvas is shown, or on Repaint(), the screen image is reset from the
-// kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing.
+// kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing. Its
+// window restored from minimised is no new showing: the canvas shows what it showed.
 //
 // Two kinds of pixel. The layout pixel is the one the twips layout and the widget's size
 // are in; the image pixel is a pixel of the kept and screen images, which are made at the

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QWidget>
 
 #include "canvas/Colour.h"
 #include "canvas/Fonts.h"
@@ -491,6 +492,32 @@ TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
     c.DrawSegment(50, 0, 50, 99);
     EXPECT_EQ(c.PixelAt(50, 10), Palette::White);
     EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 10)), Palette::Black);
+}
+
+// Its window minimised and restored, the canvas shows what it showed; hidden and shown again,
+// it starts from what it kept.
+TEST(PlotCanvas, ARestoredWindowShowsItsCanvasAsItWas)
+{
+    QWidget janela;
+    janela.resize(120, 120);
+    auto* c = new PlotCanvas(&janela);
+    c->resize(104, 104);
+    c->SetBackground(Palette::White);
+    c->SetPixelScale();
+    janela.show();
+    QCoreApplication::processEvents();
+    c->SetPersistent(false);
+    c->DrawSegment(10, 20, 90, 20);
+
+    janela.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    janela.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->PixelAt(50, 20), Palette::Black);
+
+    janela.hide();
+    janela.show();
+    EXPECT_EQ(c->PixelAt(50, 20), Palette::White);
 }
 
 // A picture taken earlier is drawn back in copy mode whatever the draw mode, where drawing
