@@ -28,6 +28,36 @@ template <class F> void PercorrerGraduacao(double lower, double upper, double st
 
 } // namespace
 
+void CalcularJanela(const PlotCanvas& picture1, EixosBancada& e)
+{
+    e.XMin = -12;
+    e.XMax = 12;
+    e.YMin = -12;
+    e.YMax = 12;
+    e.MargemX = std::abs(e.XMax - e.XMin) / 50;
+    e.MargemY = std::abs(e.YMax - e.YMin) / 50;
+
+    // The inner size in pixels, in single precision.
+    const float largura = float(picture1.InnerWidth());
+    const float altura = float(picture1.InnerHeight());
+    e.EscalaX = std::abs((e.XMax + 2 * e.MargemX) - (e.XMin - 2 * e.MargemX)) / largura;
+    e.EscalaY = std::abs((e.YMax + 2 * e.MargemY) - (e.YMin - 2 * e.MargemY)) / altura;
+}
+
+bool JanelaInalterada(const PlotCanvas& picture1, const EixosBancada& eixos)
+{
+    if (picture1.PixelScale())
+        return false;
+    EixosBancada agora = eixos;
+    CalcularJanela(picture1, agora);
+    return agora.XMin == eixos.XMin && agora.XMax == eixos.XMax && agora.YMin == eixos.YMin && agora.YMax == eixos.YMax
+        && agora.MargemX == eixos.MargemX && agora.MargemY == eixos.MargemY && agora.EscalaX == eixos.EscalaX
+        && agora.EscalaY == eixos.EscalaY && picture1.WorldLeft() == agora.XMin - 2 * agora.MargemX
+        && picture1.WorldTop() == agora.YMax + 2 * agora.MargemY
+        && picture1.WorldRight() == agora.XMax + 2 * agora.MargemX
+        && picture1.WorldBottom() == agora.YMin - 2 * agora.MargemY;
+}
+
 void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& image3, CanvasImage& image2,
                    EixosBancada& e)
 {
@@ -43,18 +73,7 @@ void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& imag
         c->SetLineStyle(LineStyle::Solid);
     }
 
-    e.XMin = -12;
-    e.XMax = 12;
-    e.YMin = -12;
-    e.YMax = 12;
-    e.MargemX = std::abs(e.XMax - e.XMin) / 50;
-    e.MargemY = std::abs(e.YMax - e.YMin) / 50;
-
-    // The inner size is read while the canvas is still in pixels, in single precision.
-    const float largura = float(picture1.InnerWidth());
-    const float altura = float(picture1.InnerHeight());
-    e.EscalaX = std::abs((e.XMax + 2 * e.MargemX) - (e.XMin - 2 * e.MargemX)) / largura;
-    e.EscalaY = std::abs((e.YMax + 2 * e.MargemY) - (e.YMin - 2 * e.MargemY)) / altura;
+    CalcularJanela(picture1, e);
 
     for (PlotCanvas* c : ambas) {
         c->SetWorldWindow(e.XMin - 2 * e.MargemX, e.YMax + 2 * e.MargemY, e.XMax + 2 * e.MargemX,

@@ -20,6 +20,15 @@ struct EixosBancada {
     double PassoX = 1, PassoY = 1;
 };
 
+// The graph window -12..12, its margins and the scales EscalaX and EscalaY for picture1's
+// inner size, into `eixos` (DesenharEixos starts with it).
+void CalcularJanela(const PlotCanvas& picture1, EixosBancada& eixos);
+
+// Whether picture1 has the world window DesenharEixos last gave it and its scales still fit
+// the canvas: false before the first drawing of the axes and after the inner size changed,
+// when the tick marks and the places of the arrowheads and numbers would be wrong.
+bool JanelaInalterada(const PlotCanvas& picture1, const EixosBancada& eixos);
+
 // Clears both canvases (what persistent drawing kept too), switches Picture1 to persistent
 // drawing, recomputes the world window and the scales into `eixos`, draws both axes,
 // places and shows the arrowheads image3 (">", abscissa) and image2 ("^", ordinate), the

@@ -203,8 +203,7 @@ void PlotCanvas::EnsureImages()
         if (before.isNull())
             return before;
         QImage image = BlankImage(iw, ih);
-        // On another screen the drawing is kept, each pixel scaled without smoothing (the
-        // windows draw anew on their next activation anyway).
+        // On another screen the drawing is kept, each pixel scaled without smoothing.
         const QImage old = rescale
             ? before.scaled(std::max(1, int(std::lround(before.width() * pixelRatio / imageRatio))),
                             std::max(1, int(std::lround(before.height() * pixelRatio / imageRatio))),
@@ -266,7 +265,10 @@ void PlotCanvas::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     FollowScreen();
-    Repaint();
+    // A window restored from minimised (a spontaneous show) shows its canvases as they were:
+    // the screen image is the canvas's own, nothing covered it meanwhile.
+    if (!event->spontaneous())
+        Repaint();
 }
 
 void PlotCanvas::Repaint()
@@ -769,6 +771,34 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     }
     ApplyCollected(ToRgb32(colour));
     Touch(cx - r - w, cy - r - w, cx + r + w, cy + r + w);
+}
+
+void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transparent)
+{
+    if (picture.isNull())
+        return;
+    Prepare();
+    QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    if (source.size() != screenImage.size())
+        source = source.scaled(screenImage.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!persistent)
+        screenOnly = true;
+    const QRgb skipped = transparent ? ToRgb32(*transparent) : 0;
+    for (int row = 0; row < imageHeight; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        QRgb* screenRow = screenBits + std::ptrdiff_t(row) * stride;
+        QRgb* keptRow = keptBits + std::ptrdiff_t(row) * stride;
+        for (int col = 0; col < imageWidth; ++col) {
+            const QRgb pixel = from[col] | 0xFF000000u;
+            if (transparent && pixel == skipped)
+                continue;
+            screenRow[col] = pixel;
+            if (persistent)
+                keptRow[col] = pixel;
+        }
+    }
+    ForgetRequests();
+    update();
 }
 
 // --- Text ---------------------------------------------------------------------------------

@@ -8,7 +8,8 @@
 //   - the screen image, what is shown. paintEvent only blits it.
 // With persistent drawing on, every drawing goes into both images; off, into the screen
 // image only. When the canvas is shown, or on Repaint(), the screen image is reset from the
-// kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing.
+// kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing. Its
+// window restored from minimised is no new showing: the canvas shows what it showed.
 //
 // Two kinds of pixel. The layout pixel is the one the twips layout and the widget's size
 // are in; the image pixel is a pixel of the kept and screen images, which are made at the
@@ -58,6 +59,7 @@
 // event loop runs.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -159,6 +161,11 @@ public:
     // a world window, layout pixels in the pixel scale).
     void DrawCircle(double x, double y, double radius, Colour colour);
     void DrawCircle(double x, double y, double radius) { DrawCircle(x, y, radius, ink); }
+    // A picture of the whole inner area (a ScreenImage() or KeptImage() taken earlier) drawn in
+    // copy mode whatever the draw mode, where drawing goes: the pixels where it holds the
+    // `transparent` colour are left as they are. One taken at another ratio is scaled without
+    // smoothing, as the images are.
+    void DrawPicture(const QImage& picture, std::optional<Colour> transparent = std::nullopt);
 
     // --- Text --------------------------------------------------------------------------
     // Text is drawn with its top-left corner at the text position, in the ink colour, with a

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -103,9 +104,9 @@ Form9::Form9()
     Anterior = new PictureButton(Opções, QRect(1080, 360, 615, 615), QStringLiteral("Anterior"), Imagem("anterior"),
                                  QStringLiteral("Ir para a página anterior."));
     Parar = new PictureButton(Opções, QRect(2280, 360, 615, 615), QStringLiteral("Parar"), Imagem("parar"),
-                              QStringLiteral("Suspende a geração do gráfico"));
+                              QStringLiteral("Suspende a geração do gráfico (tecla P ou barra de espaços)"));
     Continuar = new PictureButton(Opções, QRect(2220, 360, 615, 615), QStringLiteral("Continuar"), Imagem("continuar"),
-                                  QStringLiteral("Continua a geração do gráfico"));
+                                  QStringLiteral("Continua a geração do gráfico (tecla P ou barra de espaços)"));
     HScroll1 = new SpeedBar(Opções, QRect(3240, 720, 2175, 315), 10, 0, 5);
     HScroll1->setAccessibleName(QStringLiteral("Velocidade"));
     Label2 = new Label(Opções, QRect(3480, 300, 0, 0), QStringLiteral("Página activa:"), true);
@@ -124,8 +125,7 @@ Form9::Form9()
     connect(Anterior, &PictureButton::Click, this, &Form9::Anterior_Click);
     connect(Parar, &PictureButton::Click, this, &Form9::Parar_Click);
     connect(Continuar, &PictureButton::Click, this, &Form9::Continuar_Click);
-    // The arrow keys and the space bar turn the pages and pause from whichever button has the
-    // focus; on the speed bar the arrows move its thumb.
+    // The keys of the lesson (see Tecla) also from the buttons.
     for (QWidget* botao : {Seguinte, Anterior, Parar, Continuar})
         botao->installEventFilter(this);
 }
@@ -244,9 +244,21 @@ bool Form9::EsperarPasso() { return Passos.EsperarPasso(); }
 
 // --- Keyboard --------------------------------------------------------------------------
 
-bool Form9::Tecla(int tecla)
+// The arrows turn the pages and P pauses and resumes, from whichever button has the focus and
+// from the rest of the window; on the speed bar the arrows move its thumb. The space bar
+// presses the focused button, as in every window; only while a sweep runs with the focus on
+// no button does it pause and resume.
+bool Form9::Tecla(int tecla, Qt::KeyboardModifiers modificadores)
 {
+    // Ctrl, Alt and Meta leave P and the space bar to the menus and the desktop.
+    const bool simples = !(modificadores & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     auto pode = [](QWidget* botao) { return !botao->isHidden() && botao->isEnabled(); };
+    auto pausarOuRetomar = [&] {
+        if (pode(Parar))
+            Parar_Click();
+        else if (pode(Continuar))
+            Continuar_Click();
+    };
     switch (tecla) {
     case Qt::Key_Right:
         if (pode(Seguinte))
@@ -256,11 +268,15 @@ bool Form9::Tecla(int tecla)
         if (pode(Anterior))
             Anterior_Click();
         return true;
+    case Qt::Key_P:
+        if (!simples)
+            return false;
+        pausarOuRetomar();
+        return true;
     case Qt::Key_Space:
-        if (pode(Parar))
-            Parar_Click();
-        else if (pode(Continuar))
-            Continuar_Click();
+        if (!simples || qobject_cast<QAbstractButton*>(focusWidget()))
+            return false;
+        pausarOuRetomar();
         return true;
     default: return false;
     }
@@ -268,7 +284,7 @@ bool Form9::Tecla(int tecla)
 
 void Form9::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && Tecla(event->key()))
+    if (!event->isAutoRepeat() && Tecla(event->key(), event->modifiers()))
         return;
     Window::keyPressEvent(event);
 }
@@ -278,9 +294,9 @@ bool Form9::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         if (tecla->modifiers() == Qt::NoModifier
-            && (tecla->key() == Qt::Key_Right || tecla->key() == Qt::Key_Left || tecla->key() == Qt::Key_Space)) {
+            && (tecla->key() == Qt::Key_Right || tecla->key() == Qt::Key_Left || tecla->key() == Qt::Key_P)) {
             if (!tecla->isAutoRepeat())
-                Tecla(tecla->key());
+                Tecla(tecla->key(), tecla->modifiers());
             return true;
         }
     }

@@ -29,6 +29,7 @@ class PaginaImagem;
 class PictureButton;
 class PlotCanvas;
 class QAction;
+class QImage;
 class QKeyEvent;
 class QMenu;
 class SpeedBar;
@@ -159,6 +160,15 @@ public:
         return Passos.DesenharEsperarApagar(*Picture1, linhas);
     }
 
+    // The steps leave a trace on every coloured pixel their moving lines cross: c OR pen (the
+    // red legs turn magenta, the black axes blue), or c AND NOT pen where two lines of one step
+    // meet (dark dots on the graph). So a sweep takes the picture before its first position and,
+    // once its last position has run, draws it again: the lines it crossed (frame, graph, legs,
+    // projections, the red secant of the other side) come back in their own colours. With
+    // `porCima` the picture's white is left out: its lines go over what the end of the sweep
+    // drew in invert (the last secant of pages 8 and 13, black only where it lies on white).
+    void RedesenharLinhasCruzadas(const QImage& antes, bool porCima = false);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,7 +185,7 @@ private:
     bool DesenharPagina(int pagina);
     bool DesenharPagina2a15(int pagina);
     bool DesenharPagina16a30(int pagina);
-    bool Tecla(int tecla);
+    bool Tecla(int tecla, Qt::KeyboardModifiers modificadores);
 
 public:
     // The parameter tables of the drawings that one routine does for several pages.

@@ -6,6 +6,8 @@
 // draws in the state the page before it left.
 #include <cmath>
 
+#include <QImage>
+
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -165,4 +167,12 @@ void Form9::PontosDoGrafico(double (*f)(double), double s, double e, double h, C
             t.DrawPoint(x, y, cor);
         return true;
     });
+}
+
+void Form9::RedesenharLinhasCruzadas(const QImage& antes, bool porCima)
+{
+    if (porCima)
+        Picture1->DrawPicture(antes, Palette::White);
+    else
+        Picture1->DrawPicture(antes);
 }

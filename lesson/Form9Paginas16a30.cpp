@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QImage>
+
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -128,12 +130,14 @@ bool Form9::VarrerSecantes(const Varrimento& pagina)
     OrdenadaA = pagina.v;
     // The accumulated abscissa never lands on 0, so every secant has a direction.
     auto meiaSecante = [&](double (*f)(double), double inicio, double passo, double comprimento) {
+        const QImage antes = Picture1->ScreenImage();
         const bool completa = Percorrer(inicio, 0, passo, [&](double x) {
             CalcularFimSecante(x, f(x), comprimento);
             return DesenharEsperarApagar([&] { DesenharSecante(Palette::LightBlue); });
         });
         if (!completa)
             return false;
+        RedesenharLinhasCruzadas(antes);
         Picture1->SetDrawMode(DrawMode::Copy);
         DesenharSecante(Palette::LightRed);
         return true;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QImage>
+
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -156,6 +158,7 @@ bool Form9::DeslizarX(const DeslizeDeX& d)
 {
     MostrarMarcadores(d.mostradosAntes, true);
     PlotCanvas& t = *Picture1;
+    const QImage antes = t.ScreenImage();
     const bool completo = Percorrer(d.inicio, d.fim, d.passo, [&](double x) {
         const double y = ExemploUm(x);
         PosicionarMarcadores(d.moveis, x, y);
@@ -167,6 +170,7 @@ bool Form9::DeslizarX(const DeslizeDeX& d)
     });
     if (!completo)
         return false;
+    RedesenharLinhasCruzadas(antes);
     MostrarMarcadores(d.escondidosDepois, false);
     PosicionarMarcadores(d.moveis, d.inicio, ExemploUm(d.inicio));
     return true;
@@ -202,6 +206,7 @@ bool Form9::SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPo
     t.SetDrawMode(DrawMode::Copy);
     t.SetLineStyle(LineStyle::Solid);
     DesenharSecante(Palette::White);
+    const QImage antes = t.ScreenImage();
     const bool completo = Percorrer(inicio, a, passo, [&](double x) {
         const double y = ExemploUm(x);
         CalcularFimSecante(x, y, 5);
@@ -221,8 +226,11 @@ bool Form9::SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPo
     });
     if (!completo)
         return false;
-    // Once more in invert: the last secant stays on the canvas.
+    RedesenharLinhasCruzadas(antes);
+    // Once more in invert: the last secant stays on the canvas, black on white; the lines it
+    // crosses are drawn again over it.
     DesenharSecante(t.Ink());
+    RedesenharLinhasCruzadas(antes, true);
     return true;
 }
 

@@ -236,7 +236,16 @@ void Form12::Load()
     PontoValido = true;
 }
 
-void Form12::Activate() { DesenharEixos(); }
+// Coming back to the workbench from another window, or restoring it from minimised, shows the
+// plot area as the student left it: the graph, the derivative marks and the values stay. Only a
+// plot area without axes yet (the first activation), or one whose size changed since its axes
+// were drawn, gets fresh axes. A construction that runs meanwhile finds its step still drawn on
+// the canvas and erases it as usual; only a redraw tells it not to (DesenharEixos).
+void Form12::Activate()
+{
+    if (!JanelaInalterada(*Picture1, Eixos))
+        DesenharEixos();
+}
 
 // --- Menu ------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QWidget>
 
 #include "canvas/Colour.h"
 #include "canvas/Fonts.h"
@@ -491,6 +492,69 @@ TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
     c.DrawSegment(50, 0, 50, 99);
     EXPECT_EQ(c.PixelAt(50, 10), Palette::White);
     EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 10)), Palette::Black);
+}
+
+// Its window minimised and restored, the canvas shows what it showed; hidden and shown again,
+// it starts from what it kept.
+TEST(PlotCanvas, ARestoredWindowShowsItsCanvasAsItWas)
+{
+    QWidget janela;
+    janela.resize(120, 120);
+    auto* c = new PlotCanvas(&janela);
+    c->resize(104, 104);
+    c->SetBackground(Palette::White);
+    c->SetPixelScale();
+    janela.show();
+    QCoreApplication::processEvents();
+    c->SetPersistent(false);
+    c->DrawSegment(10, 20, 90, 20);
+
+    janela.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    janela.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->PixelAt(50, 20), Palette::Black);
+
+    janela.hide();
+    janela.show();
+    EXPECT_EQ(c->PixelAt(50, 20), Palette::White);
+}
+
+// A picture taken earlier is drawn back in copy mode whatever the draw mode, where drawing
+// goes; its pixels of the transparent colour leave what lies beneath.
+TEST(PlotCanvas, APictureTakenEarlierIsDrawnBackInCopyMode)
+{
+    Tela t;
+    PlotCanvas& c = t.canvas;
+    c.DrawSegment(10, 10, 90, 10, Palette::LightRed);
+    const QImage antes = c.ScreenImage();
+    // The segment turned magenta and a white place turned black, as a moving line leaves them.
+    c.SetDrawMode(DrawMode::Invert);
+    c.DrawSegment(50, 0, 50, 99);
+    c.DrawSegment(10, 30, 90, 30);
+    ASSERT_NE(c.PixelAt(50, 10), Palette::LightRed);
+
+    c.DrawPicture(antes, Palette::White);
+    EXPECT_EQ(c.PixelAt(50, 10), Palette::LightRed);
+    EXPECT_EQ(c.PixelAt(70, 10), Palette::LightRed);
+    EXPECT_EQ(c.PixelAt(70, 30), Palette::Black) << "white in the picture leaves the pixel";
+    EXPECT_EQ(c.Mode(), DrawMode::Invert);
+
+    c.DrawPicture(antes);
+    EXPECT_EQ(c.ScreenImage(), antes);
+    EXPECT_EQ(c.KeptImage(), antes);
+
+    // With persistent drawing off, on the screen only.
+    c.SetPersistent(false);
+    c.SetDrawMode(DrawMode::Copy);
+    c.DrawSegment(10, 60, 90, 60);
+    const QImage comLinha = c.ScreenImage();
+    c.SetPersistent(true);
+    c.Clear();
+    c.SetPersistent(false);
+    c.DrawPicture(comLinha);
+    EXPECT_EQ(c.PixelAt(50, 60), Palette::Black);
+    EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 60)), Palette::White);
 }
 
 TEST(PlotCanvas, BackgroundAndClearingEraseBothImages)

@@ -234,6 +234,22 @@ TEST_P(RacioTest, AnotherScreensRatioMakesTheImagesAnewKeepingTheDrawing)
     EXPECT_EQ(image.pixel(t.canvas.PixelOf(32.5, 40.5)), kWhite);
 }
 
+// A picture of the canvas taken at ratio 1 and drawn back after a move to another ratio lands
+// where the images put the drawing: the same scaling, so it covers the drawing exactly.
+TEST_P(RacioTest, APictureTakenAtAnotherRatioIsDrawnBackScaledAsTheImages)
+{
+    const double r = GetParam();
+    Tela t(1);
+    t.canvas.DrawPoint(30, 40, Palette::LightBlue);
+    const QImage antes = t.canvas.ScreenImage();
+    t.canvas.ForcePixelRatio(r);
+    const QImage movida = t.canvas.ScreenImage();
+    t.canvas.Clear();
+    t.canvas.DrawPicture(antes);
+    EXPECT_EQ(t.canvas.ScreenImage(), movida);
+    EXPECT_EQ(t.canvas.KeptImage(), movida);
+}
+
 TEST_P(RacioTest, PicturesAreBlocksOfThePenWidthWithoutSmoothing)
 {
     const double r = GetParam();

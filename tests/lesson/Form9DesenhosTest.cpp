@@ -193,6 +193,81 @@ TEST_F(Form9Desenhos, PageEightWipesTheSecantOfPageSix)
     }
 }
 
+// --- The sweeps of pages 7, 8, 12 and 13 over the picture of page 5 -------------------------
+
+struct CasoDeslize {
+    const char* Text;
+    int pagina;
+    // The secant the page wipes before its sweep, from A through X at this abscissa (0: none).
+    double secanteApagada;
+};
+
+void PrintTo(const CasoDeslize& c, std::ostream* os) { *os << c.Text; }
+
+class VarrimentoSobreAFigura : public Form9Desenhos, public ::testing::WithParamInterface<CasoDeslize> {
+protected:
+    // Whether the centre of the image pixel lies within 1.5 pixels of the segment.
+    static bool NoSegmento(const Form9& w, int col, int r, double x1, double y1, double x2, double y2)
+    {
+        const QPointF a = w.Picture1->ToPixel(x1, y1), b = w.Picture1->ToPixel(x2, y2);
+        const QPointF p(col + 0.5, r + 0.5);
+        const QPointF ab = b - a;
+        const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+        const QPointF perto = a + t * ab;
+        return std::hypot(p.x() - perto.x(), p.y() - perto.y()) <= 1.5;
+    }
+};
+
+// The moving lines leave no trace: the frame stays black, the graph and the light blue lines
+// light blue, the red leg red; nothing turns magenta or yellow. What changes is only what the
+// page itself draws around its sweep: the wiped secant of the page before and the last secant,
+// black where it lies on white.
+TEST_P(VarrimentoSobreAFigura, LeavesTheLinesItCrossedInTheirOwnColours)
+{
+    const CasoDeslize& c = GetParam();
+    Form9& w = Licao();
+    IrPara(w, c.pagina - 1);
+    const QImage antes = w.Picture1->ScreenImage();
+    Click(w.Seguinte);
+    ASSERT_EQ(w.PaginaActiva, c.pagina);
+    const QImage depois = w.Picture1->ScreenImage();
+    EXPECT_EQ(depois, w.Picture1->KeptImage());
+
+    const double ax = 4, ay = Form9::ExemploUm(4);
+    double fimX = ax, fimY = ay;
+    if (c.secanteApagada != 0) {
+        const double dx = c.secanteApagada - ax, dy = Form9::ExemploUm(c.secanteApagada) - ay;
+        fimX = ax + 5 * dx / std::hypot(dx, dy);
+        fimY = ay + 5 * dy / std::hypot(dx, dy);
+    }
+    int vestigios = 0;
+    QString primeiro;
+    int mudados = 0;
+    for (int r = 0; r < depois.height(); ++r)
+        for (int col = 0; col < depois.width(); ++col) {
+            const QRgb era = antes.pixel(col, r);
+            const QRgb e = depois.pixel(col, r);
+            if (e == era)
+                continue;
+            ++mudados;
+            const bool ultimaSecante = c.secanteApagada != 0 && e == ToRgb32(Palette::Black) && era == Branco;
+            const bool apagada = c.secanteApagada != 0 && (e == Branco || e == ToRgb32(Palette::Black))
+                && NoSegmento(w, col, r, ax, ay, fimX, fimY);
+            if (!ultimaSecante && !apagada && vestigios++ == 0)
+                primeiro = QStringLiteral("(%1, %2) %3 -> %4").arg(col).arg(r).arg(era, 0, 16).arg(e, 0, 16);
+        }
+    EXPECT_EQ(vestigios, 0) << primeiro.toStdString();
+    // Pages 8 and 13 do draw: the last secant.
+    EXPECT_EQ(mudados > 100, c.secanteApagada != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, VarrimentoSobreAFigura,
+                         ::testing::Values(CasoDeslize{"7 X slides from the right", 7, 0},
+                                           CasoDeslize{"8 the secant from the right", 8, 7},
+                                           CasoDeslize{"12 X slides from the left", 12, 0},
+                                           CasoDeslize{"13 the secant from the left", 13, 1.5}),
+                         NamedBy<CasoDeslize>([](const CasoDeslize& c) { return std::string(c.Text); }));
+
 // --- Pages 18, 28 and 30 ------------------------------------------------------------------
 
 TEST_F(Form9Desenhos, PageEighteenJumpsWithTheRightBranchFromThree)
@@ -292,21 +367,18 @@ TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
     sentido(w.FimSecanteX, w.FimSecanteY, c.esquerdaX, c.esquerdaY);
     EXPECT_EQ(w.Picture1->Mode(), DrawMode::Copy);
 
-    // Every pixel is the static picture's, or a red secant's (magenta where the left-hand sweep
-    // crossed the right-hand red secant), or a coloured pixel a secant crossed, which keeps the
-    // pen's light blue on it.
+    // Every pixel is the static picture's or a red secant's: the frame, the dotted vertical
+    // and the red secant of the right-hand side keep their colours where the secants crossed
+    // them.
     const QImage depois = w.Picture1->ScreenImage();
     int vermelhos = 0;
     int estranhos = 0;
     for (int r = 0; r < depois.height(); ++r)
         for (int col = 0; col < depois.width(); ++col) {
-            const QRgb antes = estatica.pixel(col, r);
             const QRgb agora = depois.pixel(col, r);
             if (agora == Vermelho)
                 ++vermelhos;
-            const bool permitido = agora == antes || agora == Vermelho || agora == (Vermelho | Azul)
-                || (antes != Branco && agora == (antes | Azul));
-            if (!permitido)
+            if (agora != estatica.pixel(col, r) && agora != Vermelho)
                 ++estranhos;
         }
     EXPECT_EQ(estranhos, 0);

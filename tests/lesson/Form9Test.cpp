@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoControlo{"Parar",
                      [](Form9& w) { return w.Parar; },
                      QStringLiteral("Parar"),
-                     QStringLiteral("Suspende a geração do gráfico"),
+                     QStringLiteral("Suspende a geração do gráfico (tecla P ou barra de espaços)"),
                      {2280, 360, 615, 615}},
         CasoControlo{"Continuar",
                      [](Form9& w) { return w.Continuar; },
                      QStringLiteral("Continuar"),
-                     QStringLiteral("Continua a geração do gráfico"),
+                     QStringLiteral("Continua a geração do gráfico (tecla P ou barra de espaços)"),
                      {2220, 360, 615, 615}},
         CasoControlo{"HScroll1", [](Form9& w) { return w.HScroll1; }, {}, {}, {3240, 720, 2175, 315}},
         CasoControlo{
@@ -425,7 +425,7 @@ TEST_F(Form9Licao, PararFreezesTheSweepUntilContinuar)
     EXPECT_TRUE(w.Continuar->isHidden());
 }
 
-TEST_F(Form9Licao, TheSpaceBarPausesAndResumesTheArrowsTurnThePages)
+TEST_F(Form9Licao, TheArrowsTurnThePagesFromTheWindowAndFromAButton)
 {
     Form9& w = Licao();
     QTest::keyClick(&w, Qt::Key_Right);
@@ -438,10 +438,78 @@ TEST_F(Form9Licao, TheSpaceBarPausesAndResumesTheArrowsTurnThePages)
     EXPECT_EQ(w.PaginaActiva, 2);
     QTest::keyClick(w.Seguinte, Qt::Key_Left);
     EXPECT_EQ(w.PaginaActiva, 1);
-    Avancar(w, 6);
+}
 
+// A key as the student presses it: to the widget with the focus (the window when none has it),
+// from which the window sees what the widget leaves.
+void Premir(Form9& w, QWidget* foco, Qt::Key tecla)
+{
+    if (foco)
+        foco->setFocus();
+    else if (QWidget* antes = w.focusWidget())
+        antes->clearFocus();
+    QTest::keyClick(foco ? foco : static_cast<QWidget*>(&w), tecla);
+}
+
+struct CasoTeclaNaNavegacao {
+    const char* Text;
+    std::function<QWidget*(Form9&)> foco;
+    Qt::Key tecla;
+    int pagina; // from page 3
+};
+
+void PrintTo(const CasoTeclaNaNavegacao& c, std::ostream* os) { *os << c.Text; }
+
+class TeclaNaNavegacao : public Form9Licao, public ::testing::WithParamInterface<CasoTeclaNaNavegacao> { };
+
+// Between sweeps the space bar presses the focused button and pauses nothing; P has nothing
+// to pause.
+TEST_P(TeclaNaNavegacao, TurnsThePageOfTheFocusedButtonOrNone)
+{
+    const CasoTeclaNaNavegacao& c = GetParam();
+    Form9& w = Licao();
+    Avancar(w, 3);
+    Premir(w, c.foco(w), c.tecla);
+    EXPECT_EQ(w.PaginaActiva, c.pagina);
+    EXPECT_TRUE(Navegacao(w));
+    EXPECT_FALSE(w.Parar->isHidden());
+    EXPECT_TRUE(w.Continuar->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, TeclaNaNavegacao,
+    ::testing::Values(CasoTeclaNaNavegacao{"Space on Seguinte", [](Form9& w) { return w.Seguinte; }, Qt::Key_Space, 4},
+                      CasoTeclaNaNavegacao{"Space on Anterior", [](Form9& w) { return w.Anterior; }, Qt::Key_Space, 2},
+                      CasoTeclaNaNavegacao{"Right on Anterior", [](Form9& w) { return w.Anterior; }, Qt::Key_Right, 4},
+                      CasoTeclaNaNavegacao{"Left on Seguinte", [](Form9& w) { return w.Seguinte; }, Qt::Key_Left, 2},
+                      CasoTeclaNaNavegacao{"Space on the speed bar", [](Form9& w) { return w.HScroll1; }, Qt::Key_Space,
+                                           3},
+                      CasoTeclaNaNavegacao{"Space on nothing", [](Form9&) { return nullptr; }, Qt::Key_Space, 3},
+                      CasoTeclaNaNavegacao{"P on Seguinte", [](Form9& w) { return w.Seguinte; }, Qt::Key_P, 3},
+                      CasoTeclaNaNavegacao{"P on nothing", [](Form9&) { return nullptr; }, Qt::Key_P, 3}),
+    NamedBy<CasoTeclaNaNavegacao>([](const CasoTeclaNaNavegacao& c) { return std::string(c.Text); }));
+
+struct CasoTeclaNoVarrimento {
+    const char* Text;
+    Qt::Key tecla;
+    // Where the focus is for the key that pauses, and for the one that resumes.
+    std::function<QWidget*(Form9&)> focoParaParar;
+    std::function<QWidget*(Form9&)> focoParaContinuar;
+};
+
+void PrintTo(const CasoTeclaNoVarrimento& c, std::ostream* os) { *os << c.Text; }
+
+class TeclaNoVarrimento : public Form9Licao, public ::testing::WithParamInterface<CasoTeclaNoVarrimento> { };
+
+// During a sweep P and the space bar pause and resume, whether the focus is on the pause or
+// resume button (which the space bar then presses), on the speed bar or on nothing.
+TEST_P(TeclaNoVarrimento, PausesAndResumesTheSweep)
+{
+    const CasoTeclaNoVarrimento& c = GetParam();
+    Form9& w = Licao();
+    Avancar(w, 6);
     int passos = 0;
-    bool pausaVista = false;
+    bool pausaVista = false, retomaVista = false;
     QTimer relogio;
     relogio.setInterval(0);
     QObject::connect(&relogio, &QTimer::timeout, [&] {
@@ -449,20 +517,39 @@ TEST_F(Form9Licao, TheSpaceBarPausesAndResumesTheArrowsTurnThePages)
             return;
         relogio.stop();
         QTimer::singleShot(60, [&] {
-            pausaVista = !w.Continuar->isHidden() && w.Parar->isHidden();
+            pausaVista = !w.Continuar->isHidden() && w.Continuar->isEnabled() && w.Parar->isHidden() && !w.Retomar;
             // Inside the pause the arrows find the navigation disabled.
             QTest::keyClick(&w, Qt::Key_Right);
-            QTest::keyClick(&w, Qt::Key_Space);
+            Premir(w, c.focoParaContinuar(w), c.tecla);
+            retomaVista = w.Retomar && w.Continuar->isHidden() && !w.Parar->isHidden();
         });
-        QTest::keyClick(&w, Qt::Key_Space);
+        Premir(w, c.focoParaParar(w), c.tecla);
     });
     relogio.start();
-    QTest::keyClick(&w, Qt::Key_Right);
+    Click(w.Seguinte);
+    relogio.stop();
     EXPECT_TRUE(pausaVista);
+    EXPECT_TRUE(retomaVista);
     EXPECT_EQ(w.PaginaActiva, 7);
     EXPECT_TRUE(Navegacao(w));
     EXPECT_FALSE(w.Parar->isHidden());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, TeclaNoVarrimento,
+    ::testing::Values(CasoTeclaNoVarrimento{"Space on Parar then on Continuar", Qt::Key_Space,
+                                            [](Form9& w) { return w.Parar; }, [](Form9& w) { return w.Continuar; }},
+                      CasoTeclaNoVarrimento{"Space on the speed bar", Qt::Key_Space,
+                                            [](Form9& w) { return w.HScroll1; }, [](Form9& w) { return w.HScroll1; }},
+                      CasoTeclaNoVarrimento{"Space on nothing", Qt::Key_Space, [](Form9&) { return nullptr; },
+                                            [](Form9&) { return nullptr; }},
+                      CasoTeclaNoVarrimento{"P on Parar then on Continuar", Qt::Key_P, [](Form9& w) { return w.Parar; },
+                                            [](Form9& w) { return w.Continuar; }},
+                      CasoTeclaNoVarrimento{"P on the speed bar", Qt::Key_P, [](Form9& w) { return w.HScroll1; },
+                                            [](Form9& w) { return w.HScroll1; }},
+                      CasoTeclaNoVarrimento{"P on nothing", Qt::Key_P, [](Form9&) { return nullptr; },
+                                            [](Form9&) { return nullptr; }}),
+    NamedBy<CasoTeclaNoVarrimento>([](const CasoTeclaNoVarrimento& c) { return std::string(c.Text); }));
 
 // --- Leaving in the middle ---------------------------------------------------------------------------
 

@@ -2,10 +2,15 @@
 // all points, their refusals, the pause and the safety of closing during an animation.
 #include "BancadaFixture.h"
 
+#include <cmath>
+#include <functional>
+
 #include <QPointer>
 
 #include "canvas/CanvasImage.h"
 #include "lesson/Form9.h"
+#include "relation/Form13.h"
+#include "shell/Form5.h"
 #include "shell/Form6.h"
 #include "shell/kit/Module1.h"
 
@@ -476,11 +481,6 @@ TEST_F(Construcao, RedrawingThePlotAreaHidesTheMarkersAndTheValues)
              j.CorFundo->click();
          }},
         {"Radianos", [](Form12& j) { j.EixosRad->click(); }},
-        {"Regresso à janela",
-         [](Form12&) {
-             Forms::Show<Form6>();
-             Forms::Show<Form12>();
-         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -501,26 +501,146 @@ TEST_F(Construcao, RedrawingThePlotAreaHidesTheMarkersAndTheValues)
     }
 }
 
-// Returning to the workbench from another window while an animation runs redraws the plot
-// area; the segment drawn before that is not "erased" onto the fresh axes.
-TEST_F(Construcao, ReturningToTheWindowDuringAnAnimationLeavesNoSegment)
+// What the student sees of the workbench's work: the plot area on the screen and kept, the
+// values and the marker on the point.
+struct Trabalho {
+    QImage ecra, guardada;
+    QString esquerda, direita, emTodos;
+    bool marcador = false;
+
+    explicit Trabalho(const Form12& j)
+        : ecra(j.Picture1->ScreenImage()),
+          guardada(j.Picture1->KeptImage()),
+          esquerda(j.Label2->Caption()),
+          direita(j.Label3->Caption()),
+          emTodos(j.Label6->Caption()),
+          marcador(j.Image1[0]->isVisibleTo(j.Picture1))
+    {
+    }
+};
+
+// Ways of leaving the workbench for a while and coming back to it.
+void IrAOutraJanelaEVoltar(Form12& j)
+{
+    Forms::Show<Form6>();
+    Forms::Show<Form12>();
+    EXPECT_EQ(Forms::ActiveWindow(), &j);
+}
+
+void MinimizarERepor(Form12& j)
+{
+    j.setWindowState(j.windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    ASSERT_TRUE(j.windowState() & Qt::WindowMinimized);
+    Forms::Show<Form12>();
+    QApplication::processEvents();
+    EXPECT_FALSE(j.windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(Forms::ActiveWindow(), &j);
+}
+
+// Coming back to the workbench shows the plot area as the student left it: the graph, the
+// half-tangents and projections (drawn on the screen only), the values and the marker stay.
+TEST_F(Construcao, ComingBackToTheWorkbenchKeepsTheWork)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Form12&)> sairEVoltar;
+        bool comRelacao = false; // the relation window open before the constructions
+        bool entregaARelacao = false; // Relacionar, which empties the one-sided values itself
+    };
+    const Caso casos[] = {{"a reference window", IrAOutraJanelaEVoltar},
+                          {"the examples window",
+                           [](Form12& j) {
+                               j.Exemplos->click();
+                               ASSERT_TRUE(Forms::Get<Form5>().isVisible());
+                               Forms::Show<Form12>();
+                           }},
+                          {"the relation window open",
+                           [](Form12&) {
+                               Forms::Show<Form13>();
+                               Forms::Show<Form12>();
+                           },
+                           true},
+                          {"Relacionar",
+                           [](Form12& j) {
+                               j.Relacionar->click();
+                               ASSERT_TRUE(Forms::Get<Form13>().isVisible());
+                               Forms::Show<Form12>();
+                           },
+                           false, true},
+                          {"minimised and restored", MinimizarERepor},
+                          {"twice", [](Form12& j) {
+                               IrAOutraJanelaEVoltar(j);
+                               MinimizarERepor(j);
+                           }}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Forms::ResetForTests();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
+        if (caso.comRelacao) {
+            f->Relacionar->click();
+            Forms::Show<Form12>();
+        }
+        Preparar("x*(1-cos(x))/2", "2");
+        Construir(Lado::Esquerda);
+        Construir(Lado::Direita);
+        f->Label6->SetCaption(Numero("0.5"));
+        const Trabalho antes(*f);
+        ASSERT_EQ(antes.esquerda, Numero("1.62"));
+        ASSERT_NE(antes.ecra, antes.guardada) << "the half-tangents lie on the screen only";
+        caso.sairEVoltar(*f);
+        const Trabalho depois(*f);
+        EXPECT_TRUE(depois.ecra == antes.ecra);
+        EXPECT_TRUE(depois.guardada == antes.guardada);
+        EXPECT_EQ(depois.emTodos, antes.emTodos);
+        if (caso.entregaARelacao) {
+            EXPECT_EQ(depois.esquerda, "");
+            EXPECT_EQ(depois.direita, "");
+            EXPECT_FALSE(depois.marcador);
+        } else {
+            EXPECT_EQ(depois.esquerda, antes.esquerda);
+            EXPECT_EQ(depois.direita, antes.direita);
+            EXPECT_TRUE(depois.marcador);
+        }
+        // The clearing commands still clear.
+        f->ApagarGráfico->click();
+        EXPECT_NE(f->Picture1->ScreenImage(), antes.ecra);
+        EXPECT_EQ(f->Label6->Caption(), "");
+    }
+}
+
+// The first activation gives the plot area its axes; so does an activation after the canvas
+// changed size, whose old axes would no longer fit it.
+TEST_F(Construcao, AnActivationDrawsTheAxesWhenThereAreNoneThatFit)
+{
+    EXPECT_FALSE(f->Picture1->PixelScale());
+    EXPECT_FALSE(f->Picture1->ScreenImage().isNull());
+    const QImage eixos = f->Picture1->KeptImage();
+    f->DesenharGráfico->click();
+    ASSERT_NE(f->Picture1->KeptImage(), eixos);
+    f->Picture1->resize(f->Picture1->size() + QSize(20, 20));
+    IrAOutraJanelaEVoltar(*f);
+    EXPECT_EQ(f->Eixos.EscalaX, (24 + 4 * 0.48) / double(float(f->Picture1->InnerWidth())));
+    EXPECT_EQ(FromRgb32(f->Picture1->KeptImage().pixel(f->Picture1->PixelOf(5, 5 * (1 - std::cos(5.0)) / 2))),
+              Palette::White);
+}
+
+// Leaving the workbench and coming back while a construction runs changes nothing it draws:
+// each step is still on the canvas when the student comes back, and is erased as usual.
+TEST_F(Construcao, LeavingAndComingBackDuringAnAnimationChangesNothingItDraws)
 {
     enum class Animacao { Esquerda, Direita, Varrimento };
-    for (Animacao animacao : {Animacao::Esquerda, Animacao::Direita, Animacao::Varrimento}) {
-        SCOPED_TRACE(static_cast<int>(animacao));
+    auto correr = [&](Animacao animacao, std::function<void(Form12&)> aMeio) {
         Forms::ResetForTests();
         f = &Forms::Show<Form12>();
         f->HScroll1->SetValue(0);
         Preparar("x*(1-cos(x))/2", "2");
-        QImage eixos;
         int passos = 0;
         QTimer espiao;
         QObject::connect(&espiao, &QTimer::timeout, [&] {
-            if (++passos != 20)
-                return;
-            Forms::Show<Form6>();
-            Forms::Show<Form12>();
-            eixos = f->Picture1->KeptImage();
+            if (++passos == 20 && aMeio)
+                aMeio(*f);
         });
         espiao.start(0);
         switch (animacao) {
@@ -529,17 +649,21 @@ TEST_F(Construcao, ReturningToTheWindowDuringAnAnimationLeavesNoSegment)
         case Animacao::Varrimento: f->Calcular->click(); break;
         }
         espiao.stop();
-        ASSERT_FALSE(eixos.isNull());
-        // No dark pixel the fresh axes do not have, on the kept image or on the screen.
-        for (const QImage& imagem : {f->Picture1->KeptImage(), f->Picture1->ScreenImage()}) {
-            int escuros = 0;
-            for (int r = 0; r < imagem.height(); ++r)
-                for (int c = 0; c < imagem.width(); ++c)
-                    escuros += FromRgb32(imagem.pixel(c, r)) == Palette::Black
-                        && FromRgb32(eixos.pixel(c, r)) != Palette::Black;
-            EXPECT_EQ(escuros, 0);
-        }
+        EXPECT_GE(passos, 20);
         EXPECT_TRUE(f->Calcular->isEnabled());
+        return Trabalho(*f);
+    };
+    for (Animacao animacao : {Animacao::Esquerda, Animacao::Direita, Animacao::Varrimento}) {
+        SCOPED_TRACE(static_cast<int>(animacao));
+        const Trabalho sossegado = correr(animacao, nullptr);
+        for (const auto& aMeio :
+             {std::function<void(Form12&)>(IrAOutraJanelaEVoltar), std::function<void(Form12&)>(MinimizarERepor)}) {
+            const Trabalho interrompido = correr(animacao, aMeio);
+            EXPECT_TRUE(interrompido.ecra == sossegado.ecra);
+            EXPECT_TRUE(interrompido.guardada == sossegado.guardada);
+            EXPECT_EQ(interrompido.esquerda, sossegado.esquerda);
+            EXPECT_EQ(interrompido.direita, sossegado.direita);
+        }
     }
 }
 
