@@ -15,16 +15,15 @@
 
 namespace {
 
-// Hides and closes the window that gives way, then shows the other one.
+// Hides and closes the window that gives way, then shows the other one in its place.
 template <class Outra> QAction* Troca(QMenuBar& barra, const QString& legenda, Window* substituída)
 {
     QAction* accao = barra.addAction(legenda);
     QObject::connect(accao, &QAction::triggered, &barra, [substituída] {
-        if (substituída) {
-            substituída->hide();
-            substituída->Fechar();
-        }
-        Forms::Show<Outra>();
+        if (substituída)
+            Forms::ShowInPlaceOf<Outra>(*substituída);
+        else
+            Forms::Show<Outra>();
     });
     return accao;
 }

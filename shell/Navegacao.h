@@ -27,7 +27,7 @@ QAction* AbandonarPrograma(QMenu& ficheiro, const QString& legenda);
 
 // "Conceito de derivada" and "Varelta": show the lesson or the workbench. With `substituída`
 // the window of the bar gives way: it is hidden and closed first, so the next showing starts
-// it afresh.
+// it afresh, and the window shown instead takes its place on the screen.
 QAction* ConceitoDeDerivada(QMenuBar& barra, Window* substituída = nullptr);
 QAction* Varelta(QMenuBar& barra, Window* substituída = nullptr);
 

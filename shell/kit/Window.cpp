@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -42,6 +44,9 @@ struct Registry {
     std::map<std::type_index, QPointer<Window>> windows;
     QPointer<Window> lastActive;
     QPointer<Window> requested;
+    // The outer frame of a window that gave way to another, and its frame's margins, while the
+    // other one is shown (Forms::ShowInPlaceOf).
+    std::optional<std::pair<QRect, QMargins>> inPlaceOf;
     QElapsedTimer sinceRequest;
     bool ending = false;
     bool watching = false;
@@ -189,14 +194,15 @@ QPoint LugarDaJanela(const QRect& area, QSize tamanho, const QRect& abridora, co
         return Within(centred, area).topLeft();
     const int w = tamanho.width(), h = tamanho.height();
     // The lefts and tops worth trying: against the edges of the area, of the opener and of
-    // every place to leave uncovered, on either side, and the cascade and the centre.
+    // every place to leave uncovered, on either side, and the cascade and the centre. The
+    // covered area changes linearly between two such edges, so its least lies on one of them.
     QList<int> lefts{
         area.left(),   area.right() + 1 - w, abridora.left() - w, abridora.right() + 1, abridora.left() + CascadePixels,
         centred.left()};
     QList<int> tops{area.top(), area.bottom() + 1 - h, abridora.top(), abridora.top() + CascadePixels, centred.top()};
     for (const QRect& r : descobertas) {
-        lefts << r.left() - w << r.right() + 1 << r.left();
-        tops << r.top() - h << r.bottom() + 1;
+        lefts << r.left() - w << r.right() + 1 << r.left() << r.right() + 1 - w;
+        tops << r.top() - h << r.bottom() + 1 << r.top() << r.bottom() + 1 - h;
     }
     const QPoint cascade = abridora.topLeft() + QPoint(CascadePixels, CascadePixels);
     struct Score {
@@ -307,13 +313,22 @@ void Window::PlaceOnFirstShowing()
     Window* opener = Forms::ActiveWindow();
     if (opener == this || (opener && !opener->isVisible()))
         opener = nullptr;
+    const auto& inPlaceOf = TheRegistry().inPlaceOf;
     QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!opener && inPlaceOf)
+        if (QScreen* there = QGuiApplication::screenAt(inPlaceOf->first.center()))
+            screen = there;
     if (!screen)
         return;
     // Placed before it appears, later where the student puts it. The frame is not known yet:
     // the opener's stands for it, the same window manager draws both.
-    const QMargins frame = opener ? FrameMargins(*opener) : QMargins();
+    const QMargins frame = opener ? FrameMargins(*opener) : inPlaceOf ? inPlaceOf->second : QMargins();
     const QSize outer = size().grownBy(frame);
+    if (!opener && inPlaceOf) {
+        // The window it replaces was placed clear of what lies beneath; it takes that place.
+        move(Within(QRect(inPlaceOf->first.topLeft(), outer), screen->availableGeometry()).topLeft());
+        return;
+    }
     const QPoint corner = LugarDaJanela(screen->availableGeometry(), outer, opener ? opener->frameGeometry() : QRect(),
                                         opener ? opener->ZonasDescobertas() : QList<QRect>());
     move(corner);
@@ -426,6 +441,18 @@ void Forms::ShowWindow(Window& window)
     registry.requested = &window;
     registry.sinceRequest.start();
     Activated(&window);
+}
+
+void Forms::GiveWay(Window* replaced)
+{
+    Registry& registry = TheRegistry();
+    registry.inPlaceOf.reset();
+    if (!replaced)
+        return;
+    if (replaced->isVisible())
+        registry.inPlaceOf = std::make_pair(replaced->frameGeometry(), FrameMargins(*replaced));
+    replaced->hide();
+    replaced->Fechar();
 }
 
 void Forms::Activated(Window* window)

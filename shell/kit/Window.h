@@ -152,6 +152,16 @@ public:
         return window;
     }
 
+    // Hides and closes `replaced`, then shows T (a window that gives way to another). A T that
+    // this showing creates takes the place on the screen that `replaced` had.
+    template <class T> static T& ShowInPlaceOf(Window& replaced)
+    {
+        GiveWay(&replaced);
+        T& window = Show<T>();
+        GiveWay(nullptr);
+        return window;
+    }
+
     // Whether an instance of T exists now (shown or hidden).
     template <class T> static bool Exists() { return Find(typeid(T)) != nullptr; }
 
@@ -177,6 +187,7 @@ private:
     static Window* Find(std::type_index type);
     static void Adopt(std::type_index type, Window* window);
     static void ShowWindow(Window& window);
+    static void GiveWay(Window* replaced);
     static void Forget(Window* window);
     static void Activated(Window* window);
     static void WatchFocus();
