@@ -100,8 +100,9 @@ protected:
 
 private:
     friend class Forms;
-    // The first showing: the Tab order, then the place on the screen. A window opened while
-    // another window of the program is active stays clear of that window's menu.
+    // The first showing: the Tab order, then the place on the screen (LugarDaJanela): a window
+    // opened while another window of the program is active keeps clear of that window's
+    // ZonasDescobertas; one shown in place of a window that gave way takes its place.
     void PlaceOnFirstShowing();
     QWidget* client = nullptr;
     QList<QPointer<QWidget>> descobertos;
