@@ -66,7 +66,7 @@ Form9::Form9()
     setWindowTitle(QStringLiteral("VARELTA"));
     SetClientSizeTwips(15345, 10605);
 
-    QMenuBar& barra = *menuBar();
+    QMenuBar& barra = BarraDeMenus();
     Ficheiro = Navegacao::Ficheiro(barra);
     FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
     AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o Programa"));
@@ -109,6 +109,8 @@ Form9::Form9()
                                   QStringLiteral("Continua a geração do gráfico (tecla P ou barra de espaços)"));
     HScroll1 = new SpeedBar(Opções, QRect(3240, 720, 2175, 315), 10, 0, 5);
     HScroll1->setAccessibleName(QStringLiteral("Velocidade"));
+    // A window opened from here leaves the navigation buttons, the pause and the speed in sight.
+    DeixarDescobertos({Opções});
     Label2 = new Label(Opções, QRect(3480, 300, 0, 0), QStringLiteral("Página activa:"), true);
     Label2->SetForeColor(Palette::LightBlue);
     Label3 = new Label(Opções, QRect(4620, 300, 675, 255), QString());

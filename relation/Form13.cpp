@@ -162,6 +162,7 @@ void Form13::Ligar()
     ligar(CorSegunda, &Form13::CorSegunda_Click);
     ligar(CorFundoSegunda, &Form13::CorFundoSegunda_Click);
     ligar(Sair, &Form13::Sair_Click);
+    FecharComEscape(*Sair);
 }
 
 // --- Life cycle --------------------------------------------------------------------------

@@ -11,7 +11,7 @@ Form2::Form2()
     SetBackColour(Client(), Palette::White);
     SetClientSizeTwips(15240, 10650);
 
-    QMenuBar& barra = *menuBar();
+    QMenuBar& barra = BarraDeMenus();
     Ficheiro = Navegacao::Ficheiro(barra);
     Sair = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
     ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra);

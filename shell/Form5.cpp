@@ -139,6 +139,7 @@ Form5::Form5()
     Fechar = new CommandButton(this, QRect(0, 0, 1095, 255), QStringLiteral("Fechar"),
                                QStringLiteral("Fechar esta janela."));
     connect(Fechar, &CommandButton::Click, this, &Form5::Fechar_Click);
+    FecharComEscape(*Fechar);
 
     DesenharExemplos();
 }

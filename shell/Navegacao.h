@@ -1,7 +1,10 @@
 #pragma once
 // The menus of the three windows that carry one (the main window, the lesson and the
 // workbench), built here once: each window asks for the items it has, in the order of its
-// bar, and keeps the actions under its own names. The commands that open another window live
+// bar, and keeps the actions under its own names. Every item has its Alt letter, the same in
+// every bar and none twice in one bar or one submenu: Ficheiro (F: Fechar esta página F,
+// Abandonar A), Conceito de derivada C, Varelta V, Instruções I, Comentários M, Sintaxe S,
+// Funções definidas D. The commands that open another window live
 // here too, so that no window needs to know another window's class to open it.
 #include <QString>
 
@@ -19,12 +22,12 @@ QMenu* Ficheiro(QMenuBar& barra);
 QAction* FecharEstaPágina(QMenu& ficheiro, Window& janela);
 
 // Ends the program; the caption differs from window to window ("Abandonar o programa",
-// "Abandonar o Programa").
+// "Abandonar o Programa"); its first letter is its Alt letter.
 QAction* AbandonarPrograma(QMenu& ficheiro, const QString& legenda);
 
 // "Conceito de derivada" and "Varelta": show the lesson or the workbench. With `substituída`
 // the window of the bar gives way: it is hidden and closed first, so the next showing starts
-// it afresh.
+// it afresh, and the window shown instead takes its place on the screen.
 QAction* ConceitoDeDerivada(QMenuBar& barra, Window* substituída = nullptr);
 QAction* Varelta(QMenuBar& barra, Window* substituída = nullptr);
 

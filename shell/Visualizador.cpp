@@ -75,8 +75,7 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
     tecla(QKeySequence(Qt::Key_PageUp), SetaE);
     tecla(QKeySequence(Qt::Key_Right), SetaD);
     tecla(QKeySequence(Qt::Key_PageDown), SetaD);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &Visualizador::Command1_Click);
+    FecharComEscape(*Command1);
 }
 
 void Visualizador::Load()
@@ -99,6 +98,7 @@ void Visualizador::Load()
 
 void Visualizador::SetaD_Click()
 {
+    const FocoNasSetas foco(*this);
     if (PaginaActual != desenho.paginas) {
         Image1[PaginaActual]->hide();
         Image1[PaginaActual + 1]->show();
@@ -112,6 +112,7 @@ void Visualizador::SetaD_Click()
 
 void Visualizador::SetaE_Click()
 {
+    const FocoNasSetas foco(*this);
     if (PaginaActual != 1) {
         Image1[PaginaActual]->hide();
         Image1[PaginaActual - 1]->show();
@@ -123,6 +124,21 @@ void Visualizador::SetaE_Click()
         SetaD->setEnabled(true);
     }
     MostrarNumero();
+}
+
+// An arrow that had the focus and is disabled by the turn hands the focus to the other arrow,
+// never to Fechar: a key held on an arrow turns pages and does not close the window.
+Visualizador::FocoNasSetas::FocoNasSetas(Visualizador& v)
+    : janela(v), tinhaE(v.SetaE->hasFocus()), tinhaD(v.SetaD->hasFocus())
+{
+}
+
+Visualizador::FocoNasSetas::~FocoNasSetas()
+{
+    if (tinhaD && !janela.SetaD->isEnabled() && janela.SetaE->isEnabled())
+        janela.SetaE->setFocus(Qt::OtherFocusReason);
+    else if (tinhaE && !janela.SetaE->isEnabled() && janela.SetaD->isEnabled())
+        janela.SetaD->setFocus(Qt::OtherFocusReason);
 }
 
 void Visualizador::Command1_Click() { Fechar(); }

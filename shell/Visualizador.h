@@ -5,7 +5,8 @@
 // DesenhoDoVisualizador a window.
 //
 // Keyboard: Left and Page Up do what SetaE does, Right and Page Down what SetaD does (only
-// while that arrow is enabled); Escape does what Fechar does.
+// while that arrow is enabled); Escape does what Fechar does. An arrow disabled while it has the
+// focus gives the focus to the other arrow.
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +73,18 @@ protected:
     void PedidoDeFecho() override { Command1_Click(); }
 
 private:
+    // Kept over a page turn: moves the focus off an arrow the turn disabled.
+    class FocoNasSetas {
+    public:
+        explicit FocoNasSetas(Visualizador& v);
+        ~FocoNasSetas();
+        FocoNasSetas(const FocoNasSetas&) = delete;
+        FocoNasSetas& operator=(const FocoNasSetas&) = delete;
+
+    private:
+        Visualizador& janela;
+        bool tinhaE, tinhaD;
+    };
     void MostrarNumero();
     const DesenhoDoVisualizador& desenho;
 };

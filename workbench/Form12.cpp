@@ -86,7 +86,7 @@ Form12::~Form12() = default;
 
 void Form12::CriarMenu()
 {
-    QMenuBar& barra = *menuBar();
+    QMenuBar& barra = BarraDeMenus();
     Ficheiro = Navegacao::Ficheiro(barra);
     FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
     AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
@@ -187,6 +187,8 @@ void Form12::CriarControlos()
     // Each pause pair shows its pause face while nothing is suspended.
     Continuar->hide();
     Continuar1->hide();
+    // A window opened from here leaves the pause buttons and the speed bar in sight.
+    DeixarDescobertos({Parar, Continuar, Parar1, Continuar1, Velocidade});
 }
 
 void Form12::Ligar()

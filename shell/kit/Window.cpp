@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -37,6 +44,9 @@ struct Registry {
     std::map<std::type_index, QPointer<Window>> windows;
     QPointer<Window> lastActive;
     QPointer<Window> requested;
+    // The outer frame of a window that gave way to another, and its frame's margins, while the
+    // other one is shown (Forms::ShowInPlaceOf).
+    std::optional<std::pair<QRect, QMargins>> inPlaceOf;
     QElapsedTimer sinceRequest;
     bool ending = false;
     bool watching = false;
@@ -132,7 +142,95 @@ qint64 OverlapArea(const QRect& a, const QRect& b)
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
+// How far a window opened from another lies from the opener's top-left corner when it cascades.
+constexpr int CascadePixels = 32;
+
+// The program's menu bar. Qt marks the item the keyboard selects as selected but not pressed,
+// and some styles draw only a pressed item: while the bar has the keyboard's focus (Alt, F10)
+// its selected item is drawn pressed, as an open menu's item is.
+class MenuBar : public QMenuBar {
+public:
+    explicit MenuBar(QWidget* window) : QMenuBar(window)
+    {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+        connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(); });
+    }
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenuBar::initStyleOption(option, action);
+        if ((option->state & QStyle::State_Selected) && hasFocus())
+            option->state |= QStyle::State_Sunken;
+    }
+
+private:
+    void OpenFirstMenu()
+    {
+        for (QAction* action : actions()) {
+            if (!action->isVisible() || !action->isEnabled())
+                continue;
+            setActiveAction(action);
+            if (QMenu* menu = action->menu()) {
+                for (QAction* item : menu->actions()) {
+                    if (item->isEnabled() && !item->isSeparator()) {
+                        menu->setActiveAction(item);
+                        break;
+                    }
+                }
+            }
+            return;
+        }
+    }
+};
+
 } // namespace
+
+QPoint LugarDaJanela(const QRect& area, QSize tamanho, const QRect& abridora, const QList<QRect>& descobertas)
+{
+    QRect centred(QPoint(), tamanho);
+    centred.moveCenter(area.center());
+    if (abridora.isEmpty())
+        return Within(centred, area).topLeft();
+    const int w = tamanho.width(), h = tamanho.height();
+    // The lefts and tops worth trying: against the edges of the area, of the opener and of
+    // every place to leave uncovered, on either side, and the cascade and the centre. The
+    // covered area changes linearly between two such edges, so its least lies on one of them.
+    QList<int> lefts{
+        area.left(),   area.right() + 1 - w, abridora.left() - w, abridora.right() + 1, abridora.left() + CascadePixels,
+        centred.left()};
+    QList<int> tops{area.top(), area.bottom() + 1 - h, abridora.top(), abridora.top() + CascadePixels, centred.top()};
+    for (const QRect& r : descobertas) {
+        lefts << r.left() - w << r.right() + 1 << r.left() << r.right() + 1 - w;
+        tops << r.top() - h << r.bottom() + 1 << r.top() << r.bottom() + 1 - h;
+    }
+    const QPoint cascade = abridora.topLeft() + QPoint(CascadePixels, CascadePixels);
+    struct Score {
+        qint64 covered, opener;
+        int distance;
+        bool operator<(const Score& o) const
+        {
+            return std::tie(covered, opener, distance) < std::tie(o.covered, o.opener, o.distance);
+        }
+    };
+    QRect best;
+    Score bestScore{};
+    bool first = true;
+    for (int left : lefts) {
+        for (int top : tops) {
+            const QRect candidate = Within(QRect(QPoint(left, top), tamanho), area);
+            Score score{0, OverlapArea(candidate, abridora), (candidate.topLeft() - cascade).manhattanLength()};
+            for (const QRect& r : descobertas)
+                score.covered += OverlapArea(candidate, r);
+            if (first || score < bestScore) {
+                best = candidate;
+                bestScore = score;
+                first = false;
+            }
+        }
+    }
+    return best.topLeft();
+}
 
 QList<QWidget*> TabStopsByLayout(QWidget* container)
 {
@@ -215,36 +313,64 @@ void Window::PlaceOnFirstShowing()
     Window* opener = Forms::ActiveWindow();
     if (opener == this || (opener && !opener->isVisible()))
         opener = nullptr;
+    const auto& inPlaceOf = TheRegistry().inPlaceOf;
     QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!opener && inPlaceOf)
+        if (QScreen* there = QGuiApplication::screenAt(inPlaceOf->first.center()))
+            screen = there;
     if (!screen)
         return;
     // Placed before it appears, later where the student puts it. The frame is not known yet:
     // the opener's stands for it, the same window manager draws both.
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = opener ? FrameMargins(*opener) : QMargins();
+    const QMargins frame = opener ? FrameMargins(*opener) : inPlaceOf ? inPlaceOf->second : QMargins();
     const QSize outer = size().grownBy(frame);
-    QRect centred(QPoint(), outer);
-    centred.moveCenter(available.center());
-    QRect chosen = Within(centred, available);
-    if (opener) {
-        // Clear of the opener's menu: below its menu bar, else beside its commands, else
-        // where the least of them is covered; centred on the screen when nothing is.
-        const QRect menu = MenuCommandsOnScreen(*opener);
-        const QRect openerFrame = opener->frameGeometry();
-        QRect below(QPoint(openerFrame.center().x() - outer.width() / 2, menu.bottom() + 1), outer);
-        QRect beside(QPoint(menu.right() + 1, openerFrame.top()), outer);
-        QRect left(QPoint(openerFrame.left() - outer.width(), openerFrame.top()), outer);
-        qint64 least = OverlapArea(chosen, menu);
-        for (const QRect& candidate : {below, beside, left}) {
-            const QRect placedRect = Within(candidate, available);
-            const qint64 covered = OverlapArea(placedRect, menu);
-            if (covered < least) {
-                least = covered;
-                chosen = placedRect;
-            }
-        }
+    if (!opener && inPlaceOf) {
+        // The window it replaces was placed clear of what lies beneath; it takes that place.
+        move(Within(QRect(inPlaceOf->first.topLeft(), outer), screen->availableGeometry()).topLeft());
+        return;
     }
-    move(chosen.topLeft());
+    const QPoint corner = LugarDaJanela(screen->availableGeometry(), outer, opener ? opener->frameGeometry() : QRect(),
+                                        opener ? opener->ZonasDescobertas() : QList<QRect>());
+    move(corner);
+}
+
+QMenuBar& Window::BarraDeMenus()
+{
+    if (auto* bar = dynamic_cast<MenuBar*>(menuWidget()))
+        return *bar;
+    auto* bar = new MenuBar(this);
+    setMenuBar(bar);
+    return *bar;
+}
+
+QList<QRect> Window::ZonasDescobertas() const
+{
+    QList<QRect> zonas;
+    if (!isVisible())
+        return zonas;
+    const QRect menu = MenuCommandsOnScreen(*this);
+    if (!menu.isEmpty())
+        zonas << menu;
+    for (const QPointer<QWidget>& controlo : descobertos)
+        if (controlo && controlo->isVisibleTo(this))
+            zonas << QRect(controlo->mapToGlobal(QPoint(0, 0)), controlo->size());
+    return zonas;
+}
+
+void Window::DeixarDescobertos(std::initializer_list<QWidget*> controlos)
+{
+    for (QWidget* controlo : controlos)
+        descobertos << controlo;
+}
+
+void Window::FecharComEscape(QAbstractButton& comando)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QPointer<QAbstractButton> botao(&comando);
+    connect(escape, &QShortcut::activated, this, [this, botao] {
+        if (!Interrompida() && botao && botao->isVisibleTo(this) && botao->isEnabled())
+            botao->click();
+    });
 }
 
 void Window::hideEvent(QHideEvent* event)
@@ -315,6 +441,18 @@ void Forms::ShowWindow(Window& window)
     registry.requested = &window;
     registry.sinceRequest.start();
     Activated(&window);
+}
+
+void Forms::GiveWay(Window* replaced)
+{
+    Registry& registry = TheRegistry();
+    registry.inPlaceOf.reset();
+    if (!replaced)
+        return;
+    if (replaced->isVisible())
+        registry.inPlaceOf = std::make_pair(replaced->frameGeometry(), FrameMargins(*replaced));
+    replaced->hide();
+    replaced->Fechar();
 }
 
 void Forms::Activated(Window* window)

@@ -13,13 +13,18 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+
+#include <initializer_list>
 
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
+class QAbstractButton;
 class QCloseEvent;
 class QHideEvent;
+class QMenuBar;
 class QShowEvent;
 
 class Window : public QMainWindow {
@@ -38,6 +43,16 @@ public:
     // Fixes the outer size of the window as the older screens counted it (borders, title and
     // menu bar included); the client area gets what is left of it.
     void SetWindowSizeTwips(int width, int height);
+
+    // The window's menu bar, made on the first call (a window without menu never calls it). The
+    // item the keyboard selects (Alt, then the arrows) is highlighted as the pointer's is, and
+    // F10 opens the first menu with its first command selected.
+    QMenuBar& BarraDeMenus();
+
+    // The places on the screen that a window opened from this one leaves uncovered when the
+    // screen has room: the commands of the menu bar and the controls the window named with
+    // DeixarDescobertos. Empty while the window is hidden.
+    QList<QRect> ZonasDescobertas() const;
 
     // The window's caption, as set by setWindowTitle.
     QString Caption() const { return windowTitle(); }
@@ -66,6 +81,15 @@ protected:
     // the request is ignored. Never called while the program is ending.
     virtual void PedidoDeFecho() { }
 
+    // Names the controls (or the frames that hold them) that a window opened from this one must
+    // not cover, beside the menu bar: the animation and navigation controls.
+    void DeixarDescobertos(std::initializer_list<QWidget*> controlos);
+
+    // Escape does what `comando` does, the window's own close command: it clicks the button
+    // while the button is shown and enabled (a window that blocks its controls during an
+    // animation blocks Escape with them). Windows without such a button have no Escape.
+    void FecharComEscape(QAbstractButton& comando);
+
     // Sets the Tab order of the controls when the window is first shown; by default the order
     // of the layout (OrderTabsByLayout). A window whose reading order differs sets its own.
     virtual void OrdenarTabulacao();
@@ -76,13 +100,24 @@ protected:
 
 private:
     friend class Forms;
-    // The first showing: the Tab order, then the place on the screen. A window opened while
-    // another window of the program is active stays clear of that window's menu.
+    // The first showing: the Tab order, then the place on the screen (LugarDaJanela): a window
+    // opened while another window of the program is active keeps clear of that window's
+    // ZonasDescobertas; one shown in place of a window that gave way takes its place.
     void PlaceOnFirstShowing();
     QWidget* client = nullptr;
+    QList<QPointer<QWidget>> descobertos;
     bool discarded = false;
     bool placed = false;
 };
+
+// Where a window of outer size `tamanho` goes on the screen's available `area` when it is opened
+// from a window whose outer frame is `abridora` (empty: opened alone): the top-left corner of its
+// frame. It stays within the area (at its top-left corner when larger). Alone it is centred.
+// Opened from another it covers none of `descobertas` (the opener's menu commands and
+// controls) when some place allows it, and among those places it covers the least of the
+// opener, then lies nearest to a cascade below the opener's menu bar; when every place covers
+// some of them, it goes where the covered area is least.
+QPoint LugarDaJanela(const QRect& area, QSize tamanho, const QRect& abridora, const QList<QRect>& descobertas);
 
 // Sets the Tab order of a window's controls to follow its layout: rows from the top, each from
 // the left, the controls of a frame together. Every window does it when first shown; a window
@@ -118,6 +153,16 @@ public:
         return window;
     }
 
+    // Hides and closes `replaced`, then shows T (a window that gives way to another). A T that
+    // this showing creates takes the place on the screen that `replaced` had.
+    template <class T> static T& ShowInPlaceOf(Window& replaced)
+    {
+        GiveWay(&replaced);
+        T& window = Show<T>();
+        GiveWay(nullptr);
+        return window;
+    }
+
     // Whether an instance of T exists now (shown or hidden).
     template <class T> static bool Exists() { return Find(typeid(T)) != nullptr; }
 
@@ -143,6 +188,7 @@ private:
     static Window* Find(std::type_index type);
     static void Adopt(std::type_index type, Window* window);
     static void ShowWindow(Window& window);
+    static void GiveWay(Window* replaced);
     static void Forget(Window* window);
     static void Activated(Window* window);
     static void WatchFocus();

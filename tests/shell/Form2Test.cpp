@@ -22,10 +22,10 @@ QStringList MenuCaptions(Window& window)
 {
     QStringList captions;
     for (QAction* item : window.menuBar()->actions()) {
-        captions << item->text();
+        captions << Legenda(item);
         if (QMenu* submenu = item->menu())
             for (QAction* sub : submenu->actions())
-                captions << QStringLiteral("- ") + sub->text();
+                captions << QStringLiteral("- ") + Legenda(sub);
     }
     return captions;
 }

@@ -273,3 +273,26 @@ TEST_F(Visualizador1, InstrucoesPage17IsTaller)
     EXPECT_EQ(v.Image1[16]->size(), QSize(Twips(8835), Twips(9375)));
     EXPECT_EQ(v.Image1[17]->size(), CaixaDaPagina(QStringLiteral("instrucoes"), 17));
 }
+
+TEST_P(Visualizadores, SpaceOnAnArrowTurnsToTheEndAndLeavesTheFocusOnTheOtherArrow)
+{
+    Visualizador& v = GetParam().mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    const int n = v.Desenho().paginas;
+    v.SetaD->setFocus();
+    // More presses than pages: those past the end fall on the other arrow, never on Fechar.
+    for (int p = 2; p <= n; ++p)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EsperaPagina(v, n);
+    EXPECT_EQ(QApplication::focusWidget(), v.SetaE);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Settle();
+    ASSERT_TRUE(GetParam().existe()) << "the window stays open";
+    EsperaPagina(v, n - 1);
+    // Back to the first page with the keys that stand for the arrows: the focus goes over.
+    v.SetaE->setFocus();
+    for (int p = n - 1; p > 1; --p)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EsperaPagina(v, 1);
+    EXPECT_EQ(QApplication::focusWidget(), v.SetaD);
+}

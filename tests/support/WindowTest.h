@@ -56,6 +56,16 @@ inline void Click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+// A menu item's caption as the student reads it: without the "&" that marks its Alt letter.
+inline QString Legenda(const QAction* action)
+{
+    QString text = action->text();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'&')
+            text.remove(i, 1); // "&&" leaves one "&"
+    return text;
+}
+
 // A menu command, as chosen with the mouse.
 inline void Choose(QAction* action) { action->trigger(); }
 

@@ -10,6 +10,7 @@
 #include "shell/Form5.h"
 #include "shell/Form6.h"
 #include "shell/kit/Module1.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ TEST_F(Bancada, MenuCommandsInTheirOrder)
 {
     QStringList legendas;
     for (QAction* accao : f->menuBar()->actions())
-        legendas << accao->text();
+        legendas << Legenda(accao);
     EXPECT_EQ(
         legendas,
         (QStringList{"Ficheiro", "Conceito de derivada", "Instruções", "Comentários", "Sintaxe", "Funções definidas"}));
     QStringList ficheiro;
     for (QAction* accao : f->Ficheiro->actions())
-        ficheiro << accao->text();
+        ficheiro << Legenda(accao);
     EXPECT_EQ(ficheiro, (QStringList{"Fechar esta página", "Abandonar o programa"}));
 }
 
