@@ -238,7 +238,7 @@ struct Posicao {
     FormulaDaPagina formula;
 };
 
-QList<Posicao> PosicoesDasFormulas(const QString& fonte)
+QList<Posicao> PosicoesDasFormulas(const QString& fonte, QString* erro = nullptr)
 {
     QList<Posicao> achadas;
     int i = 0;
@@ -250,8 +250,14 @@ QList<Posicao> PosicoesDasFormulas(const QString& fonte)
         const int inicio = a < 0 ? b : b < 0 ? a : std::min(a, b);
         const bool display = inicio == b;
         const int fecho = fonte.indexOf(display ? QStringLiteral("\\]") : QStringLiteral("\\)"), inicio + 2);
-        if (fecho < 0)
+        if (fecho < 0) {
+            if (erro)
+                *erro = QStringLiteral("%1 sem %2: %3")
+                            .arg(display ? QStringLiteral("\\[") : QStringLiteral("\\("),
+                                 display ? QStringLiteral("\\]") : QStringLiteral("\\)"),
+                                 fonte.mid(inicio, 40).simplified());
             break;
+        }
         achadas.append({inicio,
                         fecho + 2,
                         {display ? QStringLiteral("display") : QStringLiteral("inline"),
@@ -299,6 +305,16 @@ QList<FormulaDaPagina> FormulasDaFonte(const QString& fonte)
         r.append(p.formula);
     return r;
 }
+
+FormulasLidas LerFormulas(const QString& fonte)
+{
+    FormulasLidas r;
+    for (const Posicao& p : PosicoesDasFormulas(fonte, &r.erro))
+        r.formulas.append(p.formula);
+    return r;
+}
+
+QString ErroDaFormula(const QString& tex) { return LerTex(SemEntidades(tex)).erro; }
 
 QString ChaveDaFormula(const QString& modo, const QString& tex)
 {
@@ -377,9 +393,14 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
     const QList<Posicao> posicoes = PosicoesDasFormulas(fonte);
     for (const Posicao& p : posicoes) {
         html += fonte.mid(desde, p.inicio - desde);
+        desde = p.fim;
+        if (!ErroDaFormula(p.formula.tex).isEmpty()) {
+            // A formula with a fault is shown as the TeX it is, in the text around it.
+            html += p.formula.tex;
+            continue;
+        }
         html += QStringLiteral("<img src=\"%1%2:%3\">")
                     .arg(PrefixoFormula, p.formula.modo, ChaveDaFormula(p.formula.modo, p.formula.tex));
-        desde = p.fim;
     }
     html += fonte.mid(desde);
     // Pictures are named relative to the page's folder; the document is given them by those

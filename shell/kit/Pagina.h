@@ -44,6 +44,17 @@ struct FormulaDaPagina {
 // A formula without its closer ends the scan.
 QList<FormulaDaPagina> FormulasDaFonte(const QString& fonte);
 
+// The same, and the fault of the scan: an opener without its closer ("\( sem \)"), or empty.
+struct FormulasLidas {
+    QList<FormulaDaPagina> formulas;
+    QString erro;
+};
+FormulasLidas LerFormulas(const QString& fonte);
+
+// The fault of a formula's TeX as written in a page (entities and all), in words; empty when it
+// reads well. A page shows a formula with a fault as its TeX in plain text.
+QString ErroDaFormula(const QString& tex);
+
 // The name of a formula's picture: the first 16 hexadecimal digits of the SHA-1 of
 // "<modo>\n<tex>"; the tool that makes the pictures computes the same.
 QString ChaveDaFormula(const QString& modo, const QString& tex);

@@ -68,8 +68,10 @@ const Linear Lineares[] = {
 
 TEST(Pagina, FormulasReadInUnicodeWithoutTex)
 {
-    for (const Linear& c : Lineares)
+    for (const Linear& c : Lineares) {
         EXPECT_EQ(FormulaEmTexto(QString::fromUtf8(c.tex)), QString::fromUtf8(c.texto)) << c.tex;
+        EXPECT_EQ(ErroDaFormula(QString::fromUtf8(c.tex)), QString()) << c.tex;
+    }
 }
 
 TEST(Pagina, FormulasOfASourceInOrderWithTheirModes)
@@ -243,12 +245,20 @@ TEST(Pagina, HeadingsAtTheSizesOfTheStyle)
 
 // ---- every page ---------------------------------------------------------------------------
 
-TEST(Paginas, EveryFormulaHasItsPictureMadeFromTheSameTex)
+TEST(Paginas, EveryFormulaReadsAndHasItsPictureMadeFromTheSameTex)
 {
     QStringList faltas;
     for (const PaginaExistente& pg : TodasAsPaginas()) {
         const Pagina p(pg.pasta, pg.numero, CaixaDaPagina(pg.pasta, pg.numero));
-        for (const FormulaDaPagina& f : FormulasDaFonte(p.Fonte())) {
+        const FormulasLidas lidas = LerFormulas(p.Fonte());
+        if (!lidas.erro.isEmpty())
+            faltas << QStringLiteral("%1: a formula without its end, %2").arg(pg.Nome(), lidas.erro);
+        for (const FormulaDaPagina& f : lidas.formulas) {
+            if (const QString erro = ErroDaFormula(f.tex); !erro.isEmpty()) {
+                faltas << QStringLiteral("%1: the formula %2 does not read (%3); the page shows its TeX")
+                              .arg(pg.Nome(), f.tex, erro);
+                continue;
+            }
             const FiguraDaFormula g = FormulaGuardada(ChaveDaFormula(f.modo, f.tex));
             if (!g.existe)
                 faltas << QStringLiteral("%1: no picture for %2 formula %3").arg(pg.Nome(), f.modo, f.tex);
