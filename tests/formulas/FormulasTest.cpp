@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -178,3 +181,54 @@ TEST(FormulasAleatorias, NeitherTheReadingNorTheLayoutFails)
         p->Cabe();
     }
 }
+
+// ---- where the formulas are: one rule for the program and for the tool that draws them ----
+
+namespace {
+
+struct CasoDaRegra {
+    std::string nome;
+    QJsonObject caso;
+};
+
+void PrintTo(const CasoDaRegra& c, std::ostream* os) { *os << c.nome; }
+
+// The cases tools/formulas/testar-regra.mjs checks on the tool's side.
+std::vector<CasoDaRegra> CasosDaRegra()
+{
+    QFile f(QStringLiteral(VARELTA_SOURCE_DIR "/tests/formulas/regra-das-formulas.json"));
+    std::vector<CasoDaRegra> r;
+    if (!f.open(QIODevice::ReadOnly))
+        return {{"the case file cannot be read", {}}};
+    for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array())
+        r.push_back({v.toObject().value(QStringLiteral("nome")).toString().toStdString(), v.toObject()});
+    return r;
+}
+
+class RegraDasFormulas : public ::testing::TestWithParam<CasoDaRegra> { };
+
+} // namespace
+
+TEST_P(RegraDasFormulas, TheProgramFindsWhatTheToolFinds)
+{
+    const QJsonObject& caso = GetParam().caso;
+    ASSERT_TRUE(caso.contains(QStringLiteral("fonte")));
+    const FormulasLidas lidas = LerFormulas(caso.value(QStringLiteral("fonte")).toString());
+    QStringList achadas, esperadas;
+    for (const FormulaDaPagina& f : lidas.formulas)
+        achadas << QStringLiteral("%1 [%2] %3").arg(f.modo, f.tex, ChaveDaFormula(f.modo, f.tex));
+    for (const QJsonValue& v : caso.value(QStringLiteral("formulas")).toArray()) {
+        const QJsonObject f = v.toObject();
+        esperadas << QStringLiteral("%1 [%2] %3")
+                         .arg(f.value(QStringLiteral("modo")).toString(), f.value(QStringLiteral("tex")).toString(),
+                              f.value(QStringLiteral("chave")).toString());
+    }
+    EXPECT_EQ(achadas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(!lidas.erro.isEmpty(), caso.value(QStringLiteral("erro")).toBool()) << lidas.erro.toStdString();
+    EXPECT_EQ(FormulasDaFonte(caso.value(QStringLiteral("fonte")).toString()).size(), lidas.formulas.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, RegraDasFormulas, ::testing::ValuesIn(CasosDaRegra()),
+                         [](const ::testing::TestParamInfo<CasoDaRegra>& info) {
+                             return CaseName(info.param.nome, info.index);
+                         });
