@@ -382,99 +382,173 @@ private:
             return;
         }
         const QString nome = Comando();
-        if (nome == "frac" || nome == "dfrac" || nome == "tfrac") {
-            const QString cima = Argumento(QLatin1Char('\\') + nome);
-            const QString baixo = Argumento(QLatin1Char('\\') + nome);
-            pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando, true});
-        } else if (nome == "sqrt") {
-            SaltarBrancos();
-            QString indice;
-            if (i < t.size() && t[i] == '[')
-                indice = Indice();
-            const QString dentro = Argumento(QLatin1Char('\\') + nome);
-            QString raiz = QStringLiteral("√") + Envolver(dentro);
-            if (!indice.isEmpty()) {
-                const QString pequeno = Superior(indice);
-                raiz = pequeno.isEmpty() ? QStringLiteral("raiz de índice %1 de %2").arg(indice, Envolver(dentro))
-                                         : pequeno + raiz;
-            }
-            pecas.append({raiz, Tipo::Operando});
-        } else if (nome == "lim") {
-            SaltarBrancos();
-            if (t.mid(i, 7) == "\\limits")
-                i += 7;
-            SaltarBrancos();
-            QString onde;
-            if (i < t.size() && t[i] == '_') {
-                ++i;
-                onde = Argumento(QLatin1Char('\\') + nome);
-            }
-            const QString corpo = Juntar(Sequencia(false, true));
-            QString texto = QStringLiteral("lim");
-            if (!corpo.isEmpty())
-                texto += QStringLiteral(" de ") + corpo;
-            if (!onde.isEmpty())
-                texto += QStringLiteral(" quando ") + onde;
-            pecas.append({texto, Tipo::Operando});
-        } else if (nome == "left" || nome == "right" || nome == "bigl" || nome == "bigr" || nome == "big"
-                   || nome == "Big" || nome == "Bigl" || nome == "Bigr") {
-            SaltarBrancos();
-            if (i >= t.size() || t[i] == '}') {
-                Falha(QStringLiteral("falta o delimitador de \\%1").arg(nome));
-                return;
-            }
-            if (nome == "left")
-                ++esquerdas;
-            else if (nome == "right" && --esquerdas < 0) {
-                Falha(QStringLiteral("\\right sem \\left"));
-                esquerdas = 0;
-            }
-            QString d;
-            if (t[i] == '\\') {
-                const QString n = Comando();
-                d = Simbolos().value(n, n);
-            } else {
-                d = t[i++];
-            }
-            if (d == ".")
-                return;
-            const bool abre = nome == "left" || nome.endsWith('l');
-            pecas.append({d, abre ? Tipo::Abre : Tipo::Fecha});
-        } else if (nome == "text" || nome == "textrm" || nome == "mbox" || nome == "textit" || nome == "textbf") {
-            pecas.append({GrupoCru(nome), Tipo::Operando});
-        } else if (nome == "operatorname") {
-            pecas.append({Dentro(GrupoCru(nome)), Tipo::Nome});
-        } else if (nome == "mathrm" || nome == "mathit" || nome == "mathbf" || nome == "boldsymbol"
-                   || nome == "mathsf") {
-            pecas.append({Argumento(QLatin1Char('\\') + nome), Tipo::Operando});
-        } else if (nome == "mathbb") {
-            static const QHash<QString, QString> duplas = {{"R", "ℝ"}, {"N", "ℕ"}, {"Z", "ℤ"}, {"Q", "ℚ"}, {"C", "ℂ"}};
-            const QString a = Argumento(QLatin1Char('\\') + nome);
-            pecas.append({duplas.value(a, a), Tipo::Operando});
-        } else if (nome == "overline" || nome == "bar") {
-            pecas.append({Argumento(QLatin1Char('\\') + nome) + QStringLiteral("\u0304"), Tipo::Operando});
-        } else if (nome == "vec") {
-            pecas.append({Argumento(QLatin1Char('\\') + nome) + QStringLiteral("\u20D7"), Tipo::Operando});
-        } else if (nome == "," || nome == ";" || nome == ":" || nome == " " || nome == "quad" || nome == "qquad") {
-            pecas.append({QStringLiteral(" "), Tipo::Operando});
-        } else if (nome == "rule") {
-            // A bar of a given width and height: nothing to read aloud.
-            GrupoCru(nome);
-            GrupoCru(nome);
-        } else if (nome == "!" || nome == "displaystyle" || nome == "textstyle" || nome == "limits") {
-        } else if (Operacoes().contains(nome)) {
-            pecas.append({Operacoes().value(nome), Tipo::Binario});
-        } else if (Relacoes().contains(nome)) {
-            pecas.append({Relacoes().value(nome), Tipo::Relacao});
-        } else if (Simbolos().contains(nome)) {
-            pecas.append({Simbolos().value(nome), Tipo::Operando});
-        } else if (NomesDeFuncoes().contains(nome)) {
-            pecas.append({nome, Tipo::Nome});
-        } else {
-            if (!nome.isEmpty())
-                Falha(QStringLiteral("comando desconhecido \\%1").arg(nome));
+        if (const Leitor ler = Comandos().value(nome))
+            (this->*ler)(pecas, nome);
+        else if (!nome.isEmpty()) {
+            Falha(QStringLiteral("comando desconhecido \\%1").arg(nome));
             pecas.append({nome, Tipo::Operando});
         }
+    }
+
+    // ---- the readings of the commands, each after its backslash and name ----
+
+    using Leitor = void (Linearizador::*)(QList<Peca>&, const QString&);
+
+    void Fracao(QList<Peca>& pecas, const QString& nome)
+    {
+        const QString cima = Argumento(QLatin1Char('\\') + nome);
+        const QString baixo = Argumento(QLatin1Char('\\') + nome);
+        pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando, true});
+    }
+
+    void Raiz(QList<Peca>& pecas, const QString& nome)
+    {
+        SaltarBrancos();
+        QString indice;
+        if (i < t.size() && t[i] == '[')
+            indice = Indice();
+        const QString dentro = Argumento(QLatin1Char('\\') + nome);
+        QString raiz = QStringLiteral("√") + Envolver(dentro);
+        if (!indice.isEmpty()) {
+            const QString pequeno = Superior(indice);
+            raiz = pequeno.isEmpty() ? QStringLiteral("raiz de índice %1 de %2").arg(indice, Envolver(dentro))
+                                     : pequeno + raiz;
+        }
+        pecas.append({raiz, Tipo::Operando});
+    }
+
+    // \lim_{x \to a} f(x): "lim de f(x) quando x → a"; the body runs to a relation of its level.
+    void Limite(QList<Peca>& pecas, const QString& nome)
+    {
+        SaltarBrancos();
+        if (t.mid(i, 7) == "\\limits")
+            i += 7;
+        SaltarBrancos();
+        QString onde;
+        if (i < t.size() && t[i] == '_') {
+            ++i;
+            onde = Argumento(QLatin1Char('\\') + nome);
+        }
+        const QString corpo = Juntar(Sequencia(false, true));
+        QString texto = QStringLiteral("lim");
+        if (!corpo.isEmpty())
+            texto += QStringLiteral(" de ") + corpo;
+        if (!onde.isEmpty())
+            texto += QStringLiteral(" quando ") + onde;
+        pecas.append({texto, Tipo::Operando});
+    }
+
+    // \left( \right) \bigl| ...: the delimiter itself; \left. nothing.
+    void Delimitador(QList<Peca>& pecas, const QString& nome)
+    {
+        SaltarBrancos();
+        if (i >= t.size() || t[i] == '}') {
+            Falha(QStringLiteral("falta o delimitador de \\%1").arg(nome));
+            return;
+        }
+        if (nome == "left")
+            ++esquerdas;
+        else if (nome == "right" && --esquerdas < 0) {
+            Falha(QStringLiteral("\\right sem \\left"));
+            esquerdas = 0;
+        }
+        QString d;
+        if (t[i] == '\\') {
+            const QString n = Comando();
+            d = Simbolos().value(n, n);
+        } else {
+            d = t[i++];
+        }
+        if (d == ".")
+            return;
+        const bool abre = nome == "left" || nome.endsWith('l');
+        pecas.append({d, abre ? Tipo::Abre : Tipo::Fecha});
+    }
+
+    void Texto(QList<Peca>& pecas, const QString& nome) { pecas.append({GrupoCru(nome), Tipo::Operando}); }
+
+    void NomeDeOperador(QList<Peca>& pecas, const QString& nome) { pecas.append({Dentro(GrupoCru(nome)), Tipo::Nome}); }
+
+    // \mathrm{x} and the like: the letters as they are.
+    void Estilo(QList<Peca>& pecas, const QString& nome)
+    {
+        pecas.append({Argumento(QLatin1Char('\\') + nome), Tipo::Operando});
+    }
+
+    void Duplo(QList<Peca>& pecas, const QString& nome)
+    {
+        static const QHash<QString, QString> duplas = {{"R", "ℝ"}, {"N", "ℕ"}, {"Z", "ℤ"}, {"Q", "ℚ"}, {"C", "ℂ"}};
+        const QString a = Argumento(QLatin1Char('\\') + nome);
+        pecas.append({duplas.value(a, a), Tipo::Operando});
+    }
+
+    void Barra(QList<Peca>& pecas, const QString& nome)
+    {
+        pecas.append({Argumento(QLatin1Char('\\') + nome) + QStringLiteral("\u0304"), Tipo::Operando});
+    }
+
+    void Vector(QList<Peca>& pecas, const QString& nome)
+    {
+        pecas.append({Argumento(QLatin1Char('\\') + nome) + QStringLiteral("\u20D7"), Tipo::Operando});
+    }
+
+    void Espaco(QList<Peca>& pecas, const QString&) { pecas.append({QStringLiteral(" "), Tipo::Operando}); }
+
+    // \rule{w}{h}: a bar of a given width and height, nothing to read aloud.
+    void Regua(QList<Peca>&, const QString& nome)
+    {
+        GrupoCru(nome);
+        GrupoCru(nome);
+    }
+
+    void Nada(QList<Peca>&, const QString&) { }
+
+    void Operacao(QList<Peca>& pecas, const QString& nome) { pecas.append({Operacoes().value(nome), Tipo::Binario}); }
+
+    void Relacao(QList<Peca>& pecas, const QString& nome) { pecas.append({Relacoes().value(nome), Tipo::Relacao}); }
+
+    void Simbolo(QList<Peca>& pecas, const QString& nome) { pecas.append({Simbolos().value(nome), Tipo::Operando}); }
+
+    void Funcao(QList<Peca>& pecas, const QString& nome) { pecas.append({nome, Tipo::Nome}); }
+
+    // Every command the reading knows, and how it reads; any other is a fault.
+    static const QHash<QString, Leitor>& Comandos()
+    {
+        static const QHash<QString, Leitor> comandos = [] {
+            struct Leitura {
+                std::initializer_list<const char*> nomes;
+                Leitor ler;
+            };
+            const Leitura leituras[] = {
+                {{"frac", "dfrac", "tfrac"}, &Linearizador::Fracao},
+                {{"sqrt"}, &Linearizador::Raiz},
+                {{"lim"}, &Linearizador::Limite},
+                {{"left", "right", "bigl", "bigr", "big", "Big", "Bigl", "Bigr"}, &Linearizador::Delimitador},
+                {{"text", "textrm", "mbox", "textit", "textbf"}, &Linearizador::Texto},
+                {{"operatorname"}, &Linearizador::NomeDeOperador},
+                {{"mathrm", "mathit", "mathbf", "boldsymbol", "mathsf"}, &Linearizador::Estilo},
+                {{"mathbb"}, &Linearizador::Duplo},
+                {{"overline", "bar"}, &Linearizador::Barra},
+                {{"vec"}, &Linearizador::Vector},
+                {{",", ";", ":", " ", "quad", "qquad"}, &Linearizador::Espaco},
+                {{"rule"}, &Linearizador::Regua},
+                {{"!", "displaystyle", "textstyle", "limits"}, &Linearizador::Nada},
+            };
+            QHash<QString, Leitor> r;
+            for (auto it = Operacoes().begin(); it != Operacoes().end(); ++it)
+                r.insert(it.key(), &Linearizador::Operacao);
+            for (auto it = Relacoes().begin(); it != Relacoes().end(); ++it)
+                r.insert(it.key(), &Linearizador::Relacao);
+            for (auto it = Simbolos().begin(); it != Simbolos().end(); ++it)
+                r.insert(it.key(), &Linearizador::Simbolo);
+            for (const QString& f : NomesDeFuncoes())
+                r.insert(f, &Linearizador::Funcao);
+            for (const Leitura& l : leituras)
+                for (const char* nome : l.nomes)
+                    r.insert(QString::fromLatin1(nome), l.ler);
+            return r;
+        }();
+        return comandos;
     }
 
     static QString Juntar(const QList<Peca>& pecas)
