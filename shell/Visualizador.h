@@ -25,10 +25,7 @@ struct DesenhoDoVisualizador {
     const char* caption;
     const char* pasta; // folder of its page sources, assets/pages/<pasta>
     int paginas;
-    int largura, altura; // outer size set at Load
-    int paginaLargura, paginaAltura;
-    int paginaDiferente; // a page of another height (0: none) ...
-    int paginaDiferenteAltura; // ... and its height
+    int largura, altura; // outer size set at Load; the pages' boxes are CaixaDaPaginaEmTwips
     PontoTwips setaE, setaD;
     bool dicas; // tooltips on the arrows and on Fechar
     PontoTwips command1;

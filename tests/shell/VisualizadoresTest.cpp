@@ -74,7 +74,7 @@ TEST_P(Visualizadores, OpensOnPage1WithItsDesign)
     EXPECT_EQ(int(v.Image1.size()), d.paginas + 1);
 
     // Places and sizes in twips.
-    EXPECT_EQ(v.Image1[1]->geometry(), QRect(EmTwips(60, 120), QSize(Twips(d.paginaLargura), Twips(d.paginaAltura))));
+    EXPECT_EQ(v.Image1[1]->geometry(), QRect(EmTwips(60, 120), CaixaDaPagina(QString::fromLatin1(d.pasta), 1)));
     EXPECT_EQ(v.Image1[d.paginas]->pos(), EmTwips(60, 120));
     EXPECT_EQ(v.SetaE->geometry(), QRect(EmTwips(d.setaE.left, d.setaE.top), QSize(Twips(435), Twips(435))));
     EXPECT_EQ(v.SetaD->geometry(), QRect(EmTwips(d.setaD.left, d.setaD.top), QSize(Twips(435), Twips(435))));
