@@ -274,8 +274,17 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         if (a.hasMatch())
             descricoes.insert(nome, SemEntidades(a.captured(1)));
         const QImage figura(pastaDaPagina + nome);
-        if (!figura.isNull())
-            d.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
+        if (figura.isNull())
+            continue;
+        d.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
+        // Beside a picture, its drawing at twice the size for screens of twice the scale
+        // (imagens/x@2x.png beside imagens/x.png): the one that suits the screen is drawn.
+        const int ponto = nome.lastIndexOf(QLatin1Char('.'));
+        QImage dupla(pastaDaPagina + (ponto < 0 ? nome + QStringLiteral("@2x") : QString(nome).insert(ponto, "@2x")));
+        if (!dupla.isNull()) {
+            dupla.setDevicePixelRatio(2);
+            figuras.insert(nome, {figura, dupla});
+        }
     }
     d.setHtml(html);
     TitulosNoSeuTamanho(d);
@@ -359,6 +368,8 @@ QPixmap Pagina::Desenhar(double dpr) const
     imagem.fill(Qt::white);
     if (!existe)
         return imagem;
+    for (auto f = figuras.begin(); f != figuras.end(); ++f)
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dpr > 1 ? f->dupla : f->simples);
     QPainter p(&imagem);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     documento->drawContents(&p, QRectF(QPointF(0, 0), QSizeF(caixa)));

@@ -3,13 +3,14 @@
 //
 // Each formula of the page is drawn from the SVG picture <root>/formulas/<key>.svg that the
 // tool tools/formulas/gerar.mjs makes from it; a formula with a fault shows as its TeX. Pictures
-// of the page, <img src="imagens/x.png">, are read beside the page. <code> is written in a
-// monospace face.
+// of the page, <img src="imagens/x.png">, are read beside the page, with imagens/x@2x.png
+// where there is one for a screen of twice the scale. <code> is written in a monospace face.
 //
 // The page is laid out in a box of a fixed size in pixels at 96 dpi, with the text in Arial
 // 10 pt, and drawn into a pixmap at the device pixel ratio of the screen, so it is as crisp
 // at twice the scale. A page whose source does not exist is an empty white page.
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QSizeF>
@@ -71,6 +72,10 @@ private:
     bool existe = false;
     QString fonte;
     QHash<QString, QString> descricoes; // the alt text of each picture, by its name
+    struct Figura {
+        QImage simples, dupla; // at its size, and at twice its size (name@2x.png)
+    };
+    QHash<QString, Figura> figuras; // the pictures drawn at twice the size too, by their names
     std::unique_ptr<QTextDocument> documento;
 };
 

@@ -191,6 +191,42 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
     }
 }
 
+// A picture with a drawing at twice its size beside it (x@2x.png) is drawn from that one on a
+// screen of twice the scale, in the same place; one without is drawn from its own.
+TEST(Pagina, APictureIsDrawnFromItsDrawingAtTwiceTheSizeOnAScreenOfTwiceTheScale)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QDir(pasta.path()).mkpath(QStringLiteral("instrucoes/imagens"));
+    const auto figura = [&](const char* nome, int lado, QColor cor) {
+        QImage i(lado, lado, QImage::Format_RGB32);
+        i.fill(cor);
+        return i.save(pasta.filePath(QStringLiteral("instrucoes/imagens/%1").arg(QString::fromLatin1(nome))));
+    };
+    ASSERT_TRUE(figura("dupla.png", 20, Qt::red));
+    ASSERT_TRUE(figura("dupla@2x.png", 40, Qt::blue));
+    ASSERT_TRUE(figura("simples.png", 20, Qt::green));
+    QFile fonte(pasta.filePath(QStringLiteral("instrucoes/01.html")));
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write(R"(<p><img src="imagens/dupla.png" width="20" height="20" alt="a">)"
+                R"(<img src="imagens/simples.png" width="20" height="20" alt="b"></p>)");
+    fonte.close();
+    LerPaginasDe(pasta.path());
+    const Pagina p(QStringLiteral("instrucoes"), 1, QSize(200, 100));
+    const QImage a1 = p.Desenhar(1).toImage();
+    const QImage a2 = p.Desenhar(2).toImage();
+    const QImage de_novo = p.Desenhar(1).toImage();
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+
+    // The pictures stand side by side from the page's margin; their middles, in pixels of scale 1.
+    const QPoint dupla(4 + 10, 4 + 10), simples(4 + 20 + 10, 4 + 10);
+    EXPECT_EQ(a1.pixelColor(dupla), QColor(Qt::red));
+    EXPECT_EQ(a2.pixelColor(dupla * 2), QColor(Qt::blue));
+    EXPECT_EQ(a1.pixelColor(simples), QColor(Qt::green));
+    EXPECT_EQ(a2.pixelColor(simples * 2), QColor(Qt::green));
+    EXPECT_EQ(de_novo.pixelColor(dupla), QColor(Qt::red)) << "back at scale 1, the picture of scale 1";
+}
+
 // The smallest text is the size the layout really draws, however the source asks for it.
 TEST(Pagina, SmallestTextAsDrawn)
 {
