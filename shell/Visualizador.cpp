@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "shell/kit/LigacaoDaPagina.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
@@ -35,6 +36,8 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
     for (int n = 1; n <= d.paginas; ++n) {
         Image1[n] = new PaginaImagem(this, QRect(QPoint(60, 120), CaixaDaPaginaEmTwips(pasta, n)), pasta, n, d.paginas);
         Image1[n]->hide();
+        for (LigacaoDaPagina* l : LigacoesSobre(Image1[n], *PaginaGuardada(pasta, n, Image1[n]->size())))
+            connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
     }
 
     const QString anterior = d.dicas ? QStringLiteral("Ir para a página anterior.") : QString();
@@ -125,5 +128,17 @@ void Visualizador::SetaE_Click()
 }
 
 void Visualizador::Command1_Click() { Fechar(); }
+
+void Visualizador::IrParaPagina(int pagina)
+{
+    if (pagina < 1 || pagina > desenho.paginas || pagina == PaginaActual)
+        return;
+    Image1[PaginaActual]->hide();
+    Image1[pagina]->show();
+    PaginaActual = std::int16_t(pagina);
+    SetaE->setEnabled(pagina != 1);
+    SetaD->setEnabled(pagina != desenho.paginas);
+    MostrarNumero();
+}
 
 void Visualizador::MostrarNumero() { Label2->SetCaption(QString::number(PaginaActual)); }

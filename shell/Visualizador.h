@@ -62,6 +62,10 @@ public:
     void SetaE_Click();
     void Command1_Click();
 
+    // Turns to a page, as a link of a page does (the index of the instructions): the arrows and
+    // the page number follow.
+    void IrParaPagina(int pagina);
+
 protected:
     explicit Visualizador(const DesenhoDoVisualizador& desenho);
 

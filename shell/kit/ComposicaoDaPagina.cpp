@@ -40,6 +40,7 @@ const QString EstiloDasPaginas
                      "p { margin-top: 0px; margin-bottom: 6px; }"
                      "li { margin-bottom: 2px; }"
                      "code { font-family: 'Liberation Mono'; }"
+                     "a { color: #0000C0; text-decoration: underline; }"
                      "table { margin-top: 2px; margin-bottom: 6px; }");
 
 // Qt enlarges the headings by a size step of its own on top of the size the style gives them
@@ -440,6 +441,58 @@ QSizeF Pagina::TamanhoDoConteudo() const
         }
     }
     return {largura, s.height()};
+}
+
+QList<Pagina::Ligacao> Pagina::Ligacoes() const
+{
+    static const QRegularExpression pagina(QStringLiteral("^(\\d\\d)\\.html$"));
+    QList<Ligacao> r;
+    int ateAqui = -1; // just after the last link's text
+    QAbstractTextDocumentLayout* layout = documento->documentLayout();
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* linhas = b.layout();
+        if (!linhas)
+            continue;
+        const QPointF origem = layout->blockBoundingRect(b).topLeft();
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat cf = fr.charFormat();
+            if (!cf.isAnchor() || cf.anchorHref().isEmpty())
+                continue;
+            const int inicio = fr.position() - b.position();
+            const int fim = inicio + fr.length();
+            // A link split into fragments (a bold word in it) is one link.
+            Ligacao* l = nullptr;
+            if (!r.isEmpty() && r.back().href == cf.anchorHref() && ateAqui == fr.position())
+                l = &r.back();
+            else {
+                r.append(Ligacao());
+                l = &r.back();
+                l->href = cf.anchorHref();
+                const auto m = pagina.match(l->href);
+                l->pagina = m.hasMatch() ? m.captured(1).toInt() : 0;
+            }
+            l->texto += fr.text();
+            ateAqui = fr.position() + fr.length();
+            for (int k = 0; k < linhas->lineCount(); ++k) {
+                const QTextLine linha = linhas->lineAt(k);
+                const int de = std::max(inicio, linha.textStart());
+                const int ate = std::min(fim, linha.textStart() + linha.textLength());
+                if (de >= ate)
+                    continue;
+                const double x0 = linha.cursorToX(de), x1 = linha.cursorToX(ate);
+                const QRectF area(origem.x() + std::min(x0, x1), origem.y() + linha.y(), std::abs(x1 - x0),
+                                  linha.height());
+                if (!l->areas.isEmpty() && std::abs(l->areas.back().top() - area.top()) < 0.5)
+                    l->areas.back() = l->areas.back().united(area);
+                else
+                    l->areas.append(area);
+            }
+        }
+    }
+    for (Ligacao& l : r)
+        l.texto = l.texto.simplified();
+    return r;
 }
 
 bool Pagina::Cabe() const

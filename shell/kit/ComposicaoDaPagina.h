@@ -11,7 +11,9 @@
 // at twice the scale. A page whose source does not exist is an empty white page.
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -62,6 +64,16 @@ public:
 
     // The smallest size of the text of the page, in points at 96 dpi (0 on an empty page).
     double MenorCorpo() const;
+
+    // The links of the page (<a href="NN.html">, a page of the same folder): the page they turn
+    // to, their text, and the places their text takes on the page, one a line it runs on.
+    struct Ligacao {
+        int pagina = 0; // 0: the link names no page of the folder
+        QString href;
+        QString texto;
+        QList<QRectF> areas; // pixels at 96 dpi, from the page's top left corner
+    };
+    QList<Ligacao> Ligacoes() const;
 
     QTextDocument& Documento() const { return *documento; }
 

@@ -305,7 +305,7 @@ TEST(Paginas, EveryFormulaReadsAndHasItsPictureMadeFromTheSameTex)
     EXPECT_EQ(Linhas(faltas), "") << "run: cd tools/formulas && npm ci && node gerar.mjs";
 }
 
-TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
+TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndLinksAndNoTextIsBelow8Points)
 {
     QStringList faltas;
     for (const PaginaExistente& pg : TodasAsPaginas()) {
@@ -324,6 +324,9 @@ TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
         }
         if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
             faltas << QStringLiteral("%1: text of %2 pt").arg(pg.Nome()).arg(p.MenorCorpo());
+        for (const Pagina::Ligacao& l : p.Ligacoes())
+            if (!PaginasExistentes(pg.pasta).contains(l.pagina))
+                faltas << QStringLiteral("%1: the link %2 names no page of its folder").arg(pg.Nome(), l.href);
         static const QRegularExpression TeX(QStringLiteral(R"(\\[A-Za-z]{2,}|\\[()\[\]])"));
         if (p.TextoSimples().contains(TeX))
             faltas << QStringLiteral("%1: TeX left in the text a screen reader reads").arg(pg.Nome());
