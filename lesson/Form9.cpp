@@ -93,7 +93,8 @@ Form9::Form9()
     // Every page picture fits the 5595-twip column right of the canvas: a wider one would run
     // past the window's edge and lose its text.
     for (int n = 0; n <= UltimaPagina; ++n) {
-        Image4[n] = new PaginaImagem(this, QRect(9600, 60, 5595, 9315), QStringLiteral("licao"), n, UltimaPagina);
+        Image4[n] = new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), n)),
+                                     QStringLiteral("licao"), n, UltimaPagina);
         Image4[n]->setAccessibleName(QStringLiteral("Página %1 da lição").arg(n));
     }
 

@@ -5,25 +5,26 @@
 
 #include <algorithm>
 
+#include "shell/kit/LigacaoDaPagina.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 
 // clang-format off
-// caption, folder, pages, window size, page size, the page of another height and its height,
-// SetaE, SetaD, tooltips, Command1, Label1 Label2 Label3 lefts and their top, Label4, start page
+// caption, folder, pages, window size, SetaE, SetaD, tooltips, Command1, Label1 Label2 Label3
+// lefts and their top, Label4, start page; the page boxes are the table of CaixaDaPaginaEmTwips
 const DesenhoDoVisualizador DesenhoForm3 = {
-    "SINTAXE", "sintaxe", 4, 7260, 11310, 7035, 9735, 0, 0,
+    "SINTAXE", "sintaxe", 4, 7260, 11310,
     {6120, 10020}, {6600, 10020}, true, {120, 10080}, 3060, 3720, 4020, 10080, {2220, 10440}, false};
 const DesenhoDoVisualizador DesenhoForm4 = {
-    "FUNÇÕES DEFINIDAS", "funcoes", 23, 7245, 10965, 7035, 9735, 0, 0,
+    "FUNÇÕES DEFINIDAS", "funcoes", 23, 7245, 10965,
     {6060, 9900}, {6540, 9900}, true, {120, 9960}, 2880, 3540, 3780, 9960, {2100, 10200}, false};
 const DesenhoDoVisualizador DesenhoForm6 = {
-    "INSTRUÇÕES", "instrucoes", 22, 9200, 11115, 8835, 9375, 17, 9480,
+    "INSTRUÇÕES", "instrucoes", 22, 9200, 11115,
     {7500, 9660}, {8040, 9660}, true, {600, 9720}, 3360, 3960, 4260, 9780, {2940, 10140}, true};
 const DesenhoDoVisualizador DesenhoForm11 = {
-    "COMENTÁRIOS", "comentarios", 11, 9200, 11115, 8835, 9375, 0, 0,
+    "COMENTÁRIOS", "comentarios", 11, 9200, 11115,
     {7500, 9660}, {8100, 9660}, false, {420, 9720}, 3420, 4080, 4380, 9780, {2940, 10200}, false};
 // clang-format on
 
@@ -33,9 +34,10 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
     const QString pasta = QString::fromLatin1(d.pasta);
     Image1.assign(d.paginas + 1, nullptr);
     for (int n = 1; n <= d.paginas; ++n) {
-        const int altura = n == d.paginaDiferente ? d.paginaDiferenteAltura : d.paginaAltura;
-        Image1[n] = new PaginaImagem(this, QRect(60, 120, d.paginaLargura, altura), pasta, n, d.paginas);
+        Image1[n] = new PaginaImagem(this, QRect(QPoint(60, 120), CaixaDaPaginaEmTwips(pasta, n)), pasta, n, d.paginas);
         Image1[n]->hide();
+        for (LigacaoDaPagina* l : LigacoesSobre(Image1[n], *PaginaGuardada(pasta, n, Image1[n]->size())))
+            connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
     }
 
     const QString anterior = d.dicas ? QStringLiteral("Ir para a página anterior.") : QString();
@@ -142,5 +144,17 @@ Visualizador::FocoNasSetas::~FocoNasSetas()
 }
 
 void Visualizador::Command1_Click() { Fechar(); }
+
+void Visualizador::IrParaPagina(int pagina)
+{
+    if (pagina < 1 || pagina > desenho.paginas || pagina == PaginaActual)
+        return;
+    Image1[PaginaActual]->hide();
+    Image1[pagina]->show();
+    PaginaActual = std::int16_t(pagina);
+    SetaE->setEnabled(pagina != 1);
+    SetaD->setEnabled(pagina != desenho.paginas);
+    MostrarNumero();
+}
 
 void Visualizador::MostrarNumero() { Label2->SetCaption(QString::number(PaginaActual)); }

@@ -26,10 +26,7 @@ struct DesenhoDoVisualizador {
     const char* caption;
     const char* pasta; // folder of its page sources, assets/pages/<pasta>
     int paginas;
-    int largura, altura; // outer size set at Load
-    int paginaLargura, paginaAltura;
-    int paginaDiferente; // a page of another height (0: none) ...
-    int paginaDiferenteAltura; // ... and its height
+    int largura, altura; // outer size set at Load; the pages' boxes are CaixaDaPaginaEmTwips
     PontoTwips setaE, setaD;
     bool dicas; // tooltips on the arrows and on Fechar
     PontoTwips command1;
@@ -65,6 +62,10 @@ public:
     void SetaD_Click();
     void SetaE_Click();
     void Command1_Click();
+
+    // Turns to a page, as a link of a page does (the index of the instructions): the arrows and
+    // the page number follow.
+    void IrParaPagina(int pagina);
 
 protected:
     explicit Visualizador(const DesenhoDoVisualizador& desenho);

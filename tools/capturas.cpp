@@ -1,7 +1,9 @@
 // The pictures of the program's own windows that the pages of the instructions show: the tool
 // opens the real windows offscreen, does what each page describes (draws, constructs a
 // derivative, pauses a sweep, colours the graphs) and saves each picture, scaled down smoothly
-// or cropped, into the folder given (assets/pages/instrucoes/imagens).
+// or cropped, into the folder given (assets/pages/instrucoes/imagens): each picture twice, at its
+// size (nome.png) and at twice its size (nome@2x.png, for screens of twice the scale), the second
+// from the same windows on a screen Qt scales by 2 (the tool runs itself once more for it).
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/capturas assets/pages/instrucoes/imagens
 #include <QApplication>
@@ -10,9 +12,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "canvas/CanvasImage.h"
@@ -34,6 +38,7 @@ namespace {
 
 QDir Pasta;
 int Falhas = 0;
+int Escala = 1; // 2 on the run for the pictures at twice the size
 
 // Saves the picture at the size the page gives it (scaled smoothly when it is larger; a crop
 // shown at its own size is saved as it is).
@@ -43,14 +48,19 @@ enum class Contorno { Nenhum, Cinzento };
 void Guardar(const QImage& origem, const char* nome, QSize tamanho = {}, Contorno contorno = Contorno::Nenhum)
 {
     QImage imagem = origem.convertToFormat(QImage::Format_RGB32);
+    imagem.setDevicePixelRatio(1);
+    tamanho *= Escala;
     if (tamanho.isValid() && tamanho != imagem.size())
         imagem = imagem.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (contorno == Contorno::Cinzento) {
         QPainter p(&imagem);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawRect(imagem.rect().adjusted(0, 0, -1, -1));
+        for (int k = 0; k < Escala; ++k) {
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(imagem.rect().adjusted(k, k, -1 - k, -1 - k));
+        }
     }
-    const QString caminho = Pasta.filePath(QString::fromLatin1(nome) + QStringLiteral(".png"));
+    const QString caminho = Pasta.filePath(QString::fromLatin1(nome)
+                                           + (Escala == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
     if (!imagem.save(caminho, "PNG", 9)) {
         std::fprintf(stderr, "capturas: could not write %s\n", qPrintable(caminho));
         ++Falhas;
@@ -62,11 +72,13 @@ void Guardar(const QImage& origem, const char* nome, QSize tamanho = {}, Contorn
 // The whole window, menu bar included.
 QImage Janela(QWidget& janela) { return janela.grab().toImage(); }
 
-// A part of the client area of a window, in twips.
+// A part of the client area of a window, in twips, in the screen's own pixels.
 QImage Parte(Window& janela, QRect twips)
 {
     const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    return janela.Client()->grab(pixels).toImage();
+    QImage i = janela.Client()->grab(pixels).toImage();
+    i.setDevicePixelRatio(1);
+    return i;
 }
 
 // The screen picture of a canvas (what the student sees on it), markers included.
@@ -264,12 +276,13 @@ void Relacao()
     {
         const QImage primeira = Parte(r, QRect(13320, 420, 1755, 5220));
         const QImage segunda = Parte(r, QRect(13320, 5820, 1755, 5220));
-        QImage juntas(primeira.width() + segunda.width() + 12, qMax(primeira.height(), segunda.height()),
+        const int entre = 12 * Escala;
+        QImage juntas(primeira.width() + segunda.width() + entre, qMax(primeira.height(), segunda.height()),
                       QImage::Format_RGB32);
         juntas.fill(Qt::white);
         QPainter p(&juntas);
         p.drawImage(0, 0, primeira);
-        p.drawImage(primeira.width() + 12, 0, segunda);
+        p.drawImage(primeira.width() + entre, 0, segunda);
         p.end();
         Guardar(juntas, "relacao_botoes_derivadas", QSize(220, 312));
     }
@@ -302,16 +315,25 @@ void Relacao()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    // capturas FOLDER, and then, by itself, capturas --2x FOLDER on a screen scaled by 2.
+    const bool dupla = argc == 3 && std::strcmp(argv[1], "--2x") == 0;
+    if (argc != 2 && !dupla) {
         std::fprintf(stderr, "usage: capturas FOLDER   (run with QT_QPA_PLATFORM=offscreen)\n");
         return 2;
+    }
+    const char* pasta = argv[argc - 1];
+    if (dupla) {
+        Escala = 2;
+        qputenv("QT_SCALE_FACTOR", "2");
+    } else {
+        qunsetenv("QT_SCALE_FACTOR");
     }
     Aplicacao app(argc, argv);
     PrepararAplicacao(app);
     DialogSeam::Record();
-    Pasta = QDir(QString::fromLocal8Bit(argv[1]));
+    Pasta = QDir(QString::fromLocal8Bit(pasta));
     if (!Pasta.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "capturas: cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "capturas: cannot make %s\n", pasta);
         return 1;
     }
 
@@ -323,5 +345,12 @@ int main(int argc, char** argv)
     Relacao();
 
     Forms::Shutdown();
+    if (!dupla) {
+        std::fflush(stdout);
+        const int r = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                        {QStringLiteral("--2x"), QString::fromLocal8Bit(pasta)});
+        if (r != 0)
+            ++Falhas;
+    }
     return Falhas == 0 ? 0 : 1;
 }

@@ -10,8 +10,9 @@
 // PAGINA is a folder of pages (sintaxe, funcoes, instrucoes, comentarios, licao) or one page
 // of it (funcoes/07); with none, every page there is. Each page becomes PASTA/<pasta>-NN.png
 // (PASTA is paginas-png unless told). For each page it also says what would fail the page
-// tests: a formula without its picture or with a picture of another TeX, a picture that is not
-// there, content that does not fit its box, text below 8 pt.
+// tests: a formula that does not read (a group left open, an unknown command, ...) or whose
+// opener has no closer, a formula without its picture or with a picture of another TeX, a
+// picture that is not there, content that does not fit its box, text below 8 pt.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,14 @@ int Uso()
 QStringList Problemas(const Pagina& p)
 {
     QStringList r;
-    for (const FormulaDaPagina& f : FormulasDaFonte(p.Fonte())) {
+    const FormulasLidas lidas = LerFormulas(p.Fonte());
+    if (!lidas.erro.isEmpty())
+        r << QStringLiteral("fórmula sem fim: %1").arg(lidas.erro);
+    for (const FormulaDaPagina& f : lidas.formulas) {
+        if (const QString erro = ErroDaFormula(f.tex); !erro.isEmpty()) {
+            r << QStringLiteral("a fórmula %1 não se lê (%2); a página mostra o seu TeX").arg(f.tex, erro);
+            continue;
+        }
         const FiguraDaFormula g = FormulaGuardada(ChaveDaFormula(f.modo, f.tex));
         if (!g.existe)
             r << QStringLiteral("fórmula sem figura (corra tools/formulas/gerar.mjs): %1").arg(f.tex);
@@ -58,6 +66,9 @@ QStringList Problemas(const Pagina& p)
                  .arg(p.Caixa().width())
                  .arg(p.Caixa().height());
     }
+    for (const Pagina::Ligacao& l : p.Ligacoes())
+        if (!PaginasExistentes(p.Pasta()).contains(l.pagina))
+            r << QStringLiteral("a ligação %1 não é a uma página desta pasta").arg(l.href);
     if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
         r << QStringLiteral("texto de %1 pt (o mínimo é 8 pt)").arg(p.MenorCorpo());
     return r;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "shell/kit/LigacaoDaPagina.h"
 #include "shell/kit/Widgets.h"
 
 namespace {
@@ -128,6 +129,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objecto)
         return new BotaoAcessivel(static_cast<QAbstractButton*>(objecto), QAccessible::CheckBox);
     if (E(classe, PictureButton::staticMetaObject) || E(classe, CommandButton::staticMetaObject))
         return new BotaoAcessivel(static_cast<QAbstractButton*>(objecto), QAccessible::Button);
+    if (E(classe, LigacaoDaPagina::staticMetaObject))
+        return new BotaoAcessivel(static_cast<QAbstractButton*>(objecto), QAccessible::Link);
     if (E(classe, Label::staticMetaObject))
         return new RotuloAcessivel(static_cast<Label*>(objecto));
     return nullptr;

@@ -121,7 +121,17 @@ class Linearizador {
 public:
     explicit Linearizador(const QString& tex) : t(tex) { }
 
-    QString Tudo() { return Juntar(Sequencia(false, false)); }
+    TexLido Tudo()
+    {
+        if (t.trimmed().isEmpty())
+            Falha(QStringLiteral("fórmula vazia"));
+        TexLido r;
+        r.texto = Juntar(Sequencia(false, false));
+        if (esquerdas > 0)
+            Falha(QStringLiteral("\\left sem \\right"));
+        r.erro = erro;
+        return r;
+    }
 
 private:
     enum class Tipo { Operando, Binario, Relacao, Abre, Fecha, Virgula, Nome };
@@ -133,6 +143,30 @@ private:
 
     const QString t;
     int i = 0;
+    QString erro; // the first fault met, empty when none
+    int nivel = 0; // groups and arguments open now
+    int esquerdas = 0; // \left not yet closed by \right
+
+    // Groups nested deeper than this are a fault, not a reason to run out of stack.
+    static constexpr int NivelMaximo = 64;
+
+    void Falha(const QString& porque)
+    {
+        if (erro.isEmpty())
+            erro = porque;
+    }
+
+    // Enters a group or an argument; false (and the rest of the formula skipped) when too deep.
+    bool Entrar()
+    {
+        if (nivel >= NivelMaximo) {
+            Falha(QStringLiteral("grupos encaixados a mais de %1 níveis").arg(NivelMaximo));
+            i = t.size();
+            return false;
+        }
+        ++nivel;
+        return true;
+    }
 
     void SaltarBrancos()
     {
@@ -144,8 +178,10 @@ private:
     {
         // At a backslash: the command's name, letters or one other character.
         ++i;
-        if (i >= t.size())
+        if (i >= t.size()) {
+            Falha(QStringLiteral("\\ no fim da fórmula"));
             return {};
+        }
         if (!t[i].isLetter())
             return QString(t[i++]);
         const int inicio = i;
@@ -155,21 +191,27 @@ private:
     }
 
     // A group {…} as raw text, for \text and \operatorname.
-    QString GrupoCru()
+    QString GrupoCru(const QString& de)
     {
         SaltarBrancos();
-        if (i >= t.size())
+        if (i >= t.size() || t[i] == '}') {
+            Falha(QStringLiteral("falta o argumento de \\%1").arg(de));
             return {};
+        }
         if (t[i] != '{')
             return QString(t[i++]);
-        int nivel = 0;
+        int dentro = 0;
         const int inicio = ++i;
         while (i < t.size()) {
             if (t[i] == '{')
-                ++nivel;
-            else if (t[i] == '}' && nivel-- == 0)
+                ++dentro;
+            else if (t[i] == '}' && dentro-- == 0)
                 break;
             ++i;
+        }
+        if (i >= t.size()) {
+            Falha(QStringLiteral("falta } a fechar o argumento de \\%1").arg(de));
+            return t.mid(inicio);
         }
         const QString r = t.mid(inicio, i - inicio);
         ++i;
@@ -177,18 +219,27 @@ private:
     }
 
     // The argument of a command or of ^ and _: a group or a single token, linear.
-    QString Argumento()
+    // `de` names what takes it in a fault ("\\frac", "^").
+    QString Argumento(const QString& de)
     {
         SaltarBrancos();
-        if (i >= t.size())
+        if (i >= t.size() || t[i] == '}') {
+            Falha(QStringLiteral("falta um argumento a %1").arg(de));
             return {};
+        }
+        if (!Entrar())
+            return {};
+        QString r;
         if (t[i] == '{') {
             ++i;
-            return Juntar(Sequencia(true, false));
+            r = Juntar(Sequencia(true, false));
+        } else {
+            QList<Peca> uma;
+            Uma(uma);
+            r = Juntar(uma);
         }
-        QList<Peca> uma;
-        Uma(uma);
-        return Juntar(uma);
+        --nivel;
+        return r;
     }
 
     // Pieces up to the closing brace (emGrupo) or the end; with ateRelacao it stops before a
@@ -198,32 +249,79 @@ private:
         QList<Peca> pecas;
         for (;;) {
             SaltarBrancos();
-            if (i >= t.size())
+            if (i >= t.size()) {
+                if (emGrupo)
+                    Falha(QStringLiteral("falta } a fechar um grupo {"));
                 break;
+            }
             if (t[i] == '}') {
                 if (emGrupo)
                     ++i;
                 if (emGrupo || ateRelacao)
                     break;
+                Falha(QStringLiteral("} sem { que feche"));
                 ++i;
                 continue;
             }
-            if (ateRelacao) {
-                const int guardado = i;
-                QList<Peca> espreita;
-                Uma(espreita);
-                i = guardado;
-                if (!espreita.isEmpty() && espreita.front().tipo == Tipo::Relacao)
-                    break;
-            }
+            if (ateRelacao && RelacaoAdiante())
+                break;
             Uma(pecas);
         }
         return pecas;
     }
 
+    // True when the next token is a relation (=, <, >, \leq, \to, ...), without reading it.
+    bool RelacaoAdiante() const
+    {
+        const QChar c = t[i];
+        if (c == '=' || c == '<' || c == '>')
+            return true;
+        if (c != '\\')
+            return false;
+        int fim = i + 1;
+        while (fim < t.size() && t[fim].isLetter())
+            ++fim;
+        return Relacoes().contains(t.mid(i + 1, fim - i - 1));
+    }
+
+    // A piece of the formula read on its own (the index of a root, the name of an operator), its
+    // faults counted as the formula's.
+    QString Dentro(const QString& pedaco)
+    {
+        Linearizador outro(pedaco);
+        outro.nivel = nivel + 1;
+        QString r = outro.Juntar(outro.Sequencia(false, false));
+        if (outro.esquerdas > 0)
+            outro.Falha(QStringLiteral("\\left sem \\right"));
+        if (!outro.erro.isEmpty())
+            Falha(outro.erro);
+        return r;
+    }
+
+    // At the [ of \sqrt[n]{x}: the index up to its ], which a ] inside braces does not close.
+    QString Indice()
+    {
+        int dentro = 0;
+        const int inicio = ++i;
+        while (i < t.size() && !(t[i] == ']' && dentro == 0)) {
+            if (t[i] == '{')
+                ++dentro;
+            else if (t[i] == '}')
+                --dentro;
+            ++i;
+        }
+        if (i >= t.size()) {
+            Falha(QStringLiteral("falta ] a fechar o índice de \\sqrt["));
+            return Dentro(t.mid(inicio));
+        }
+        const QString pedaco = t.mid(inicio, i - inicio);
+        ++i;
+        return Dentro(pedaco);
+    }
+
     void Expoente(QList<Peca>& pecas, bool superior)
     {
-        const QString a = Argumento();
+        const QString a = Argumento(superior ? QStringLiteral("^") : QStringLiteral("_"));
         const QString junto = QString(a).remove(QLatin1Char(' '));
         const QString pequeno = superior ? Superior(junto) : Inferior(junto);
         QString texto = !pequeno.isEmpty() ? pequeno : QStringLiteral("%1%2").arg(superior ? "^" : "_", Envolver(a));
@@ -244,7 +342,10 @@ private:
         const QChar c = t[i];
         if (c == '{') {
             ++i;
+            if (!Entrar())
+                return;
             const QString dentro = Juntar(Sequencia(true, false));
+            --nivel;
             pecas.append({dentro, Tipo::Operando});
             return;
         }
@@ -281,88 +382,173 @@ private:
             return;
         }
         const QString nome = Comando();
-        if (nome == "frac" || nome == "dfrac" || nome == "tfrac") {
-            const QString cima = Argumento();
-            const QString baixo = Argumento();
-            pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando, true});
-        } else if (nome == "sqrt") {
-            SaltarBrancos();
-            QString indice;
-            if (i < t.size() && t[i] == '[') {
-                const int fim = t.indexOf(']', i);
-                indice = Linearizador(t.mid(i + 1, fim - i - 1)).Tudo();
-                i = fim + 1;
-            }
-            const QString dentro = Argumento();
-            QString raiz = QStringLiteral("√") + Envolver(dentro);
-            if (!indice.isEmpty()) {
-                const QString pequeno = Superior(indice);
-                raiz = pequeno.isEmpty() ? QStringLiteral("raiz de índice %1 de %2").arg(indice, Envolver(dentro))
-                                         : pequeno + raiz;
-            }
-            pecas.append({raiz, Tipo::Operando});
-        } else if (nome == "lim") {
-            SaltarBrancos();
-            if (t.mid(i, 7) == "\\limits")
-                i += 7;
-            SaltarBrancos();
-            QString onde;
-            if (i < t.size() && t[i] == '_') {
-                ++i;
-                onde = Argumento();
-            }
-            const QString corpo = Juntar(Sequencia(false, true));
-            QString texto = QStringLiteral("lim");
-            if (!corpo.isEmpty())
-                texto += QStringLiteral(" de ") + corpo;
-            if (!onde.isEmpty())
-                texto += QStringLiteral(" quando ") + onde;
-            pecas.append({texto, Tipo::Operando});
-        } else if (nome == "left" || nome == "right" || nome == "bigl" || nome == "bigr" || nome == "big"
-                   || nome == "Big" || nome == "Bigl" || nome == "Bigr") {
-            SaltarBrancos();
-            if (i >= t.size())
-                return;
-            QString d;
-            if (t[i] == '\\') {
-                const QString n = Comando();
-                d = Simbolos().value(n, n);
-            } else {
-                d = t[i++];
-            }
-            if (d == ".")
-                return;
-            const bool abre = nome == "left" || nome.endsWith('l');
-            pecas.append({d, abre ? Tipo::Abre : Tipo::Fecha});
-        } else if (nome == "text" || nome == "textrm" || nome == "mbox" || nome == "textit" || nome == "textbf") {
-            pecas.append({GrupoCru(), Tipo::Operando});
-        } else if (nome == "operatorname") {
-            pecas.append({Linearizador(GrupoCru()).Tudo(), Tipo::Nome});
-        } else if (nome == "mathrm" || nome == "mathit" || nome == "mathbf" || nome == "boldsymbol"
-                   || nome == "mathsf") {
-            pecas.append({Argumento(), Tipo::Operando});
-        } else if (nome == "mathbb") {
-            static const QHash<QString, QString> duplas = {{"R", "ℝ"}, {"N", "ℕ"}, {"Z", "ℤ"}, {"Q", "ℚ"}, {"C", "ℂ"}};
-            const QString a = Argumento();
-            pecas.append({duplas.value(a, a), Tipo::Operando});
-        } else if (nome == "overline" || nome == "bar") {
-            pecas.append({Argumento() + QStringLiteral("\u0304"), Tipo::Operando});
-        } else if (nome == "vec") {
-            pecas.append({Argumento() + QStringLiteral("\u20D7"), Tipo::Operando});
-        } else if (nome == "," || nome == ";" || nome == ":" || nome == " " || nome == "quad" || nome == "qquad") {
-            pecas.append({QStringLiteral(" "), Tipo::Operando});
-        } else if (nome == "!" || nome == "displaystyle" || nome == "textstyle" || nome == "limits") {
-        } else if (Operacoes().contains(nome)) {
-            pecas.append({Operacoes().value(nome), Tipo::Binario});
-        } else if (Relacoes().contains(nome)) {
-            pecas.append({Relacoes().value(nome), Tipo::Relacao});
-        } else if (Simbolos().contains(nome)) {
-            pecas.append({Simbolos().value(nome), Tipo::Operando});
-        } else if (NomesDeFuncoes().contains(nome)) {
-            pecas.append({nome, Tipo::Nome});
-        } else {
+        if (const Leitor ler = Comandos().value(nome))
+            (this->*ler)(pecas, nome);
+        else if (!nome.isEmpty()) {
+            Falha(QStringLiteral("comando desconhecido \\%1").arg(nome));
             pecas.append({nome, Tipo::Operando});
         }
+    }
+
+    // ---- the readings of the commands, each after its backslash and name ----
+
+    using Leitor = void (Linearizador::*)(QList<Peca>&, const QString&);
+
+    void Fracao(QList<Peca>& pecas, const QString& nome)
+    {
+        const QString cima = Argumento(QLatin1Char('\\') + nome);
+        const QString baixo = Argumento(QLatin1Char('\\') + nome);
+        pecas.append({Envolver(cima) + "/" + Envolver(baixo), Tipo::Operando, true});
+    }
+
+    void Raiz(QList<Peca>& pecas, const QString& nome)
+    {
+        SaltarBrancos();
+        QString indice;
+        if (i < t.size() && t[i] == '[')
+            indice = Indice();
+        const QString dentro = Argumento(QLatin1Char('\\') + nome);
+        QString raiz = QStringLiteral("√") + Envolver(dentro);
+        if (!indice.isEmpty()) {
+            const QString pequeno = Superior(indice);
+            raiz = pequeno.isEmpty() ? QStringLiteral("raiz de índice %1 de %2").arg(indice, Envolver(dentro))
+                                     : pequeno + raiz;
+        }
+        pecas.append({raiz, Tipo::Operando});
+    }
+
+    // \lim_{x \to a} f(x): "lim de f(x) quando x → a"; the body runs to a relation of its level.
+    void Limite(QList<Peca>& pecas, const QString& nome)
+    {
+        SaltarBrancos();
+        if (t.mid(i, 7) == "\\limits")
+            i += 7;
+        SaltarBrancos();
+        QString onde;
+        if (i < t.size() && t[i] == '_') {
+            ++i;
+            onde = Argumento(QLatin1Char('\\') + nome);
+        }
+        const QString corpo = Juntar(Sequencia(false, true));
+        QString texto = QStringLiteral("lim");
+        if (!corpo.isEmpty())
+            texto += QStringLiteral(" de ") + corpo;
+        if (!onde.isEmpty())
+            texto += QStringLiteral(" quando ") + onde;
+        pecas.append({texto, Tipo::Operando});
+    }
+
+    // \left( \right) \bigl| ...: the delimiter itself; \left. nothing.
+    void Delimitador(QList<Peca>& pecas, const QString& nome)
+    {
+        SaltarBrancos();
+        if (i >= t.size() || t[i] == '}') {
+            Falha(QStringLiteral("falta o delimitador de \\%1").arg(nome));
+            return;
+        }
+        if (nome == "left")
+            ++esquerdas;
+        else if (nome == "right" && --esquerdas < 0) {
+            Falha(QStringLiteral("\\right sem \\left"));
+            esquerdas = 0;
+        }
+        QString d;
+        if (t[i] == '\\') {
+            const QString n = Comando();
+            d = Simbolos().value(n, n);
+        } else {
+            d = t[i++];
+        }
+        if (d == ".")
+            return;
+        const bool abre = nome == "left" || nome.endsWith('l');
+        pecas.append({d, abre ? Tipo::Abre : Tipo::Fecha});
+    }
+
+    void Texto(QList<Peca>& pecas, const QString& nome) { pecas.append({GrupoCru(nome), Tipo::Operando}); }
+
+    void NomeDeOperador(QList<Peca>& pecas, const QString& nome) { pecas.append({Dentro(GrupoCru(nome)), Tipo::Nome}); }
+
+    // \mathrm{x} and the like: the letters as they are.
+    void Estilo(QList<Peca>& pecas, const QString& nome)
+    {
+        pecas.append({Argumento(QLatin1Char('\\') + nome), Tipo::Operando});
+    }
+
+    void Duplo(QList<Peca>& pecas, const QString& nome)
+    {
+        static const QHash<QString, QString> duplas = {{"R", "ℝ"}, {"N", "ℕ"}, {"Z", "ℤ"}, {"Q", "ℚ"}, {"C", "ℂ"}};
+        const QString a = Argumento(QLatin1Char('\\') + nome);
+        pecas.append({duplas.value(a, a), Tipo::Operando});
+    }
+
+    void Barra(QList<Peca>& pecas, const QString& nome)
+    {
+        pecas.append({Argumento(QLatin1Char('\\') + nome) + QStringLiteral("\u0304"), Tipo::Operando});
+    }
+
+    void Vector(QList<Peca>& pecas, const QString& nome)
+    {
+        pecas.append({Argumento(QLatin1Char('\\') + nome) + QStringLiteral("\u20D7"), Tipo::Operando});
+    }
+
+    void Espaco(QList<Peca>& pecas, const QString&) { pecas.append({QStringLiteral(" "), Tipo::Operando}); }
+
+    // \rule{w}{h}: a bar of a given width and height, nothing to read aloud.
+    void Regua(QList<Peca>&, const QString& nome)
+    {
+        GrupoCru(nome);
+        GrupoCru(nome);
+    }
+
+    void Nada(QList<Peca>&, const QString&) { }
+
+    void Operacao(QList<Peca>& pecas, const QString& nome) { pecas.append({Operacoes().value(nome), Tipo::Binario}); }
+
+    void Relacao(QList<Peca>& pecas, const QString& nome) { pecas.append({Relacoes().value(nome), Tipo::Relacao}); }
+
+    void Simbolo(QList<Peca>& pecas, const QString& nome) { pecas.append({Simbolos().value(nome), Tipo::Operando}); }
+
+    void Funcao(QList<Peca>& pecas, const QString& nome) { pecas.append({nome, Tipo::Nome}); }
+
+    // Every command the reading knows, and how it reads; any other is a fault.
+    static const QHash<QString, Leitor>& Comandos()
+    {
+        static const QHash<QString, Leitor> comandos = [] {
+            struct Leitura {
+                std::initializer_list<const char*> nomes;
+                Leitor ler;
+            };
+            const Leitura leituras[] = {
+                {{"frac", "dfrac", "tfrac"}, &Linearizador::Fracao},
+                {{"sqrt"}, &Linearizador::Raiz},
+                {{"lim"}, &Linearizador::Limite},
+                {{"left", "right", "bigl", "bigr", "big", "Big", "Bigl", "Bigr"}, &Linearizador::Delimitador},
+                {{"text", "textrm", "mbox", "textit", "textbf"}, &Linearizador::Texto},
+                {{"operatorname"}, &Linearizador::NomeDeOperador},
+                {{"mathrm", "mathit", "mathbf", "boldsymbol", "mathsf"}, &Linearizador::Estilo},
+                {{"mathbb"}, &Linearizador::Duplo},
+                {{"overline", "bar"}, &Linearizador::Barra},
+                {{"vec"}, &Linearizador::Vector},
+                {{",", ";", ":", " ", "quad", "qquad"}, &Linearizador::Espaco},
+                {{"rule"}, &Linearizador::Regua},
+                {{"!", "displaystyle", "textstyle", "limits"}, &Linearizador::Nada},
+            };
+            QHash<QString, Leitor> r;
+            for (auto it = Operacoes().begin(); it != Operacoes().end(); ++it)
+                r.insert(it.key(), &Linearizador::Operacao);
+            for (auto it = Relacoes().begin(); it != Relacoes().end(); ++it)
+                r.insert(it.key(), &Linearizador::Relacao);
+            for (auto it = Simbolos().begin(); it != Simbolos().end(); ++it)
+                r.insert(it.key(), &Linearizador::Simbolo);
+            for (const QString& f : NomesDeFuncoes())
+                r.insert(f, &Linearizador::Funcao);
+            for (const Leitura& l : leituras)
+                for (const char* nome : l.nomes)
+                    r.insert(QString::fromLatin1(nome), l.ler);
+            return r;
+        }();
+        return comandos;
     }
 
     static QString Juntar(const QList<Peca>& pecas)
@@ -418,4 +604,6 @@ private:
 
 } // namespace
 
-QString TexEmTexto(const QString& tex) { return Linearizador(tex).Tudo(); }
+TexLido LerTex(const QString& tex) { return Linearizador(tex).Tudo(); }
+
+QString TexEmTexto(const QString& tex) { return LerTex(tex).texto; }

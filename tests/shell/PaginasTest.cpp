@@ -74,8 +74,10 @@ const Linear Lineares[] = {
 
 TEST(Pagina, FormulasReadInUnicodeWithoutTex)
 {
-    for (const Linear& c : Lineares)
+    for (const Linear& c : Lineares) {
         EXPECT_EQ(FormulaEmTexto(QString::fromUtf8(c.tex)), QString::fromUtf8(c.texto)) << c.tex;
+        EXPECT_EQ(ErroDaFormula(QString::fromUtf8(c.tex)), QString()) << c.tex;
+    }
 }
 
 TEST(Pagina, FormulasOfASourceInOrderWithTheirModes)
@@ -223,6 +225,42 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
     LerPaginasDe(QStringLiteral(":/assets/pages"));
 }
 
+// A picture with a drawing at twice its size beside it (x@2x.png) is drawn from that one on a
+// screen of twice the scale, in the same place; one without is drawn from its own.
+TEST(Pagina, APictureIsDrawnFromItsDrawingAtTwiceTheSizeOnAScreenOfTwiceTheScale)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QDir(pasta.path()).mkpath(QStringLiteral("instrucoes/imagens"));
+    const auto figura = [&](const char* nome, int lado, QColor cor) {
+        QImage i(lado, lado, QImage::Format_RGB32);
+        i.fill(cor);
+        return i.save(pasta.filePath(QStringLiteral("instrucoes/imagens/%1").arg(QString::fromLatin1(nome))));
+    };
+    ASSERT_TRUE(figura("dupla.png", 20, Qt::red));
+    ASSERT_TRUE(figura("dupla@2x.png", 40, Qt::blue));
+    ASSERT_TRUE(figura("simples.png", 20, Qt::green));
+    QFile fonte(pasta.filePath(QStringLiteral("instrucoes/01.html")));
+    ASSERT_TRUE(fonte.open(QIODevice::WriteOnly));
+    fonte.write(R"(<p><img src="imagens/dupla.png" width="20" height="20" alt="a">)"
+                R"(<img src="imagens/simples.png" width="20" height="20" alt="b"></p>)");
+    fonte.close();
+    LerPaginasDe(pasta.path());
+    const Pagina p(QStringLiteral("instrucoes"), 1, QSize(200, 100));
+    const QImage a1 = p.Desenhar(1).toImage();
+    const QImage a2 = p.Desenhar(2).toImage();
+    const QImage de_novo = p.Desenhar(1).toImage();
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+
+    // The pictures stand side by side from the page's margin; their middles, in pixels of scale 1.
+    const QPoint dupla(4 + 10, 4 + 10), simples(4 + 20 + 10, 4 + 10);
+    EXPECT_EQ(a1.pixelColor(dupla), QColor(Qt::red));
+    EXPECT_EQ(a2.pixelColor(dupla * 2), QColor(Qt::blue));
+    EXPECT_EQ(a1.pixelColor(simples), QColor(Qt::green));
+    EXPECT_EQ(a2.pixelColor(simples * 2), QColor(Qt::green));
+    EXPECT_EQ(de_novo.pixelColor(dupla), QColor(Qt::red)) << "back at scale 1, the picture of scale 1";
+}
+
 // The smallest text is the size the layout really draws, however the source asks for it.
 TEST(Pagina, SmallestTextAsDrawn)
 {
@@ -277,12 +315,20 @@ TEST(Pagina, HeadingsAtTheSizesOfTheStyle)
 
 // ---- every page ---------------------------------------------------------------------------
 
-TEST(Paginas, EveryFormulaHasItsPictureMadeFromTheSameTex)
+TEST(Paginas, EveryFormulaReadsAndHasItsPictureMadeFromTheSameTex)
 {
     QStringList faltas;
     for (const PaginaExistente& pg : TodasAsPaginas()) {
         const Pagina p(pg.pasta, pg.numero, CaixaDaPagina(pg.pasta, pg.numero));
-        for (const FormulaDaPagina& f : FormulasDaFonte(p.Fonte())) {
+        const FormulasLidas lidas = LerFormulas(p.Fonte());
+        if (!lidas.erro.isEmpty())
+            faltas << QStringLiteral("%1: a formula without its end, %2").arg(pg.Nome(), lidas.erro);
+        for (const FormulaDaPagina& f : lidas.formulas) {
+            if (const QString erro = ErroDaFormula(f.tex); !erro.isEmpty()) {
+                faltas << QStringLiteral("%1: the formula %2 does not read (%3); the page shows its TeX")
+                              .arg(pg.Nome(), f.tex, erro);
+                continue;
+            }
             const FiguraDaFormula g = FormulaGuardada(ChaveDaFormula(f.modo, f.tex));
             if (!g.existe)
                 faltas << QStringLiteral("%1: no picture for %2 formula %3").arg(pg.Nome(), f.modo, f.tex);
@@ -293,7 +339,7 @@ TEST(Paginas, EveryFormulaHasItsPictureMadeFromTheSameTex)
     EXPECT_EQ(Linhas(faltas), "") << "run: cd tools/formulas && npm ci && node gerar.mjs";
 }
 
-TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
+TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndLinksAndNoTextIsBelow8Points)
 {
     QStringList faltas;
     for (const PaginaExistente& pg : TodasAsPaginas()) {
@@ -312,6 +358,9 @@ TEST(Paginas, EveryPageFitsItsBoxWithItsPicturesAndNoTextIsBelow8Points)
         }
         if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
             faltas << QStringLiteral("%1: text of %2 pt").arg(pg.Nome()).arg(p.MenorCorpo());
+        for (const Pagina::Ligacao& l : p.Ligacoes())
+            if (!PaginasExistentes(pg.pasta).contains(l.pagina))
+                faltas << QStringLiteral("%1: the link %2 names no page of its folder").arg(pg.Nome(), l.href);
         static const QRegularExpression TeX(QStringLiteral(R"(\\[A-Za-z]{2,}|\\[()\[\]])"));
         if (p.TextoSimples().contains(TeX))
             faltas << QStringLiteral("%1: TeX left in the text a screen reader reads").arg(pg.Nome());

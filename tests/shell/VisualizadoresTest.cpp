@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "shell/Form3.h"
 #include "shell/Form4.h"
 #include "shell/Form6.h"
+#include "shell/kit/LigacaoDaPagina.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
@@ -74,7 +76,7 @@ TEST_P(Visualizadores, OpensOnPage1WithItsDesign)
     EXPECT_EQ(int(v.Image1.size()), d.paginas + 1);
 
     // Places and sizes in twips.
-    EXPECT_EQ(v.Image1[1]->geometry(), QRect(EmTwips(60, 120), QSize(Twips(d.paginaLargura), Twips(d.paginaAltura))));
+    EXPECT_EQ(v.Image1[1]->geometry(), QRect(EmTwips(60, 120), CaixaDaPagina(QString::fromLatin1(d.pasta), 1)));
     EXPECT_EQ(v.Image1[d.paginas]->pos(), EmTwips(60, 120));
     EXPECT_EQ(v.SetaE->geometry(), QRect(EmTwips(d.setaE.left, d.setaE.top), QSize(Twips(435), Twips(435))));
     EXPECT_EQ(v.SetaD->geometry(), QRect(EmTwips(d.setaD.left, d.setaD.top), QSize(Twips(435), Twips(435))));
@@ -147,9 +149,13 @@ TEST_P(Visualizadores, ArrowsAndFecharAreReachedWithTab)
     Click(v.SetaD); // both arrows enabled
     QSet<QWidget*> alcancados;
     v.Command1->setFocus();
-    for (int i = 0; i < 6; ++i) {
+    // Round the window once (a page with links, the index of the instructions, has its links
+    // in the round too).
+    for (int i = 0; i < 64; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         alcancados.insert(QApplication::focusWidget());
+        if (QApplication::focusWidget() == v.Command1)
+            break;
     }
     EXPECT_TRUE(alcancados.contains(v.SetaE));
     EXPECT_TRUE(alcancados.contains(v.SetaD));
@@ -295,4 +301,87 @@ TEST_P(Visualizadores, SpaceOnAnArrowTurnsToTheEndAndLeavesTheFocusOnTheOtherArr
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EsperaPagina(v, 1);
     EXPECT_EQ(QApplication::focusWidget(), v.SetaD);
+}
+
+// The index of the instructions: each entry is a link to its page, followed by the mouse, by
+// Enter or Space after Tab, and by a screen reader's default action; it lies over its text.
+TEST_F(Visualizador1, TheIndexOfTheInstructionsTurnsToThePageOfEachEntry)
+{
+    struct Entrada {
+        const char* texto;
+        int pagina;
+    };
+    const Entrada entradas[]
+        = {{"A janela principal e o seu menu", 3}, {"Derivada num ponto", 10}, {"Funções definidas", 22}};
+    InstructionsStartPage = 2;
+    Form6& v = Forms::Show<Form6>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    EsperaPagina(v, 2);
+    const QList<LigacaoDaPagina*> ligacoes = v.Image1[2]->findChildren<LigacaoDaPagina*>();
+    const auto ligacao = [&](const char* texto) -> LigacaoDaPagina* {
+        for (LigacaoDaPagina* l : ligacoes)
+            if (l->accessibleName() == QString::fromUtf8(texto))
+                return l;
+        return nullptr;
+    };
+    const QImage desenho = PaginaDesenhada(QStringLiteral("instrucoes"), 2, v.Image1[2]->size(), 1).toImage();
+    for (const Entrada& e : entradas) {
+        SCOPED_TRACE(e.texto);
+        LigacaoDaPagina* l = ligacao(e.texto);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Destino(), e.pagina);
+        EXPECT_TRUE(l->focusPolicy() & Qt::TabFocus);
+        int tinta = 0; // the link's own blue, under the control
+        for (int y = l->y(); y <= l->geometry().bottom(); ++y)
+            for (int x = l->x(); x <= l->geometry().right(); ++x)
+                tinta += desenho.pixelColor(x, y).blue() > 150 && desenho.pixelColor(x, y).red() < 100;
+        EXPECT_GT(tinta, l->width()) << "the control lies over the link's text";
+
+        {
+            SCOPED_TRACE("mouse");
+            QTest::mouseClick(l, Qt::LeftButton);
+            EsperaPagina(v, e.pagina);
+        }
+        v.IrParaPagina(2);
+        EsperaPagina(v, 2);
+
+        l->setFocus();
+        {
+            SCOPED_TRACE("Enter");
+            QTest::keyClick(l, Qt::Key_Return);
+            EsperaPagina(v, e.pagina);
+        }
+        v.IrParaPagina(2);
+        l->setFocus();
+        {
+            SCOPED_TRACE("Space");
+            QTest::keyClick(l, Qt::Key_Space);
+            EsperaPagina(v, e.pagina);
+        }
+        v.IrParaPagina(2);
+
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Link);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(e.texto));
+        EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Ir para a página %1.").arg(e.pagina));
+        ASSERT_NE(a->actionInterface(), nullptr);
+        {
+            SCOPED_TRACE("screen reader");
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+            EsperaPagina(v, e.pagina);
+        }
+        v.IrParaPagina(2);
+    }
+
+    // Tab goes from one entry to the next, in the order of the index.
+    LigacaoDaPagina* primeira = ligacao(entradas[0].texto);
+    primeira->setFocus();
+    QTest::keyClick(primeira, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Para que serve o programa"));
+    // A page's links are reached only while it is shown.
+    v.IrParaPagina(5);
+    EXPECT_FALSE(primeira->isVisibleTo(&v));
 }

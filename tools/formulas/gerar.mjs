@@ -6,15 +6,15 @@
 // on the baseline of the text) or between \[ and \] (display, on a line of its own). Each
 // becomes assets/pages/formulas/<chave>.svg, where <chave> is the first 16 hexadecimal digits
 // of the SHA-1 of "<modo>\n<TeX>" (modo "inline" or "display", the TeX as written in the page,
-// blanks at both ends trimmed). The program computes the same key, so a changed formula
-// without a new picture is seen at once. Pictures that no page uses any more are deleted.
+// blanks at both ends trimmed); regra.mjs says where the formulas are. The program computes
+// the same key, so a changed formula without a new picture is seen at once. Pictures that no
+// page uses any more are deleted.
 //
 // The SVG's root element records:
 //   data-tex           the TeX, as in the page
 //   data-modo          inline or display
 //   data-profundidade  how far the picture reaches below the baseline, in pixels
 // and its width and height are in pixels, taken at PX_POR_EX pixels an ex.
-import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync, readdirSync, mkdirSync, unlinkSync, existsSync, statSync } from 'node:fs';
 import { join, dirname, resolve, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -25,6 +25,8 @@ import { SVG } from 'mathjax-full/js/output/svg.js';
 import { liteAdaptor } from 'mathjax-full/js/adaptors/liteAdaptor.js';
 import { RegisterHTMLHandler } from 'mathjax-full/js/handlers/html.js';
 import { AllPackages } from 'mathjax-full/js/input/tex/AllPackages.js';
+
+import { formulasDe, chave } from './regra.mjs';
 
 // The text of the pages is Arial (Liberation Sans) 10 pt, which the layout draws at 13 px an
 // em at 96 dpi; its x-height is 1082/2048 em, 6.87 px. MathJax gives its sizes in ex, the
@@ -42,31 +44,6 @@ const MENOR_ESCALA = 0.83;
 const aqui = dirname(fileURLToPath(import.meta.url));
 const raiz = resolve(process.argv[2] ?? join(aqui, '..', '..', 'assets', 'pages'));
 const pastaFormulas = join(raiz, 'formulas');
-
-// Every formula of a page source, in the order it appears: {modo, tex}. The same scan as the
-// program's (shell/kit/Pagina.cpp): the first opener \( or \[, then its own closer.
-export function formulasDe(fonte) {
-    const achadas = [];
-    let i = 0;
-    for (;;) {
-        const a = fonte.indexOf('\\(', i);
-        const b = fonte.indexOf('\\[', i);
-        if (a < 0 && b < 0)
-            break;
-        const inicio = (a < 0) ? b : (b < 0) ? a : Math.min(a, b);
-        const display = inicio === b;
-        const fecho = fonte.indexOf(display ? '\\]' : '\\)', inicio + 2);
-        if (fecho < 0)
-            throw new Error(`fórmula sem fim a partir de: ${fonte.slice(inicio, inicio + 40)}`);
-        achadas.push({ modo: display ? 'display' : 'inline', tex: fonte.slice(inicio + 2, fecho).trim() });
-        i = fecho + 2;
-    }
-    return achadas;
-}
-
-export function chave(modo, tex) {
-    return createHash('sha1').update(`${modo}\n${tex}`, 'utf8').digest('hex').slice(0, 16);
-}
 
 // The page sources write < > & as entities; TeX wants the characters.
 function semEntidades(tex) {
