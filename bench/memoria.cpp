@@ -46,10 +46,13 @@ double Memoria(const char* campo)
     return 0;
 }
 
+// The label padded to one width in characters, not in bytes (the accents take two).
+QByteArray Coluna(const char* texto) { return QString::fromUtf8(texto).leftJustified(44).toUtf8(); }
+
 void Mostrar(const char* quando)
 {
     QApplication::processEvents();
-    std::printf("  %-44s %7.1f MB\n", quando, Memoria("VmRSS"));
+    std::printf("  %s %7.1f MB\n", Coluna(quando).constData(), Memoria("VmRSS"));
     std::fflush(stdout);
 }
 
@@ -126,7 +129,7 @@ int UmaEscala(int argc, char** argv)
     Mostrar("+ as quatro janelas de consulta até ao fim");
     Licao();
     Mostrar("+ lição até à última página");
-    std::printf("  %-44s %7.1f MB\n", "pico", Memoria("VmHWM"));
+    std::printf("  %s %7.1f MB\n", Coluna("pico").constData(), Memoria("VmHWM"));
     for (Visualizador* janela : std::initializer_list<Visualizador*>{&Forms::Get<Form3>(), &Forms::Get<Form4>(),
                                                                      &Forms::Get<Form6>(), &Forms::Get<Form11>()})
         janela->Command1_Click();

@@ -1,6 +1,8 @@
 #include "shell/kit/ComposicaoDaPagina.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <array>
+
 #include <QCache>
 #include <QFile>
 #include <QFontMetrics>
@@ -554,17 +556,18 @@ QString Chave(const QString& pasta, int numero, QSize caixa)
     return QStringLiteral("%1/%2/%3x%4").arg(pasta).arg(numero).arg(caixa.width()).arg(caixa.height());
 }
 
-QHash<QString, std::shared_ptr<const Pagina>>& Paginas()
-{
-    static QHash<QString, std::shared_ptr<const Pagina>> cache;
-    return cache;
-}
+// The pages laid out, by folder, number and box: each lives while a page widget (or a caller)
+// holds it, so a window's pages go when the window closes; the few used last are also held
+// here, so that a tool or a test asking for the same page again does not lay it out anew.
+struct PaginasGuardadas {
+    QHash<QString, std::weak_ptr<const Pagina>> todas;
+    std::array<std::shared_ptr<const Pagina>, 4> ultimas;
+    std::size_t proxima = 0;
+};
 
-// The pictures drawn, up to 64 MB of them (about 25 pages at twice the scale); the pages
-// seen longest ago go first.
-QCache<QString, QPixmap>& Desenhos()
+PaginasGuardadas& Paginas()
 {
-    static QCache<QString, QPixmap> cache(64 * 1024);
+    static PaginasGuardadas cache;
     return cache;
 }
 
@@ -572,21 +575,22 @@ QCache<QString, QPixmap>& Desenhos()
 
 std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, QSize caixa)
 {
-    auto& p = Paginas()[Chave(pasta, numero, caixa)];
-    if (!p)
-        p = std::make_shared<const Pagina>(pasta, numero, caixa);
+    PaginasGuardadas& cache = Paginas();
+    const QString chave = Chave(pasta, numero, caixa);
+    if (std::shared_ptr<const Pagina> p = cache.todas.value(chave).lock())
+        return p;
+    for (auto i = cache.todas.begin(); i != cache.todas.end();)
+        i = i->expired() ? cache.todas.erase(i) : std::next(i);
+    auto p = std::make_shared<const Pagina>(pasta, numero, caixa);
+    cache.todas.insert(chave, p);
+    cache.ultimas[cache.proxima] = p;
+    cache.proxima = (cache.proxima + 1) % cache.ultimas.size();
     return p;
 }
 
 QPixmap PaginaDesenhada(const QString& pasta, int numero, QSize caixa, double dpr)
 {
-    const QString chave = Chave(pasta, numero, caixa) + QStringLiteral("@%1").arg(dpr);
-    if (const QPixmap* p = Desenhos().object(chave))
-        return *p;
-    auto* p = new QPixmap(PaginaGuardada(pasta, numero, caixa)->Desenhar(dpr));
-    const QPixmap desenho = *p;
-    Desenhos().insert(chave, p, std::max<qsizetype>(1, qsizetype(p->width()) * p->height() * 4 / 1024));
-    return desenho;
+    return PaginaGuardada(pasta, numero, caixa)->Desenhar(dpr);
 }
 
 void LerPaginasDe(const QString& pasta)
@@ -597,8 +601,7 @@ void LerPaginasDe(const QString& pasta)
 
 void EsquecerPaginas()
 {
-    Desenhos().clear();
-    Paginas().clear();
+    Paginas() = PaginasGuardadas();
     FormulasCarregadas().clear();
 }
 

@@ -91,12 +91,13 @@ private:
     std::unique_ptr<QTextDocument> documento;
 };
 
-// The page from the program's cache, laid out once; and its picture at a device pixel ratio,
-// drawn once. Turning back to a page is then instant.
+// The page laid out, shared by all who ask for it while any of them holds it; and its picture
+// at a device pixel ratio, drawn from it (about a millisecond or two from a page laid out).
 std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, QSize caixa);
 QPixmap PaginaDesenhada(const QString& pasta, int numero, QSize caixa, double dpr);
 
-// Forgets every page and picture laid out or drawn so far (benchmarks and tools).
+// Forgets every page laid out so far (benchmarks and tools); the pages still held stay with
+// their holders.
 void EsquecerPaginas();
 
 // Reads the pages from a folder of files laid out as assets/pages (a tool that shows the

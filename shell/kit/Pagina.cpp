@@ -13,11 +13,25 @@ PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, 
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Página %1 de %2").arg(numero).arg(paginas));
-    setAccessibleDescription(PaginaGuardada(pasta, numero, size())->TextoSimples());
+    pagina = PaginaGuardada(pasta, numero, size());
+    setAccessibleDescription(pagina->TextoSimples());
 }
 
 void PaginaImagem::paintEvent(QPaintEvent*)
 {
+    const double dpr = devicePixelRatioF();
+    if (pagina->Caixa() != size()) {
+        pagina = PaginaGuardada(pasta, numero, size());
+        desenho = QPixmap();
+    }
+    if (desenho.isNull() || desenho.devicePixelRatio() != dpr)
+        desenho = pagina->Desenhar(dpr);
     QPainter p(this);
-    p.drawPixmap(0, 0, PaginaDesenhada(pasta, numero, size(), devicePixelRatioF()));
+    p.drawPixmap(0, 0, desenho);
+}
+
+void PaginaImagem::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    desenho = QPixmap();
 }

@@ -6,7 +6,9 @@
 
 // A page picture of a window, in the place its window gives in twips: it shows its page at the
 // screen's pixel ratio; its accessible name says which page it is ("Página 3 de 23") and its
-// description is the text of the page.
+// description is the text of the page. It holds its page laid out for its life, and the page's
+// picture only while it is shown: a window of 23 pages keeps one picture, and closing it gives
+// back its layouts.
 class PaginaImagem : public QLabel {
     Q_OBJECT
 public:
@@ -17,8 +19,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString pasta;
     int numero = 0;
+    std::shared_ptr<const Pagina> pagina;
+    QPixmap desenho;
 };
