@@ -3,7 +3,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <array>
 
-#include <QCache>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -298,13 +297,13 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
             continue;
         d.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
         // Beside a picture, its drawing at twice the size for screens of twice the scale
-        // (imagens/x@2x.png beside imagens/x.png): the one that suits the screen is drawn.
+        // (imagens/x@2x.png beside imagens/x.png): the one that suits the screen is drawn. It is
+        // read only while a page is drawn at such a scale, and not kept.
         const int ponto = nome.lastIndexOf(QLatin1Char('.'));
-        QImage dupla(pastaDaPagina + (ponto < 0 ? nome + QStringLiteral("@2x") : QString(nome).insert(ponto, "@2x")));
-        if (!dupla.isNull()) {
-            dupla.setDevicePixelRatio(2);
+        const QString dupla
+            = pastaDaPagina + (ponto < 0 ? nome + QStringLiteral("@2x") : QString(nome).insert(ponto, "@2x"));
+        if (QFile::exists(dupla))
             figuras.insert(nome, {figura, dupla});
-        }
     }
     d.setHtml(html);
     TitulosNoSeuTamanho(d);
@@ -394,11 +393,19 @@ QPixmap Pagina::Desenhar(double dpr) const
     imagem.fill(Qt::white);
     if (!existe)
         return imagem;
-    for (auto f = figuras.begin(); f != figuras.end(); ++f)
-        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dpr > 1 ? f->dupla : f->simples);
-    QPainter p(&imagem);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    documento->drawContents(&p, QRectF(QPointF(0, 0), QSizeF(caixa)));
+    const bool duplas = dpr > 1 && !figuras.isEmpty();
+    for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f) {
+        QImage dupla(f->dupla);
+        dupla.setDevicePixelRatio(2);
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dupla.isNull() ? f->simples : dupla);
+    }
+    {
+        QPainter p(&imagem);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        documento->drawContents(&p, QRectF(QPointF(0, 0), QSizeF(caixa)));
+    }
+    for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f)
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->simples);
     return imagem;
 }
 

@@ -85,9 +85,10 @@ private:
     QString fonte;
     QHash<QString, QString> descricoes; // the alt text of each picture, by its name
     struct Figura {
-        QImage simples, dupla; // at its size, and at twice its size (name@2x.png)
+        QImage simples; // at its size
+        QString dupla; // the file of its drawing at twice its size (name@2x.png)
     };
-    QHash<QString, Figura> figuras; // the pictures drawn at twice the size too, by their names
+    QHash<QString, Figura> figuras; // the pictures that have a drawing at twice the size, by their names
     std::unique_ptr<QTextDocument> documento;
 };
 
