@@ -298,21 +298,65 @@ void Relacao()
     Assentar();
 }
 
+// The screenshots of the desktops' software centres (--montra): whole windows at their own size.
+void Montra()
+{
+    Form2& principal = Forms::Show<Form2>();
+    Assentar();
+    Guardar(Janela(principal), "janela-principal");
+
+    Form12& f = Forms::Show<Form12>();
+    f.HScroll1->SetValue(0);
+    f.DesenharGráfico->click();
+    f.DerivadaDireita->click();
+    Assentar();
+    Guardar(Janela(f), "bancada");
+
+    f.Relacionar->click();
+    Assentar();
+    Form13& r = Forms::Get<Form13>();
+    r.DesenharGráfico->click();
+    r.DesenharPrimeira->click();
+    r.DesenharSegunda->click();
+    r.ExtremosFunção->click();
+    r.InflexõesFunção->click();
+    r.ZerosPrimeira->click();
+    r.ZerosSegunda->click();
+    Assentar();
+    Guardar(Janela(r), "relacao");
+    r.Sair->click();
+    Assentar();
+
+    Form9& licao = Forms::Show<Form9>();
+    Assentar();
+    while (licao.PaginaActiva < 8) {
+        licao.Seguinte->click();
+        Assentar();
+    }
+    Guardar(Janela(licao), "licao");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: capturas FOLDER   (run with QT_QPA_PLATFORM=offscreen)\n");
+    const bool montra = argc == 3 && qstrcmp(argv[1], "--montra") == 0;
+    if (argc != 2 && !montra) {
+        std::fprintf(stderr, "usage: capturas [--montra] FOLDER   (run with QT_QPA_PLATFORM=offscreen)\n");
         return 2;
     }
     Aplicacao app(argc, argv);
     PrepararAplicacao(app);
     DialogSeam::Record();
-    Pasta = QDir(QString::fromLocal8Bit(argv[1]));
+    Pasta = QDir(QString::fromLocal8Bit(argv[argc - 1]));
     if (!Pasta.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "capturas: cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "capturas: cannot make %s\n", argv[argc - 1]);
         return 1;
+    }
+    if (montra) {
+        Montra();
+        Forms::Shutdown();
+        return Falhas == 0 ? 0 : 1;
     }
 
     JanelaPrincipal();
