@@ -50,9 +50,21 @@ std::optional<int> ResponderALinhaDeComandos(int argc, char** argv)
     QString recusado;
     QString genero = QStringLiteral("a opção");
     if (!parser.unknownOptionNames().isEmpty()) {
+        // A long option as it was written, or the run of short ones that holds the letter
+        // (-platform for its p).
         const QString nome = parser.unknownOptionNames().constFirst();
-        recusado = argumentos.contains(QStringLiteral("--") + nome) ? QStringLiteral("--") + nome
-                                                                    : QStringLiteral("-") + nome;
+        recusado = QStringLiteral("-") + nome;
+        for (const QString& argumento : argumentos.mid(1)) {
+            if (argumento == QStringLiteral("--") + nome) {
+                recusado = argumento;
+                break;
+            }
+            if (argumento.startsWith(QLatin1Char('-')) && !argumento.startsWith(QStringLiteral("--"))
+                && argumento.contains(nome)) {
+                recusado = argumento;
+                break;
+            }
+        }
     } else if (!parser.positionalArguments().isEmpty()) {
         recusado = parser.positionalArguments().constFirst();
         genero = QStringLiteral("o argumento");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon at the sizes of the desktops' icon theme, drawn from its SVG with Qt's SVG
 // renderer: for each size N, FOLDER/NxN/apps/NAME.png.
 //
