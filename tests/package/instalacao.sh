@@ -29,6 +29,10 @@ for n in 16 32 48 64 128 256; do
   tamanho=$(file -b "$f" | grep -o '[0-9]* x [0-9]*' || true)
   [ "$tamanho" = "$n x $n" ] || { echo "icon ${n}x${n} is $tamanho"; falhas=1; }
 done
+# The launcher too, where desktop-file-utils is installed.
+if command -v desktop-file-validate >/dev/null 2>&1; then
+  desktop-file-validate "$destino/usr/share/applications/pt.varelta.Varelta.desktop" || falhas=1
+fi
 appstreamcli validate --pedantic --no-net "$destino/usr/share/metainfo/pt.varelta.Varelta.metainfo.xml" || falhas=1
 appstreamcli validate-tree --pedantic --no-net "$destino" || falhas=1
 exit $falhas
