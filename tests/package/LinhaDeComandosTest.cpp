@@ -106,4 +106,22 @@ TEST_P(LinhaDeComandos, AnswersOrRefusesWithItsStatus)
 
 INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeComandos, ::testing::ValuesIn(Casos), NamedBy<Caso>(TextoDoCaso));
 
+// Without arguments the program starts as it always did: it opens its windows (offscreen here)
+// and goes on until it is stopped, saying nothing. A program that refused the empty command line
+// or fell over at its start would have ended within the seconds waited.
+TEST(LinhaDeComandosVazia, TheProgramStartsAndRunsUntilStopped)
+{
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programa.setProcessEnvironment(ambiente);
+    programa.start(QStringLiteral(VARELTA_PROGRAM), QStringList());
+    ASSERT_TRUE(programa.waitForStarted(60000));
+    EXPECT_FALSE(programa.waitForFinished(3000)) << "ended with " << programa.exitCode() << ":\n"
+                                                 << programa.readAllStandardError().toStdString();
+    programa.kill();
+    programa.waitForFinished();
+    EXPECT_TRUE(programa.readAllStandardOutput().isEmpty());
+}
+
 } // namespace
