@@ -311,14 +311,54 @@ void Relacao()
     Assentar();
 }
 
+// The screenshots of the desktops' software centres (--montra): whole windows at their own size.
+void Montra()
+{
+    Form2& principal = Forms::Show<Form2>();
+    Assentar();
+    Guardar(Janela(principal), "janela-principal");
+
+    Form12& f = Forms::Show<Form12>();
+    f.HScroll1->SetValue(0);
+    f.DesenharGráfico->click();
+    f.DerivadaDireita->click();
+    Assentar();
+    Guardar(Janela(f), "bancada");
+
+    f.Relacionar->click();
+    Assentar();
+    Form13& r = Forms::Get<Form13>();
+    r.DesenharGráfico->click();
+    r.DesenharPrimeira->click();
+    r.DesenharSegunda->click();
+    r.ExtremosFunção->click();
+    r.InflexõesFunção->click();
+    r.ZerosPrimeira->click();
+    r.ZerosSegunda->click();
+    Assentar();
+    Guardar(Janela(r), "relacao");
+    r.Sair->click();
+    Assentar();
+
+    Form9& licao = Forms::Show<Form9>();
+    Assentar();
+    while (licao.PaginaActiva < 8) {
+        licao.Seguinte->click();
+        Assentar();
+    }
+    Guardar(Janela(licao), "licao");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // capturas FOLDER, and then, by itself, capturas --2x FOLDER on a screen scaled by 2.
+    // capturas FOLDER, and then, by itself, capturas --2x FOLDER on a screen scaled by 2;
+    // capturas --montra FOLDER makes the screenshots of the program's description.
     const bool dupla = argc == 3 && std::strcmp(argv[1], "--2x") == 0;
-    if (argc != 2 && !dupla) {
-        std::fprintf(stderr, "usage: capturas FOLDER   (run with QT_QPA_PLATFORM=offscreen)\n");
+    const bool montra = argc == 3 && std::strcmp(argv[1], "--montra") == 0;
+    if (argc != 2 && !dupla && !montra) {
+        std::fprintf(stderr, "usage: capturas [--montra] FOLDER   (run with QT_QPA_PLATFORM=offscreen)\n");
         return 2;
     }
     const char* pasta = argv[argc - 1];
@@ -335,6 +375,11 @@ int main(int argc, char** argv)
     if (!Pasta.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "capturas: cannot make %s\n", pasta);
         return 1;
+    }
+    if (montra) {
+        Montra();
+        Forms::Shutdown();
+        return Falhas == 0 ? 0 : 1;
     }
 
     JanelaPrincipal();

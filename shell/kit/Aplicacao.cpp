@@ -95,7 +95,7 @@ public:
 void PrepararAplicacao(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("VARELTA"));
-    app.setDesktopFileName(QStringLiteral("varelta"));
+    app.setDesktopFileName(QStringLiteral("pt.varelta.Varelta"));
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
     // The program ends only through its own command, never because a window went away.
     app.setQuitOnLastWindowClosed(false);
