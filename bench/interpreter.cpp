@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/NativeExpressions.h"
 #include "interpreter/clsEquation.h"
 
 namespace {
@@ -23,27 +24,6 @@ const std::vector<double>& Samples()
     }();
     return xs;
 }
-
-// The interpreter's guard on a divisor, as a hand-written program would have it.
-inline double Quotient(double a, double b) { return std::fabs(b) > 0.000001 ? a / b : 1000; }
-
-struct Case {
-    const char* Expression;
-    double (*Native)(double);
-};
-
-const Case Cases[] = {
-    {"x*(1-cos(x))/2", [](double x) { return x * (1 - std::cos(x)) / 2; }},
-    {"x*(1-cos(x))", [](double x) { return x * (1 - std::cos(x)); }},
-    {"3sen(x)-cos(2x)", [](double x) { return 3 * std::sin(x) - std::cos(2 * x); }},
-    {"(x+5)*(x+1)*(x-3)*(x-6)/30", [](double x) { return (x + 5) * (x + 1) * (x - 3) * (x - 6) / 30; }},
-    {"x^2/(x^2+x-12)", [](double x) { return Quotient(x * x, x * x + x - 12); }},
-    {"1/cos(x)", [](double x) { return Quotient(1, std::cos(x)); }},
-    {"3sen(x)-sen(3x)", [](double x) { return 3 * std::sin(x) - std::sin(3 * x); }},
-    {"5sen(x)/x", [](double x) { return Quotient(5 * std::sin(x), x); }},
-    {"sqr(x)", [](double x) { return x >= 0 ? std::sqrt(x) : 1000; }},
-    {"1/x", [](double x) { return Quotient(1, x); }},
-};
 
 // One evaluation at a time by the given way of solving: Solve as the windows call it,
 // the slot-by-slot reduction, or every evaluation by the careful run alone, as one that
@@ -111,18 +91,18 @@ void DrawingLoop(benchmark::State& state, const char* expression)
 
 int main(int argc, char** argv)
 {
-    for (const Case& c : Cases) {
+    for (const bench::NativeCase& c : bench::NativeCases) {
         benchmark::RegisterBenchmark((std::string("Interpreter/") + c.Expression).c_str(), Evaluate,
                                      &clsEquation::Solve, c.Expression);
         benchmark::RegisterBenchmark((std::string("Native/") + c.Expression).c_str(), Native, c.Native);
     }
-    benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, Cases[0].Native);
+    benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, bench::NativeCases[0].Native);
     for (const char* e : {"x*(1-cos(x))/2", "3sen(x)-sen(3x)"})
         benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), Evaluate, &clsEquation::SolveByReduction,
                                      e);
     for (const char* e : {"x*(1-cos(x))/2", "1/x"})
         benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Evaluate, &clsEquation::SolveCarefully, e);
-    for (const Case& c : Cases)
+    for (const bench::NativeCase& c : bench::NativeCases)
         benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop, c.Expression)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
