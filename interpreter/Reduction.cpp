@@ -878,6 +878,13 @@ std::int16_t SuccessStatus(const Step& s, std::uint8_t handler)
     return SuccessCodeOf(s.Aux);
 }
 
+// Finite, in three instructions: infinity or a NaN times 0 is a NaN, anything else 0.
+inline bool Finite(double v)
+{
+    const double z = v * 0.0;
+    return z == z;
+}
+
 // The rare steps, out of line, so that across the calls of the frequent ones RunFast
 // keeps only the step and the sum. Each gives false where the fast pass stops.
 [[gnu::noinline]] bool PowerStep(double a, double b, double& out) { return Power(a, b, out) == Ok; }
@@ -1134,25 +1141,25 @@ function : {
 resultStatusM:
     v = *s->A;
 resultStatusA:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
     DomainStatus = s->Status;
     return {v, FastEnd::Solved};
 resultM:
     v = *s->A;
 resultA:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
     return {v, FastEnd::Solved};
 // The careful run stops at these same tests, unless an earlier result was not finite.
 guardFailed:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
     if (s->Status != 0)
         DomainStatus = s->Status;
     return {1000, FastEnd::DomainFailure};
 divisorFailed:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
     DomainStatus = divisor == 0 ? StatusDivisionByZero : StatusDivision;
     return {1000, FastEnd::DomainFailure};

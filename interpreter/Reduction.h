@@ -139,8 +139,8 @@ int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& val
 // or lose a value, or the plan is compiled again.
 bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables);
 
-// How the fast pass ended.
-enum class FastEnd : int { Unusual, Solved, DomainFailure };
+// How the fast pass ended; as wide as a register, so that it leaves RunFast unmasked.
+enum class FastEnd : std::int64_t { Unusual, Solved, DomainFailure };
 
 // What the fast pass gives: returned in registers, never through memory.
 struct FastOutcome {
