@@ -67,16 +67,20 @@ void NativeChained(benchmark::State& state, double (*f)(double))
     }
 }
 
-// The workbench's drawing loop: x from -12 by 0.0005 while x <= 12, each point kept when
-// its value lies inside the window.
-void DrawingLoop(benchmark::State& state, const char* expression)
+// The workbench's drawing loop: x from -12 by 0.0005 while x <= 12, written through the
+// variable's handle (or by name), each point kept when its value lies inside the window.
+void DrawingLoop(benchmark::State& state, const char* expression, bool byName)
 {
     for (auto _ : state) {
         clsEquation eq;
         eq.Equation(expression);
+        const clsEquation::VarHandle handle = eq.Handle("x");
         int inside = 0;
         for (double x = -12; x <= 12; x += 0.0005) {
-            eq.Var("x", x);
+            if (byName)
+                eq.Var("x", x);
+            else
+                eq.Var(handle, x);
             eq.Solve();
             const double y = eq.Solution();
             if (y > -12 && y < 12)
@@ -103,8 +107,11 @@ int main(int argc, char** argv)
     for (const char* e : {"x*(1-cos(x))/2", "1/x"})
         benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Evaluate, &clsEquation::SolveCarefully, e);
     for (const bench::NativeCase& c : bench::NativeCases)
-        benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop, c.Expression)
+        benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop, c.Expression,
+                                     false)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DrawingLoopByName/x*(1-cos(x))/2", DrawingLoop, "x*(1-cos(x))/2", true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
