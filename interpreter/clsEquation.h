@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,8 +158,8 @@ private:
         // The variable the last Var wrote, and its name as Var was given it, when that is
         // short; NoName when there is none.
         double* LastValue = nullptr;
-        static constexpr std::uint8_t NoName = 255;
-        std::uint8_t LastLength = NoName;
+        static constexpr std::size_t NoName = static_cast<std::size_t>(-1); // no name is that long
+        std::size_t LastLength = NoName;
         char LastName[15] = {};
         Shortcuts() = default;
         Shortcuts(const Shortcuts&) { }
@@ -192,7 +191,7 @@ private:
                 return;
             }
             LastValue = value;
-            LastLength = static_cast<std::uint8_t>(name.size());
+            LastLength = name.size();
             for (std::size_t i = 0; i < name.size(); ++i)
                 LastName[i] = name[i];
         }

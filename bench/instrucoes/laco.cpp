@@ -9,7 +9,6 @@
 // interpreter has one). It prints the number of samples the loop ran.
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -27,8 +26,8 @@ struct Count {
 };
 
 // x from -12 by 0.0005 while x <= 12, a point counted when its value lies inside the
-// window, as the workbench keeps it.
-// The closure is the loop's own, as the locals of a window's loop are.
+// window, as the workbench keeps it. The closure is the loop's own copy, as the locals of
+// a window's loop are: nothing the interpreter calls can change it.
 template <class F> [[gnu::noinline]] Count DrawingLoop(F f)
 {
     Count c;

@@ -253,14 +253,18 @@ TEST(Instance, AHandleWritesItsVariable)
              return copy.Solution() + e.Solution();
          },
          8},
-        {"names longer than the remembered ones",
+        {"names of any length, one after another",
          [](clsEquation& e) {
-             e.Equation("a_very_long_variable_name/2");
-             for (double v : {1.0, 2.0, 4.0})
-                 e.Var("a_very_long_variable_name", v);
+             const std::string a(15, 'a'), b(16, 'b'), c(255, 'c');
+             e.Equation(a + "+" + b + "+" + c);
+             for (double v : {1.0, 2.0}) {
+                 e.Var(a, v);
+                 e.Var(b, 10 * v);
+                 e.Var(c, 100 * v);
+             }
              return e.Solution();
          },
-         2},
+         222},
     };
     for (const Case& c : cases) {
         clsEquation eq;
