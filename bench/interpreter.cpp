@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/NativeExpressions.h"
 #include "interpreter/clsEquation.h"
 
 namespace {
@@ -23,27 +24,6 @@ const std::vector<double>& Samples()
     }();
     return xs;
 }
-
-// The interpreter's guard on a divisor, as a hand-written program would have it.
-inline double Quotient(double a, double b) { return std::fabs(b) > 0.000001 ? a / b : 1000; }
-
-struct Case {
-    const char* Expression;
-    double (*Native)(double);
-};
-
-const Case Cases[] = {
-    {"x*(1-cos(x))/2", [](double x) { return x * (1 - std::cos(x)) / 2; }},
-    {"x*(1-cos(x))", [](double x) { return x * (1 - std::cos(x)); }},
-    {"3sen(x)-cos(2x)", [](double x) { return 3 * std::sin(x) - std::cos(2 * x); }},
-    {"(x+5)*(x+1)*(x-3)*(x-6)/30", [](double x) { return (x + 5) * (x + 1) * (x - 3) * (x - 6) / 30; }},
-    {"x^2/(x^2+x-12)", [](double x) { return Quotient(x * x, x * x + x - 12); }},
-    {"1/cos(x)", [](double x) { return Quotient(1, std::cos(x)); }},
-    {"3sen(x)-sen(3x)", [](double x) { return 3 * std::sin(x) - std::sin(3 * x); }},
-    {"5sen(x)/x", [](double x) { return Quotient(5 * std::sin(x), x); }},
-    {"sqr(x)", [](double x) { return x >= 0 ? std::sqrt(x) : 1000; }},
-    {"1/x", [](double x) { return Quotient(1, x); }},
-};
 
 // One evaluation at a time by the given way of solving: Solve as the windows call it,
 // the slot-by-slot reduction, or every evaluation by the careful run alone, as one that
@@ -87,16 +67,20 @@ void NativeChained(benchmark::State& state, double (*f)(double))
     }
 }
 
-// The workbench's drawing loop: x from -12 by 0.0005 while x <= 12, each point kept when
-// its value lies inside the window.
-void DrawingLoop(benchmark::State& state, const char* expression)
+// The workbench's drawing loop: x from -12 by 0.0005 while x <= 12, written through the
+// variable's handle (or by name), each point kept when its value lies inside the window.
+void DrawingLoop(benchmark::State& state, const char* expression, bool byName)
 {
     for (auto _ : state) {
         clsEquation eq;
         eq.Equation(expression);
+        const clsEquation::VarHandle handle = eq.Handle("x");
         int inside = 0;
         for (double x = -12; x <= 12; x += 0.0005) {
-            eq.Var("x", x);
+            if (byName)
+                eq.Var("x", x);
+            else
+                eq.Var(handle, x);
             eq.Solve();
             const double y = eq.Solution();
             if (y > -12 && y < 12)
@@ -111,20 +95,23 @@ void DrawingLoop(benchmark::State& state, const char* expression)
 
 int main(int argc, char** argv)
 {
-    for (const Case& c : Cases) {
+    for (const bench::NativeCase& c : bench::NativeCases) {
         benchmark::RegisterBenchmark((std::string("Interpreter/") + c.Expression).c_str(), Evaluate,
                                      &clsEquation::Solve, c.Expression);
         benchmark::RegisterBenchmark((std::string("Native/") + c.Expression).c_str(), Native, c.Native);
     }
-    benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, Cases[0].Native);
+    benchmark::RegisterBenchmark("NativeChained/x*(1-cos(x))/2", NativeChained, bench::NativeCases[0].Native);
     for (const char* e : {"x*(1-cos(x))/2", "3sen(x)-sen(3x)"})
         benchmark::RegisterBenchmark((std::string("Reduction/") + e).c_str(), Evaluate, &clsEquation::SolveByReduction,
                                      e);
     for (const char* e : {"x*(1-cos(x))/2", "1/x"})
         benchmark::RegisterBenchmark((std::string("Careful/") + e).c_str(), Evaluate, &clsEquation::SolveCarefully, e);
-    for (const Case& c : Cases)
-        benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop, c.Expression)
+    for (const bench::NativeCase& c : bench::NativeCases)
+        benchmark::RegisterBenchmark((std::string("DrawingLoop/") + c.Expression).c_str(), DrawingLoop, c.Expression,
+                                     false)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DrawingLoopByName/x*(1-cos(x))/2", DrawingLoop, "x*(1-cos(x))/2", true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

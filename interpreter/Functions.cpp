@@ -58,15 +58,16 @@ enum class Fn : std::uint8_t {
 
 double Sign(double v) { return (v > 0) - (v < 0); }
 
-// The functions of one argument with no domain test and a one-step formula.
+// The functions of one argument with no domain test and a one-step formula. Those that
+// are a call of the C library are that function itself, called without a step between.
 double AbsOf(double a) { return std::fabs(a); }
-double AtnOf(double a) { return std::atan(a); }
-double CosOf(double a) { return std::cos(a); }
-double ExpOf(double a) { return std::exp(a); }
+constexpr PlainFunction AtnOf = ::atan;
+constexpr PlainFunction CosOf = ::cos;
+constexpr PlainFunction ExpOf = ::exp;
 double FixOf(double a) { return std::trunc(a); }
 double IntOf(double a) { return std::floor(a); }
-double SinOf(double a) { return std::sin(a); }
-double TanOf(double a) { return std::tan(a); }
+constexpr PlainFunction SinOf = ::sin;
+constexpr PlainFunction TanOf = ::tan;
 double GrausOf(double a) { return a * 57.2957795131; }
 double RadOf(double a) { return a * 0.01745329251995; }
 double MantOf(double a) { return a - std::floor(a); }
@@ -248,6 +249,8 @@ GuardedFunction GuardedFunctionOf(int index)
     default: return {};
     }
 }
+
+std::int16_t SuccessCodeOf(int index) { return Table[index].SuccessCode; }
 
 bool UsesRandom(int index)
 {

@@ -35,6 +35,9 @@ struct GuardedFunction {
 };
 GuardedFunction GuardedFunctionOf(int index);
 
+// The code a function writes to DomainStatus once its domain tests pass; 0 for none.
+std::int16_t SuccessCodeOf(int index);
+
 // The functions that draw a pseudo-random number: no two evaluations agree.
 bool UsesRandom(int index);
 

@@ -739,26 +739,27 @@ Outcome RunSteps(Plan& plan, const std::vector<VariableEntry>& variables)
 
 namespace {
 
-// Handlers of the fast pass. M reads an operand from memory, A takes the value of the
-// step just before from the CPU register that still holds it. Each handler has a twin
-// FastHandlerCount places further that leaves its result in that register only, for a
-// result no later step reads from memory; the rare handlers and the result's own share
-// one body for both.
+// Where an operand of a fast step comes from: memory (a register or a variable's value),
+// the CPU register that still holds the result of the step just before, or the step
+// itself (a constant); or the step has no such operand.
+enum class Place : std::uint8_t { Memory, Previous, Constant, Unused };
+
+// The places of the two operands of a binary step, in the order of its handlers.
+enum Places : std::uint8_t { MM, AM, MA, AK, KA, MK, KM, PlaceCount };
+
+// Handlers of the fast pass, named by the places of their operands (M memory, A the step
+// just before, K the step itself). Each handler has a twin FastHandlerCount places
+// further that leaves its result in the CPU register only, for a result no later step
+// reads from memory; the rare handlers and the result's own share one body for both.
 enum FastHandler : std::uint8_t {
     FastNegateM,
     FastNegateA,
-    FastAddMM,
-    FastAddAM,
-    FastAddMA,
-    FastSubtractMM,
-    FastSubtractAM,
-    FastSubtractMA,
-    FastMultiplyMM,
-    FastMultiplyAM,
-    FastMultiplyMA,
-    FastDivideMM,
-    FastDivideAM,
-    FastDivideMA,
+    FastAdd, // + Places
+    FastSubtract = FastAdd + PlaceCount,
+    FastMultiply = FastSubtract + PlaceCount,
+    FastDivide = FastMultiply + PlaceCount, // the divisor tested at every run
+    FastDivideByConstantM = FastDivide + PlaceCount, // a constant divisor past the guard
+    FastDivideByConstantA,
     FastPowerMM,
     FastPowerAM,
     FastPowerMA,
@@ -766,6 +767,7 @@ enum FastHandler : std::uint8_t {
     FastRemainder,
     FastPlainM,
     FastPlainA,
+    FastPlainFirst, // the first step: the sum is still 0
     FastSquareM,
     FastSquareA, // a power whose exponent is the constant 2
     FastAtLeastZeroM,
@@ -775,73 +777,131 @@ enum FastHandler : std::uint8_t {
     FastFunction,
     FastResultM,
     FastResultA,
+    FastResultStatusM, // the result of a run that leaves a code in DomainStatus
+    FastResultStatusA,
     FastHandlerCount,
 };
-static_assert(FastPowerMA - FastAddMM == 14, "the binary handlers go MM, AM, MA");
 
-// The handler of one step, or FastHandlerCount when the fast pass can't run it.
-// squaring: the step is a power whose exponent is a constant 2.
-std::uint8_t ChooseFastHandler(const Step& s, FastStep& f, int place, bool squaring)
+// The addresses of the handlers, known once RunFast(nullptr) has run.
+const void* const* FastAddresses = nullptr;
+
+Places BinaryPlaces(Place a, Place b)
 {
-    const int left = place == 1 ? 1 : 0;
+    if (a == Place::Previous)
+        return b == Place::Constant ? AK : AM;
+    if (b == Place::Previous)
+        return a == Place::Constant ? KA : MA;
+    if (b == Place::Constant)
+        return MK;
+    return a == Place::Constant ? KM : MM;
+}
+
+// The operands' places as a handler reads them: what it can't take from the step or the
+// CPU register it reads from memory.
+struct Reading {
+    std::uint8_t Handler = FastHandlerCount; // FastHandlerCount: the fast pass can't run the step
+    Place A = Place::Memory;
+    Place B = Place::Memory;
+};
+
+Reading Unary(std::uint8_t memory, Place a)
+{
+    if (a == Place::Previous)
+        return {static_cast<std::uint8_t>(memory + 1), Place::Previous, Place::Unused};
+    return {memory, Place::Memory, Place::Unused};
+}
+
+// Every place, or only memory and the step just before (power).
+Reading Binary(std::uint8_t family, Place a, Place b, bool constants = true)
+{
+    if (a == Place::Previous && b == Place::Previous)
+        b = Place::Memory;
+    if (!constants) {
+        if (a == Place::Constant)
+            a = Place::Memory;
+        if (b == Place::Constant)
+            b = Place::Memory;
+    }
+    // Two constants: the left one is read from memory.
+    if (a == Place::Constant && b == Place::Constant)
+        a = Place::Memory;
+    return {static_cast<std::uint8_t>(family + BinaryPlaces(a, b)), a, b};
+}
+
+// The handler of one step and the places it reads, or FastHandlerCount when the fast
+// pass can't run it. squaring: the step is a power whose exponent is a constant 2.
+Reading ChooseFastHandler(const Step& s, FastStep& f, Place a, Place b, bool squaring)
+{
     if (squaring)
-        return FastSquareM + left;
+        return Unary(FastSquareM, a);
     switch (s.Code) {
-    case Op::Negate: return FastNegateM + left;
-    case Op::Add: return FastAddMM + place;
-    case Op::Subtract: return FastSubtractMM + place;
-    case Op::Multiply: return FastMultiplyMM + place;
-    case Op::Divide: return FastDivideMM + place;
-    case Op::Power: return FastPowerMM + place;
-    case Op::IntegerDivide: return FastIntegerDivide;
-    case Op::Remainder: return FastRemainder;
-    case Op::Result: return FastResultM + left;
+    case Op::Negate: return Unary(FastNegateM, a);
+    case Op::Add: return Binary(FastAdd, a, b);
+    case Op::Subtract: return Binary(FastSubtract, a, b);
+    case Op::Multiply: return Binary(FastMultiply, a, b);
+    case Op::Divide:
+        // A constant divisor beyond the guard passes it at every run.
+        if (b == Place::Constant && std::fabs(f.K) > DivisorGuard) {
+            const Reading r = Unary(FastDivideByConstantM, a);
+            return {r.Handler, r.A, Place::Constant};
+        }
+        return Binary(FastDivide, a, b);
+    case Op::Power: return Binary(FastPowerMM, a, b, false);
+    case Op::IntegerDivide: return {FastIntegerDivide};
+    case Op::Remainder: return {FastRemainder};
+    case Op::Result: return Unary(FastResultM, a);
     case Op::Function: {
         if ((f.Function = PlainFunctionOf(s.Aux)) != nullptr)
-            return FastPlainM + left;
+            return Unary(FastPlainM, a);
         const GuardedFunction g = GuardedFunctionOf(s.Aux);
         if (g.Formula != nullptr && g.SuccessCode != 0) {
             f.Function = g.Formula;
-            f.Aux = g.SuccessCode;
-            f.FailureCode = g.FailureCode;
-            return (g.ZeroAllowed ? FastAtLeastZeroM : FastAboveZeroM) + left;
+            f.Status = g.FailureCode;
+            return Unary(g.ZeroAllowed ? FastAtLeastZeroM : FastAboveZeroM, a);
         }
         f.Aux = s.Aux;
-        return FastFunction;
+        return {FastFunction};
     }
-    default: return FastHandlerCount;
+    default: return {};
     }
 }
 
-// Which operands a handler reads from memory.
-struct MemoryReads {
-    bool A = false;
-    bool B = false;
-};
-
-MemoryReads MemoryReadsOf(std::uint8_t handler)
+// The code a step leaves in DomainStatus when it succeeds, 0 for none.
+std::int16_t SuccessStatus(const Step& s, std::uint8_t handler)
 {
-    switch (handler) {
-    case FastNegateM:
-    case FastSquareM:
-    case FastPlainM:
-    case FastAtLeastZeroM:
-    case FastAboveZeroM:
-    case FastResultM: return {true, false};
-    case FastNegateA:
-    case FastSquareA:
-    case FastPlainA:
-    case FastAtLeastZeroA:
-    case FastAboveZeroA:
-    case FastResultA: return {false, false};
-    case FastIntegerDivide:
-    case FastRemainder:
-    case FastFunction: return {true, true};
-    default: {
-        const int place = (handler - FastAddMM) % 3;
-        return {place != 1, place != 2};
-    }
-    }
+    if (s.Code == Op::Divide)
+        return StatusDivision; // a divisor past the guard is never 0
+    if (s.Code != Op::Function)
+        return 0;
+    if (handler >= FastAtLeastZeroM && handler <= FastAboveZeroA)
+        return GuardedFunctionOf(s.Aux).SuccessCode;
+    return SuccessCodeOf(s.Aux);
+}
+
+// Finite, in three instructions: infinity or a NaN times 0 is a NaN, anything else 0.
+inline bool Finite(double v)
+{
+    const double z = v * 0.0;
+    return z == z;
+}
+
+// The rare steps, out of line, so that across the calls of the frequent ones RunFast
+// keeps only the step and the sum. Each gives false where the fast pass stops.
+[[gnu::noinline]] bool PowerStep(double a, double b, double& out) { return Power(a, b, out) == Ok; }
+
+[[gnu::noinline]] bool IntegerStep(bool remainder, double a, double b, double& out)
+{
+    return IntegerOperator(remainder, Ok, a, b, out) == Ok;
+}
+
+// The function writes its codes as it goes; what a solved run leaves is settled in the
+// result step, so the code it wrote is taken back.
+[[gnu::noinline]] bool FunctionStep(const FastStep& s, double& out)
+{
+    const std::int16_t status = DomainStatus;
+    const int outcome = ApplyFunction(s.Aux, *s.A, *s.B, out);
+    DomainStatus = status;
+    return outcome == Ok;
 }
 
 } // namespace
@@ -853,20 +913,25 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables)
     for (const std::int32_t v : plan.ReadsVariables)
         if (!variables[v].Defined)
             return false;
+    if (FastAddresses == nullptr)
+        RunFast(nullptr);
     double* const r = plan.Registers.data();
     plan.Sources.resize(plan.Registers.size());
     for (std::size_t i = 0; i < plan.Registers.size(); ++i)
         plan.Sources[i] = r + i;
     plan.Fast.clear();
-    // Per fast step, the registers its operands come from (-1: a variable), and per
+    // Per fast step, the registers it reads from memory (-1: none, or a variable), and per
     // register the fast step that writes it (-1: a constant).
-    std::vector<std::pair<std::int32_t, std::int32_t>> operands;
+    std::vector<std::pair<std::int32_t, std::int32_t>> reads;
     std::vector<std::int32_t> writer(plan.Registers.size(), -1);
     // The registers no step writes hold the constants, which never change.
     std::vector<bool> constant(plan.Registers.size(), true);
     for (const Step& s : plan.Steps)
         if (s.Code != Op::Raise && s.Code != Op::Result)
             constant[s.Dst] = false;
+    // The fast pass writes DomainStatus only where it ends: what the steps before would
+    // have left is settled here, step by step.
+    std::int16_t status = 0;
     const double* previous = nullptr;
     for (const Step& s : plan.Steps) {
         if (s.Code == Op::LoadVariable) {
@@ -877,15 +942,37 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables)
         f.A = plan.Sources[s.A];
         f.B = plan.Sources[s.B];
         f.Dst = r + s.Dst;
-        const int place = f.A == previous ? 1 : f.B == previous ? 2 : 0;
+        auto place = [&](const double* operand, std::int32_t reg) {
+            return operand == previous                ? Place::Previous
+                : operand == r + reg && constant[reg] ? Place::Constant
+                                                      : Place::Memory;
+        };
+        const Place a = place(f.A, s.A), b = place(f.B, s.B);
+        // The constant an operator reads from the step itself: its right operand when
+        // that is one, else its left.
+        f.K = b == Place::Constant ? r[s.B] : a == Place::Constant ? r[s.A] : 0;
         // x^2 is the product x*x whatever x: no test of the power can fail.
-        const bool squaring = s.Code == Op::Power && constant[s.B] && r[s.B] == 2;
-        f.Handler = ChooseFastHandler(s, f, place, squaring);
-        if (f.Handler == FastHandlerCount) {
+        const bool squaring = s.Code == Op::Power && b == Place::Constant && r[s.B] == 2;
+        const Reading chosen = ChooseFastHandler(s, f, a, b, squaring);
+        if (chosen.Handler == FastHandlerCount) {
             plan.Fast.clear();
             return false;
         }
-        operands.emplace_back(f.A == r + s.A ? s.A : -1, f.B == r + s.B ? s.B : -1);
+        f.Kind = chosen.Handler;
+        if (f.Kind == FastPlainM && plan.Fast.empty())
+            f.Kind = FastPlainFirst;
+        if (f.Kind >= FastAtLeastZeroM && f.Kind <= FastAboveZeroA && f.Status == 0)
+            f.Status = status;
+        if (s.Code == Op::Result && status != 0) {
+            f.Kind += FastResultStatusM - FastResultM;
+            f.Status = status;
+        }
+        if (const std::int16_t code = SuccessStatus(s, f.Kind); code != 0)
+            status = code;
+        auto fromMemory = [&](Place p, const double* operand, std::int32_t reg) {
+            return p == Place::Memory && operand == r + reg ? reg : -1;
+        };
+        reads.emplace_back(fromMemory(chosen.A, f.A, s.A), fromMemory(chosen.B, f.B, s.B));
         writer[s.Dst] = static_cast<std::int32_t>(plan.Fast.size());
         previous = f.Dst;
         plan.Fast.push_back(f);
@@ -896,99 +983,57 @@ bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables)
         if (reg >= 0 && writer[reg] >= 0)
             stored[writer[reg]] = true;
     };
-    for (std::size_t i = 0; i < plan.Fast.size(); ++i) {
-        const MemoryReads reads = MemoryReadsOf(plan.Fast[i].Handler);
-        if (reads.A)
-            keep(operands[i].first);
-        if (reads.B)
-            keep(operands[i].second);
+    for (const auto& [a, b] : reads) {
+        keep(a);
+        keep(b);
     }
-    for (std::size_t i = 0; i < plan.Fast.size(); ++i)
+    for (std::size_t i = 0; i < plan.Fast.size(); ++i) {
+        FastStep& f = plan.Fast[i];
         if (!stored[i])
-            plan.Fast[i].Handler += FastHandlerCount;
+            f.Kind += FastHandlerCount;
+        f.Handler = FastAddresses[f.Kind];
+    }
     return true;
 }
 
-// Threaded like the linked plan, but the only tests on the way are the domain tests and
-// the raising conditions of the operators that have them; whether every result was
-// finite is read once at the end from their sum, which is finite only when all of them
-// are (the sum itself overflowing merely sends a good evaluation to the careful run).
-FastOutcome RunFast(const Plan& plan)
+// Threaded like the linked plan, each step jumping straight to the code of the next, but
+// the only tests on the way are the domain tests and the raising conditions of the
+// operators that have them; whether every result was finite is read once at the end from
+// their sum, which is finite only when all of them are (the sum itself overflowing merely
+// sends a good evaluation to the careful run). DomainStatus is written once, where the
+// pass ends, so an unusual evaluation leaves it untouched for the careful run.
+FastOutcome RunFast(const FastStep* s)
 {
-    static const void* const handlers[] = {
-        // Results kept in memory.
-        &&negateM,
-        &&negateA,
-        &&addMM,
-        &&addAM,
-        &&addMA,
-        &&subtractMM,
-        &&subtractAM,
-        &&subtractMA,
-        &&multiplyMM,
-        &&multiplyAM,
-        &&multiplyMA,
-        &&divideMM,
-        &&divideAM,
-        &&divideMA,
-        &&powerMM,
-        &&powerAM,
-        &&powerMA,
-        &&integerDivide,
-        &&remainder,
-        &&plainM,
-        &&plainA,
-        &&squareM,
-        &&squareA,
-        &&atLeastZeroM,
-        &&atLeastZeroA,
-        &&aboveZeroM,
-        &&aboveZeroA,
-        &&function,
-        &&resultM,
-        &&resultA,
-        // Results in the register only.
-        &&negateMPass,
-        &&negateAPass,
-        &&addMMPass,
-        &&addAMPass,
-        &&addMAPass,
-        &&subtractMMPass,
-        &&subtractAMPass,
-        &&subtractMAPass,
-        &&multiplyMMPass,
-        &&multiplyAMPass,
-        &&multiplyMAPass,
-        &&divideMMPass,
-        &&divideAMPass,
-        &&divideMAPass,
-        &&powerMM,
-        &&powerAM,
-        &&powerMA,
-        &&integerDivide,
-        &&remainder,
-        &&plainMPass,
-        &&plainAPass,
-        &&squareMPass,
-        &&squareAPass,
-        &&atLeastZeroMPass,
-        &&atLeastZeroAPass,
-        &&aboveZeroMPass,
-        &&aboveZeroAPass,
-        &&function,
-        &&resultM,
-        &&resultA,
-    };
+#define VARELTA_BINARY_LABELS(name, twin)                                                                              \
+    &&name##MM##twin, &&name##AM##twin, &&name##MA##twin, &&name##AK##twin, &&name##KA##twin, &&name##MK##twin,        \
+        &&name##KM##twin
+#define VARELTA_UNARY_LABELS(name, twin) &&name##M##twin, &&name##A##twin
+#define VARELTA_LABELS(twin)                                                                                           \
+    VARELTA_UNARY_LABELS(negate, twin), VARELTA_BINARY_LABELS(add, twin), VARELTA_BINARY_LABELS(subtract, twin),       \
+        VARELTA_BINARY_LABELS(multiply, twin), VARELTA_BINARY_LABELS(divide, twin),                                    \
+        VARELTA_UNARY_LABELS(divideByConstant, twin), &&powerMM, &&powerAM, &&powerMA, &&integerDivide, &&remainder,   \
+        VARELTA_UNARY_LABELS(plain, twin), &&plainFirst##twin, VARELTA_UNARY_LABELS(square, twin),                     \
+        VARELTA_UNARY_LABELS(atLeastZero, twin), VARELTA_UNARY_LABELS(aboveZero, twin), &&function, &&resultM,         \
+        &&resultA, &&resultStatusM, &&resultStatusA
+    // Results kept in memory, then results in the CPU register only.
+    static const void* const handlers[] = {VARELTA_LABELS(), VARELTA_LABELS(Pass)};
+#undef VARELTA_LABELS
+#undef VARELTA_UNARY_LABELS
+#undef VARELTA_BINARY_LABELS
     static_assert(sizeof handlers / sizeof handlers[0] == 2 * FastHandlerCount);
-    const std::int16_t status = DomainStatus; // put back when the careful run takes over
-    const FastStep* s = plan.Fast.data();
+    // No plan: an instance whose fast pass isn't linked, or LinkFast asking for the
+    // handlers' addresses.
+    if (s == nullptr) [[unlikely]] {
+        FastAddresses = handlers;
+        return {};
+    }
     double v = 0; // the result of the step just run
     double sum = 0; // of every result the careful run checks for being finite
     double divisor = 0;
 #define VARELTA_NEXT_STEP                                                                                              \
     do {                                                                                                               \
         ++s;                                                                                                           \
-        goto* handlers[s->Handler];                                                                                    \
+        goto * s->Handler;                                                                                             \
     } while (0)
 // A handler and its twin: `body` leaves the step's result in v.
 #define VARELTA_HANDLER(label, operands, body)                                                                         \
@@ -1007,39 +1052,42 @@ FastOutcome RunFast(const Plan& plan)
 #define VARELTA_BINARY(name, body)                                                                                     \
     VARELTA_HANDLER(name##MM, const double a = *s->A; const double b = *s->B, body)                                    \
     VARELTA_HANDLER(name##AM, const double a = v; const double b = *s->B, body)                                        \
-    VARELTA_HANDLER(name##MA, const double a = *s->A; const double b = v, body)
+    VARELTA_HANDLER(name##MA, const double a = *s->A; const double b = v, body)                                        \
+    VARELTA_HANDLER(name##AK, const double a = v; const double b = s->K, body)                                         \
+    VARELTA_HANDLER(name##KA, const double a = s->K; const double b = v, body)                                         \
+    VARELTA_HANDLER(name##MK, const double a = *s->A; const double b = s->K, body)                                     \
+    VARELTA_HANDLER(name##KM, const double a = s->K; const double b = *s->B, body)
 #define VARELTA_UNARY(name, body)                                                                                      \
     VARELTA_HANDLER(name##M, const double a = *s->A, body)                                                             \
     VARELTA_HANDLER(name##A, const double a = v, body)
 
-    goto* handlers[s->Handler];
+    goto * s->Handler;
     VARELTA_UNARY(negate, v = -a)
     VARELTA_BINARY(add, v = a + b; sum += v)
     VARELTA_BINARY(subtract, v = a - b; sum += v)
     VARELTA_BINARY(multiply, v = a * b; sum += v)
-    // Past the guard the divisor is never 0, so the code is always the plain division's.
     VARELTA_BINARY(divide, {
         if (!(std::fabs(b) > DivisorGuard)) {
             divisor = b;
             goto divisorFailed;
         }
-        DomainStatus = StatusDivision;
         v = a / b;
         sum += v;
     })
+    VARELTA_UNARY(divideByConstant, v = a / s->K; sum += v)
     VARELTA_UNARY(plain, v = s->Function(a); sum += v)
+    // Nothing to keep across the call.
+    VARELTA_HANDLER(plainFirst, const double a = *s->A, v = s->Function(a); sum = v)
     VARELTA_UNARY(square, v = a * a; sum += v)
     VARELTA_UNARY(atLeastZero, {
         if (!(a >= 0))
             goto guardFailed;
-        DomainStatus = static_cast<std::int16_t>(s->Aux);
         v = s->Function(a);
         sum += v;
     })
     VARELTA_UNARY(aboveZero, {
         if (!(a > 0))
             goto guardFailed;
-        DomainStatus = static_cast<std::int16_t>(s->Aux);
         v = s->Function(a);
         sum += v;
     })
@@ -1053,70 +1101,70 @@ FastOutcome RunFast(const Plan& plan)
         *s->Dst = v;                                                                                                   \
         VARELTA_NEXT_STEP;                                                                                             \
     } while (0)
-#define VARELTA_KEPT_VARIANTS(name, body)                                                                              \
-    name##MM:                                                                                                          \
-    {                                                                                                                  \
-        const double a = *s->A, b = *s->B;                                                                             \
-        body;                                                                                                          \
-    }                                                                                                                  \
-    name##AM:                                                                                                          \
-    {                                                                                                                  \
-        const double a = v, b = *s->B;                                                                                 \
-        body;                                                                                                          \
-    }                                                                                                                  \
-    name##MA:                                                                                                          \
-    {                                                                                                                  \
-        const double a = *s->A, b = v;                                                                                 \
-        body;                                                                                                          \
-    }
-    VARELTA_KEPT_VARIANTS(power, {
-        double p = 0;
-        if (Power(a, b, p) != Ok)
-            goto unusual;
-        VARELTA_KEEP(p);
-    })
+// A result of their own, so that v itself never needs an address.
+powerMM : {
+    double p = 0;
+    if (!PowerStep(*s->A, *s->B, p))
+        goto unusual;
+    VARELTA_KEEP(p);
+}
+powerAM : {
+    double p = 0;
+    if (!PowerStep(v, *s->B, p))
+        goto unusual;
+    VARELTA_KEEP(p);
+}
+powerMA : {
+    double p = 0;
+    if (!PowerStep(*s->A, v, p))
+        goto unusual;
+    VARELTA_KEEP(p);
+}
 integerDivide : {
     double q = 0;
-    if (IntegerOperator(false, Ok, *s->A, *s->B, q) != Ok)
+    if (!IntegerStep(false, *s->A, *s->B, q))
         goto unusual;
     VARELTA_KEEP(q);
 }
 remainder : {
     double q = 0;
-    if (IntegerOperator(true, Ok, *s->A, *s->B, q) != Ok)
+    if (!IntegerStep(true, *s->A, *s->B, q))
         goto unusual;
     VARELTA_KEEP(q);
 }
 function : {
     double f = 0;
-    if (ApplyFunction(s->Aux, *s->A, *s->B, f) != Ok)
+    if (!FunctionStep(*s, f))
         goto unusual;
     VARELTA_KEEP(f);
 }
+resultStatusM:
+    v = *s->A;
+resultStatusA:
+    if (!Finite(sum))
+        goto unusual;
+    DomainStatus = s->Status;
+    return {v, FastEnd::Solved};
 resultM:
     v = *s->A;
-    goto finish;
 resultA:
-finish:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
     return {v, FastEnd::Solved};
 // The careful run stops at these same tests, unless an earlier result was not finite.
 guardFailed:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
-    if (s->FailureCode != 0)
-        DomainStatus = s->FailureCode;
-    return {0, FastEnd::DomainFailure};
+    if (s->Status != 0)
+        DomainStatus = s->Status;
+    return {1000, FastEnd::DomainFailure};
 divisorFailed:
-    if (!std::isfinite(sum))
+    if (!Finite(sum))
         goto unusual;
     DomainStatus = divisor == 0 ? StatusDivisionByZero : StatusDivision;
-    return {0, FastEnd::DomainFailure};
+    return {1000, FastEnd::DomainFailure};
 unusual:
-    DomainStatus = status;
     return {};
-#undef VARELTA_KEPT_VARIANTS
 #undef VARELTA_KEEP
 #undef VARELTA_NEXT_STEP
 }

@@ -66,13 +66,17 @@ constexpr std::uint8_t RightIsPrevious = 2;
 // while every variable they read has a value. It checks nothing as it goes that it can
 // leave to the end, and hands anything unusual to the careful run.
 struct FastStep {
+    const void* Handler = nullptr; // the code that runs the step
     const double* A = nullptr;
     const double* B = nullptr;
     double* Dst = nullptr;
+    double K = 0; // an operand that is a constant, held in the step itself
     PlainFunction Function = nullptr; // plain and guarded functions
-    std::int32_t Aux = 0; // other functions: the table index; guarded: the success code
-    std::int16_t FailureCode = 0; // guarded functions
-    std::uint8_t Handler = 0;
+    std::int32_t Aux = 0; // other functions: the table index
+    // Guarded functions: what DomainStatus holds once their test fails (0: what it held
+    // before the run). The result: what it holds after a solved run.
+    std::int16_t Status = 0;
+    std::uint8_t Kind = 0; // which handler Handler is
 };
 
 // A plan writes every result into a register of its own, so the constants stored in the
@@ -135,21 +139,22 @@ int RunPlan(Plan& plan, const std::vector<VariableEntry>& variables, double& val
 // or lose a value, or the plan is compiled again.
 bool LinkFast(Plan& plan, const std::vector<VariableEntry>& variables);
 
-// How the fast pass ended.
-enum class FastEnd : std::uint8_t { Unusual, Solved, DomainFailure };
+// How the fast pass ended; as wide as a register, so that it leaves RunFast unmasked.
+enum class FastEnd : std::int64_t { Unusual, Solved, DomainFailure };
 
 // What the fast pass gives: returned in registers, never through memory.
 struct FastOutcome {
-    double Value = 0;
+    double Value = 0; // what Solution gives: 1000 after a domain failure
     FastEnd End = FastEnd::Unusual;
 };
 
-// The linked fast pass. Solved (with the value) or a domain failure when it met nothing
-// unusual: the failing test of a guarded function or of a divisor, with every earlier
-// result finite, is where the careful run stops too. DomainStatus then holds what the
-// careful run would have left. Unusual when a result was not finite, another test
+// The linked fast pass (Plan::Fast). Solved (with the value) or a domain failure when it
+// met nothing unusual: the failing test of a guarded function or of a divisor, with every
+// earlier result finite, is where the careful run stops too. DomainStatus then holds what
+// the careful run would have left. Unusual when a result was not finite, another test
 // failed or an operation would raise: DomainStatus is as it was, and only the careful
 // run (RunPlan) gives the outcome.
-FastOutcome RunFast(const Plan& plan);
+// Given nullptr, it gives Unusual.
+FastOutcome RunFast(const FastStep* steps);
 
 } // namespace equation

@@ -39,8 +39,9 @@ struct Token {
     int Function = -1; // function tokens: index in the function table, -1 when unknown
 };
 
-// A variable as the interpreter keeps it. Entries are never moved while a scanned form
-// refers to them; forgetting a variable only clears Defined.
+// A variable as the interpreter keeps it. An instance never removes an entry, so an index
+// (a token's, a handle's) names the same variable for the instance's life; forgetting a
+// variable only clears Defined.
 struct VariableEntry {
     std::string Name; // lower case
     double Value = 0;

@@ -14,9 +14,9 @@ namespace {
 // Lower case for the letters a teacher can type: ASCII and the Latin-1 capitals in UTF-8.
 // Only a whole two-byte character is lower-cased: a 0xC3 that no continuation byte follows
 // is no character, stays as it is, and the byte after it is read as a character of its own.
-std::string Lower(const std::string& text)
+std::string Lower(std::string_view text)
 {
-    std::string out = text;
+    std::string out(text);
     for (std::size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
         if (c >= 'A' && c <= 'Z') {
@@ -99,7 +99,7 @@ void clsEquation::Equation(const std::string& text)
 {
     equation = Lower(text);
     isParsed = false;
-    shortcuts.FastReady = false;
+    shortcuts.Fast = nullptr;
     needsSolve = true;
 }
 
@@ -125,39 +125,48 @@ const VariableEntry* clsEquation::Find(const std::string& lowerName) const
     return nullptr;
 }
 
+VariableEntry& clsEquation::AddVariable(std::string lowerName)
+{
+    // The entries may move: the fast pass links again, and the last Var write is looked up.
+    shortcuts.Forget();
+    variables.push_back(VariableEntry{std::move(lowerName), 0, false});
+    return variables.back();
+}
+
 int clsEquation::Register(const std::string& lowerName)
 {
     for (std::size_t i = 0; i < variables.size(); ++i)
         if (variables[i].Name == lowerName)
             return static_cast<int>(i);
-    variables.push_back(VariableEntry{lowerName, 0, false});
+    AddVariable(lowerName);
     return static_cast<int>(variables.size() - 1);
 }
 
-void clsEquation::StoreVariable(const std::string& name, double value)
+clsEquation::VarHandle clsEquation::Handle(std::string_view name)
+{
+    return VarHandle(static_cast<std::size_t>(Register(Lower(name))));
+}
+
+void clsEquation::StoreVariable(std::string_view name, double value)
 {
     const std::string key = Lower(name);
     VariableEntry* v = Find(key);
     if (v == nullptr) {
-        // A new entry may move the others: the fast pass links again.
-        variables.push_back(VariableEntry{key, 0, false});
+        v = &AddVariable(key);
         lastVariable = static_cast<int>(variables.size() - 1);
-        shortcuts.FastReady = false;
-        v = &variables.back();
     }
     v->Value = value;
     v->Defined = true;
-    shortcuts.LastValue = &v->Value;
-    shortcuts.LastName = name;
+    shortcuts.Remember(name, &v->Value);
 }
 
-double clsEquation::Var(const std::string& name) const
+double clsEquation::Var(std::string_view name) const
 {
     const VariableEntry* v = Find(Lower(name));
     return (v != nullptr && v->Defined) ? v->Value : 0;
 }
 
-void clsEquation::VarRemove(const std::string& name)
+void clsEquation::VarRemove(std::string_view name)
 {
     needsSolve = true;
     shortcuts.Forget();
@@ -195,9 +204,8 @@ int clsEquation::Tokenize()
     if (characters >= static_cast<std::size_t>(Int16Max))
         return ErrOverflow;
 
-    // Names no longer used by any scanned form are dropped; the others keep their values.
-    std::erase_if(variables, [](const VariableEntry& v) { return !v.Defined; });
-    lastVariable = -1;
+    // The plan is made anew: the fast pass links again. Variables keep their entries and
+    // values, so handles and the names of the new text find them where they were.
     shortcuts.Forget();
 
     int depth = 0;
@@ -368,7 +376,7 @@ int clsEquation::Evaluate(bool byReduction, bool quiet)
     if (tokens.empty())
         return fail(ErrInvalid, -1);
     hasError = false;
-    resultValue = 1000;
+    solution = 1000;
     double value = 0;
     int token = -1;
     int status = Ok;
@@ -379,17 +387,17 @@ int clsEquation::Evaluate(bool byReduction, bool quiet)
         token = o.Token;
     } else {
         // Linked here, where the variables were just checked, for the next Solve.
-        if (!shortcuts.FastReady)
-            shortcuts.FastReady = LinkFast(plan, variables);
+        if (shortcuts.Fast == nullptr && LinkFast(plan, variables))
+            shortcuts.Fast = plan.Fast.data();
         status = RunPlan(plan, variables, value, token);
     }
     if (status > 0)
         return fail(status, token);
     if (status == DomainFailure) {
         hasError = true;
-        resultValue = DomainStatus;
+        solution = 1000;
     } else {
-        resultValue = value;
+        solution = value;
     }
     needsSolve = false;
     return 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interpreter/DomainStatus.h"
@@ -11,7 +13,8 @@
 // The expression interpreter: holds one expression and its variables, and evaluates it.
 // The scanned form is kept between evaluations; only the first evaluation after the text
 // changes scans it. Usual calling order: Equation(text), then for each point Var("x", v),
-// Solve(), Solution().
+// Solve(), Solution(); a loop over many points takes Handle("x") once and writes
+// Var(handle, v) instead.
 //
 // Outcomes: Solve raises InterpreterError when the text can't be evaluated or an
 // arithmetic routine fails; a domain failure is not raised: HasError() is true and
@@ -23,20 +26,39 @@ public:
     const std::string& Equation() const { return equation; }
 
     // Variable names compare without regard to letter case.
-    void Var(const std::string& name, double value)
+    void Var(std::string_view name, double value)
     {
         // Point after point the same name is written, as it was given: its value is found
         // without lower-casing or a search.
         needsSolve = true;
-        if (shortcuts.LastValue != nullptr && SameText(shortcuts.LastName, name)) {
+        if (shortcuts.IsLastName(name)) {
             *shortcuts.LastValue = value;
             return;
         }
         StoreVariable(name, value);
     }
-    double Var(const std::string& name) const; // 0 when nothing is stored
-    void VarRemove(const std::string& name);
+    double Var(std::string_view name) const; // 0 when nothing is stored
+    void VarRemove(std::string_view name);
     void VarClear();
+
+    // A variable's place in this instance, for a loop that writes it point after point:
+    // Var(handle, v) is Var(name, v) without looking the name up. A handle stays good for
+    // the instance's whole life, whatever texts and variables come after it; it belongs to
+    // the instance that gave it and to copies made of that instance later.
+    class VarHandle {
+        friend class clsEquation;
+        explicit VarHandle(std::size_t index) : index(index) { }
+        std::size_t index;
+    };
+    // Finds or makes the variable of that name; making it stores no value.
+    VarHandle Handle(std::string_view name);
+    void Var(VarHandle handle, double value)
+    {
+        equation::VariableEntry& v = variables[handle.index];
+        v.Value = value;
+        v.Defined = true;
+        needsSolve = true;
+    }
 
     // Stored and reported only: angles are always radians.
     void Graus(bool value);
@@ -47,8 +69,12 @@ public:
     // something unusual (its outcome is then the careful run's, whatever the fast pass saw).
     void Solve()
     {
-        if (!TryFastPass())
+        if (!TryFastPass()) {
             SolveCarefully();
+            // A Solution just after reads the solution without testing NeedsSolve again.
+            if (needsSolve)
+                __builtin_unreachable();
+        }
     }
     // Evaluates as Solve does, but reports a failure by the number Solve would raise instead
     // of raising it: 0 when the evaluation ended normally (a domain failure included). The
@@ -61,18 +87,19 @@ public:
         return Evaluate(false, true);
     }
     // The evaluation step by step, every check in its place; Solve gives the same outcome.
+    // It raises, or leaves a fresh solution (NeedsSolve false).
     void SolveCarefully();
     // Evaluates first when the stored result is stale; 1000 after a domain failure.
     double Solution()
     {
         if (needsSolve)
             Solve();
-        return hasError ? 1000 : resultValue;
+        return solution;
     }
 
     bool HasError() const { return hasError; }
     // The next Solve starts with the fast pass (for tests and measurements).
-    bool FastPassReady() const { return shortcuts.FastReady; }
+    bool FastPassReady() const { return shortcuts.Fast != nullptr; }
     bool NeedsSolve() const { return needsSolve; }
     bool IsParsed() const { return isParsed; }
 
@@ -89,33 +116,19 @@ private:
     // The fast pass alone; false when the careful run must decide the outcome.
     bool TryFastPass()
     {
-        if (shortcuts.FastReady) {
-            const equation::FastOutcome fast = equation::RunFast(plan);
-            if (fast.End == equation::FastEnd::Solved) {
-                hasError = false;
-                resultValue = fast.Value;
-                needsSolve = false;
-                return true;
-            }
-            if (fast.End == equation::FastEnd::DomainFailure) {
-                hasError = true;
-                resultValue = DomainStatus;
-                needsSolve = false;
-                return true;
-            }
-        }
-        return false;
-    }
-    static bool SameText(const std::string& a, const std::string& b)
-    {
-        if (a.size() != b.size())
+        // Without a linked fast pass RunFast gives Unusual at once.
+        const equation::FastOutcome fast = equation::RunFast(shortcuts.Fast);
+        if (fast.End == equation::FastEnd::Unusual)
             return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
-                return false;
+        // The value is already the one Solution gives, 1000 after a domain failure.
+        hasError = fast.End == equation::FastEnd::DomainFailure;
+        solution = fast.Value;
+        needsSolve = false;
         return true;
     }
-    void StoreVariable(const std::string& name, double value);
+    void StoreVariable(std::string_view name, double value);
+    // A new entry: the ones before it may move.
+    equation::VariableEntry& AddVariable(std::string lowerName);
     int Tokenize();
     // The whole evaluation; a failure is raised, or with quiet only reported by its number.
     int Evaluate(bool byReduction, bool quiet = false);
@@ -130,7 +143,7 @@ private:
     bool needsSolve = false;
     bool isParsed = true;
     bool hasError = false;
-    double resultValue = 0;
+    double solution = 0; // what Solution gives: 1000 after a domain failure
     std::vector<equation::Token> tokens;
     std::vector<int> evalOrder;
     equation::Plan plan;
@@ -140,9 +153,14 @@ private:
     // Addresses into this instance's own storage. A copy starts without them: its
     // storage is elsewhere.
     struct Shortcuts {
-        bool FastReady = false; // the fast pass is linked and every variable it reads has a value
-        double* LastValue = nullptr; // the value of the variable the last Var wrote
-        std::string LastName; // that variable's name as Var was given it
+        // The linked fast pass, while every variable it reads has a value; else nullptr.
+        const equation::FastStep* Fast = nullptr;
+        // The variable the last Var wrote, and its name as Var was given it, when that is
+        // short; NoName when there is none.
+        double* LastValue = nullptr;
+        static constexpr std::size_t NoName = static_cast<std::size_t>(-1); // no name is that long
+        std::size_t LastLength = NoName;
+        char LastName[15] = {};
         Shortcuts() = default;
         Shortcuts(const Shortcuts&) { }
         Shortcuts& operator=(const Shortcuts&)
@@ -152,8 +170,30 @@ private:
         }
         void Forget()
         {
-            FastReady = false;
+            Fast = nullptr;
             LastValue = nullptr;
+            LastLength = NoName;
+        }
+        bool IsLastName(std::string_view name) const
+        {
+            if (name.size() != LastLength)
+                return false;
+            for (std::size_t i = 0; i < name.size(); ++i)
+                if (name[i] != LastName[i])
+                    return false;
+            return true;
+        }
+        void Remember(std::string_view name, double* value)
+        {
+            if (name.size() > sizeof LastName) {
+                LastValue = nullptr;
+                LastLength = NoName;
+                return;
+            }
+            LastValue = value;
+            LastLength = name.size();
+            for (std::size_t i = 0; i < name.size(); ++i)
+                LastName[i] = name[i];
         }
     };
     Shortcuts shortcuts;

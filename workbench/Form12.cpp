@@ -323,11 +323,12 @@ void Form12::DesenharGráfico_Click()
         const Hourglass ampulheta(this);
         clsEquation equacao;
         equacao.Equation(texto.toStdString());
+        const clsEquation::VarHandle variavelX = equacao.Handle("x");
         try {
             // The accumulated abscissa overshoots 12 by a hair: 48 000 samples, 12 itself not
             // among them. Consecutive samples are never joined, so a jump leaves a gap.
             for (double x = -12; x <= 12; x += 0.0005) {
-                equacao.Var("x", x);
+                equacao.Var(variavelX, x);
                 equacao.Solve();
                 const double y = equacao.Solution();
                 if (y > -12 && y < 12) {

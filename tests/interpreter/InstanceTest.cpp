@@ -183,6 +183,100 @@ TEST(Instance, VariablesIgnoreLetterCase)
     EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1102);
 }
 
+// A handle writes the same variable as its name, whatever happens to the instance between
+// taking the handle and writing through it.
+TEST(Instance, AHandleWritesItsVariable)
+{
+    struct Case {
+        const char* Name;
+        std::function<double(clsEquation&)> Steps; // the Solution they end with
+        double Expected;
+    };
+    const Case cases[] = {
+        {"as Var by name",
+         [](clsEquation& e) {
+             e.Equation("x*(1-cos(x))/2");
+             const auto x = e.Handle("x");
+             e.Var(x, 1);
+             (void)e.Solution();
+             e.Var(x, 2);
+             return e.Solution();
+         },
+         2 * (1 - std::cos(2.0)) / 2},
+        {"taken in capitals before the text",
+         [](clsEquation& e) {
+             const auto x = e.Handle("X");
+             e.Equation("x+1");
+             e.Var(x, 2);
+             return e.Solution();
+         },
+         3},
+        {"after texts that bring many new names",
+         [](clsEquation& e) {
+             const auto x = e.Handle("x");
+             e.Var(x, 1);
+             for (const char* name : {"a", "b", "c", "d", "e1", "f", "g", "h"})
+                 e.Var(name, 1);
+             e.Equation("a+b+c+d+e1+f+g+h+x");
+             (void)e.Solution();
+             e.Equation("x*10+k");
+             e.Var("k", 3);
+             e.Var(x, 5);
+             return e.Solution();
+         },
+         53},
+        {"after VarClear",
+         [](clsEquation& e) {
+             e.Equation("x+1");
+             const auto x = e.Handle("x");
+             e.Var(x, 1);
+             (void)e.Solution();
+             e.VarClear();
+             e.Var(x, 4);
+             return e.Solution();
+         },
+         5},
+        {"read back by name",
+         [](clsEquation& e) {
+             const auto x = e.Handle("x");
+             e.Var(x, 7);
+             return e.Var("X");
+         },
+         7},
+        {"on a copy made after it",
+         [](clsEquation& e) {
+             e.Equation("x*2");
+             const auto x = e.Handle("x");
+             e.Var(x, 1);
+             clsEquation copy = e;
+             copy.Var(x, 3);
+             return copy.Solution() + e.Solution();
+         },
+         8},
+        {"names of any length, one after another",
+         [](clsEquation& e) {
+             const std::string a(15, 'a'), b(16, 'b'), c(255, 'c');
+             e.Equation(a + "+" + b + "+" + c);
+             for (double v : {1.0, 2.0}) {
+                 e.Var(a, v);
+                 e.Var(b, 10 * v);
+                 e.Var(c, 100 * v);
+             }
+             return e.Solution();
+         },
+         222},
+    };
+    for (const Case& c : cases) {
+        clsEquation eq;
+        EXPECT_EQ(c.Steps(eq), c.Expected) << c.Name;
+    }
+    // Taking a handle stores no value.
+    clsEquation eq;
+    eq.Equation("x+1");
+    (void)eq.Handle("x");
+    EXPECT_EQ(RaisedNumber([&] { eq.Solve(); }), 1102);
+}
+
 TEST(Instance, ConstantsWinOverVariablesOfTheSameName)
 {
     clsEquation eq;

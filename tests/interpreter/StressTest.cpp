@@ -261,26 +261,17 @@ TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts)
     // Texts written to put an overflow before a failing test, an infinity before an
     // operation that would absorb it, and success codes before a failure; each runs at
     // every edge abscissa.
-    static const std::vector<std::string> crafted = {"(x*x)+sqr(-x)",
-                                                     "(x*x)+ln(-x)",
-                                                     "(x*x)+1/(x-x)",
-                                                     "(x*x*x)+log(x-x)",
-                                                     "1/(x*x*x)",
-                                                     "atn(x*x*x)",
-                                                     "min(x*x*x,1)",
-                                                     "exp(x)-exp(x)",
-                                                     "sqr(x)+log(x)",
-                                                     "sqr(x)/(x-1)",
-                                                     "ln(x)/x",
-                                                     "x\\2+x%3",
-                                                     "x^0.5+(-x)^2",
-                                                     "-x",
-                                                     "x",
-                                                     "(x*x)+sgn(x)",
-                                                     "sen(x)*cos(x)/x",
-                                                     "1/x^2",
-                                                     "atn(x^2)",
-                                                     "x^2/(x^2+x-12)"};
+    static const std::vector<std::string> crafted
+        = {"(x*x)+sqr(-x)", "(x*x)+ln(-x)", "(x*x)+1/(x-x)", "(x*x*x)+log(x-x)", "1/(x*x*x)", "atn(x*x*x)",
+           "min(x*x*x,1)", "exp(x)-exp(x)", "sqr(x)+log(x)", "sqr(x)/(x-1)", "ln(x)/x", "x\\2+x%3", "x^0.5+(-x)^2",
+           "-x", "x", "(x*x)+sgn(x)", "sen(x)*cos(x)/x", "1/x^2", "atn(x^2)", "x^2/(x^2+x-12)",
+           // Constants read from the step itself, and
+           // divisors settled when the plan is made.
+           "x*(1-cos(x))/2", "(x+5)*(x+1)*(x-3)*(x-6)/30", "x/0.0000001", "x/0.000001", "x/0", "x/-2", "6/2/x", "2*3-x",
+           "0-x+x^3", "cos(x)", "cos(x)/cos(x)",
+           // The code a solved run leaves comes from
+           // its last step that writes one.
+           "x/2+sqr(x)", "sqr(x)+x/2", "sqr(x)+ln(x)", "arcsin(x)/2", "x/2+arcsin(x)", "x/2+min(x,1)"};
     const std::vector<double>& edges = Generator::Edges();
     int disagreements = 0, fast = 0, fastValues = 0, fastFailures = 0, fastRaised = 0;
     const int texts = static_cast<int>(crafted.size()) + 4000;
@@ -296,13 +287,18 @@ TEST(Stress, FastPassAgreesWithCarefulRunOnGeneratedTexts)
         eq.Equation(text);
         if (g.Chance(70))
             eq.Var("y", g.EdgeAbscissa());
+        const clsEquation::VarHandle handle = eq.Handle("x");
         const int rounds = isCrafted ? static_cast<int>(edges.size()) : 8;
         for (int round = 0; round < rounds; ++round) {
             const double x = isCrafted ? edges[round] : g.EdgeAbscissa();
             const std::int16_t start = starts[g.Below(sizeof starts / sizeof starts[0])];
             eq.Var("x", x);
             const Evaluated careful = EvaluateBy(eq, Way::Careful, start);
-            eq.Var("x", x);
+            // Every other time through the handle, as the drawing loops write x.
+            if (round % 2 != 0)
+                eq.Var(handle, x);
+            else
+                eq.Var("x", x);
             const bool ready = eq.FastPassReady();
             const Evaluated solved = EvaluateBy(eq, Way::Plan, start);
             eq.Var("x", x);
