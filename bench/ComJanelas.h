@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The start of the benchmarks that drive the program's windows: on the offscreen platform
 // unless another is named, with the program's fonts and locale, and with the dialogs recorded,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface under the loads of the windows: the workbench's graph (96 000 single
 // pixels on the kept and the live canvas), one animation step (a secant drawn in
 // not-merge-pen and erased in invert), and a full redraw of the workbench's axes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VARELTA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions an evaluation in the workbench's drawing loop (x from -12 by 0.0005 while
 # x <= 12, 48 000 samples), counted by callgrind for the eight expressions of the benchmark
 # set, beside the same expressions compiled natively. The loop's own cost (the same loop

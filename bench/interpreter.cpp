@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One evaluation of each expression (set x, Solve, read Solution) beside a hand-written
 // C++ function of the same expression, and the workbench's whole 48 000-sample drawing
 // loop without pixels.

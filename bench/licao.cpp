@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson driven offscreen. A static page draws without letting the event pump run, so it
 // must be instant (up to 20 001 graph points with its frame and markers); turning to such a
 // page, click to finished picture, must feel instant; and a step of a sweep at speed 0 paces

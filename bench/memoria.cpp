@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's memory with every window open and drawn, as a class would leave it after a
 // lesson: the workbench with a graph, both one-sided derivatives at 2 and the sweep; the
 // relation window with every drawing, marking and colouring; the examples window; the four

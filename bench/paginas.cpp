@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page pictures: laying out and drawing one page from its source with nothing cached (the
 // page with the most formulas, at the two screen scales), and turning a page in the
 // defined-functions window, from the click on SetaD to the finished picture on the screen,

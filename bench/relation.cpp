@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing, marking and colouring operations of the relation window, each run offscreen
 // on the window itself, as a click runs it. None lets the event pump run, so each must be
 // instant: well under 40 ms.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench driven offscreen as the student drives it. Drawing a graph runs without
 // letting the event pump run, so it must be instant; a step of the sweep paces an animation
 // of 24 001 steps, and a step of the secants of the derivative at a point one of 301, so at

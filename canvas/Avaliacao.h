@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The interpreter as the relation operations use it: one instance for one operation, the
 // expression set once, then for every abscissa Var("x"), Solve and Solution.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // CanvasImage: a picture lying over a PlotCanvas, a child of it drawn above its drawing,
 // with a transparent background (only the picture's opaque pixels cover the canvas).

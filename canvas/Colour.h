@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Colours of the drawing surfaces and of the windows: 32-bit integers 0x00BBGGRR
 // (red in the low byte), the form in which the windows store and compare colours.

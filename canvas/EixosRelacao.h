@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The axes of the relation window's three plot areas. Each area is a kept canvas and a
 // live canvas with the fixed world window -10..10 (set by the window when it loads);

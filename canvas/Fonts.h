@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The faces the windows name, mapped onto the faces shipped with the program, and sizes
 // in points turned into pixel sizes at 96 dots per inch, so that a drawing looks the same

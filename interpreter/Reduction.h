@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Evaluation of a scanned expression. The slot reduction applies the tokens in their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lesson on the concept of the derivative of a function at a point: thirty pages, each a
 // page picture on the right of the window and a drawing or an animation on the square canvas

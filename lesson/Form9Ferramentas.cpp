@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas toolkit the lesson's drawings share: the example function, the two frames, the
 // labels, the markers and the places of A and X, the fixed-length secant and the graph points.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawings of pages 16 to 30: five kinds of function around a = 0, each drawn on a static
 // page (DesenharFuncaoEmZero), and on the page after it secants through A = (0, f(0)) swept
 // from the right and from the left (VarrerSecantes), leaving the last secant of each side in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawings of pages 2 to 15: three pictures about tangent lines (pages 2 to 4), then one
 // picture built up on the example function f = ExemploUm with the fixed point A = (4, f(4)):
 // X on the right at x = 7, the secant AX with its legs, X sliding towards A while the secant

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The relation window: a function f beside difference-quotient graphs of f' and f'', each
 // in a plot area of its own, with marks for the zeros of the derivatives, the relative

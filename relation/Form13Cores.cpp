@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colourings of the relation window. "Colorir 1" pairs the rise and fall of f (green,
 // red) with the sign of f' (green, red); "Colorir 2" pairs the concavity of f (cyan
 // upwards, magenta downwards) with the rise and fall of f' and the sign of f'' (cyan,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marks of the relation window: zeros of f' and f'', relative extrema and inflection
 // points of f. Zeros are dots of 5 pixels on the quotient graphs; extrema and inflection
 // points dots of 7 pixels on the kept canvas of the f area only. Red pairs the extrema of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the title page of the program, with its pictures and the menu that opens
 // the lesson, the workbench and the reference windows. It stays open for the whole run.

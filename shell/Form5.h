@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The examples window: six example functions, each drawn large with small graphs of its
 // first and second derivatives beside it, and a button under each that writes its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The menus of the three windows that carry one (the main window, the lesson and the
 // workbench), built here once: each window asks for the items it has, in the order of its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The reference windows SINTAXE, FUNÇÕES DEFINIDAS, INSTRUÇÕES and COMENTÁRIOS: one window
 // design that shows a sequence of page pictures, one at a time, with arrows to turn the pages.

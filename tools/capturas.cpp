@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the program's own windows that the pages of the instructions show: the tool
 // opens the real windows offscreen, does what each page describes (draws, constructs a
 // derivative, pauses a sweep, colours the graphs) and saves each picture, scaled down smoothly

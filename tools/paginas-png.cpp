@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the pages of the reference windows and of the lesson to PNG files, as the program
 // draws them, so that their writers and reviewers can look at them.
 //

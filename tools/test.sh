@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VARELTA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 # first the whole program's tests, then the interpreter alone under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and the reading and layout of the pages' formulas (with Qt)

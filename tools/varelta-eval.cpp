@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluates expressions from standard input, one per line: EXPRESSION<TAB>X.
 // Prints "ok<TAB>SOLUTION<TAB>DOMAINSTATUS", "err<TAB>NUMBER<TAB>DOMAINSTATUS", or
 // "bad-input" for a line that can't be split or whose X can't be read. --reset sets DomainStatus to 0 before

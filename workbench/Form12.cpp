@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench window: its layout, menu, start-up, the graph of the function and the
 // commands of the graph's options. The constructions of the derivative are in
 // Form12Derivada.cpp.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The derivative workbench: the student types y = f(x), draws its graph point by point,
 // constructs the one-sided derivatives at a point by sliding secants towards it, and sweeps

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench's constructions: the one-sided derivatives at a point, the derivative swept
 // over all points, the checks that refuse a point, and the pause shared by both.
 #include "workbench/Form12.h"

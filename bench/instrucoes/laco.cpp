@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench's drawing loop, one expression at a time, for counting instructions under
 // callgrind (bench/instrucoes.sh runs it):
 //

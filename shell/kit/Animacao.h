@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pacing every animation of the program shares: the wait between two steps, the step that
 // draws, waits and erases, the pause that waits inside its own handler until a resume, and the

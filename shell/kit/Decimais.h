@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decimals typed with a comma. The expression language reads "." as the decimal point; a ","
 // only separates the arguments of a function. Anywhere else it ends the value silently: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Message boxes and the colour dialog, through one seam: in the program they are modal
 // dialogs; in the tests DialogSeam records the messages and answers the colour dialogs, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one scale of all the program's windows. The windows are laid out for a 1024 x 768
 // screen, which the main window filled (its client area of 15240 x 10650 twips, its menu bar

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sources of the pages of text and what they hold: where a page is, its formulas (TeX between
 // \( and \) inline, or \[ and \] on a line of its own), the examples it marks for checking, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A link of a page shown by a page picture: a control over the link's text, reached with Tab,
 // followed with a click, Enter or Space, that says which page it turns to. It draws nothing but

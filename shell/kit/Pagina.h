@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pages of text that the reference windows and the lesson show as pictures: the widget that
 // shows one. Reading a page's source is FontesDasPaginas, laying it out ComposicaoDaPagina.

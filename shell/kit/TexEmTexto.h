@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A TeX formula read as a screen reader reads it: in one line of Unicode signs and words,
 // never TeX. Fractions, roots, powers and indices, limits, Greek letters and the usual

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Layout in twips, the unit in which every window gives the places and sizes of its
 // controls: 15 twips a pixel on the 96-dots-per-inch screen the layouts are made for.

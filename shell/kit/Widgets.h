@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls the windows are built from. Every control takes its parent and its place in
 // twips (left, top, width, height; see Twips.h), sets its accessible name (its caption or

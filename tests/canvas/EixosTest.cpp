@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The axes of the workbench and of the relation window, read off the pixels.
 #include <gtest/gtest.h>
 

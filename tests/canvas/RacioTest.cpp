@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface on screens of other device pixel ratios: images at the ratio, scaled
 // pens, dots and dotted lines, text at the images' resolution, pictures over the canvas that
 // stay sharp and meet the canvas's lines, and a painting that puts one image pixel on one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formulas of the pages read as a program must read what a writer may type: a formula with
 // a fault is told in words and shown as its TeX, and no formula, however broken, stops the
 // reading or the layout of its page. Built on the page kit alone, so the sanitizer build runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluation tool, run as a separate program on a golden table and on lines that
 // show how DomainStatus carries over and how a line that can't be split is reported.
 

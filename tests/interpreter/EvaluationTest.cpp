@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluation: values of the operators, groups and implicit products; domain failures
 // and the DomainStatus they leave; raised errors with their numbers and texts. Every
 // case runs through the compiled plan and through the plain reduction.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The function table: every name with its value, its domain tests, and the failure and
 // success codes it writes; the random functions by their ranges only.
 

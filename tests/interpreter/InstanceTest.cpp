@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The life of one instance: when it scans, when it evaluates, what survives an error,
 // the variables, the angle flag, and the error object.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scanner: tokens, their priorities and the evaluation order; parenthesis balance and
 // the 16-bit limits of the character position, the depth and the token positions.
 

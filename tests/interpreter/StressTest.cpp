@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of generated texts, well-formed and malformed, long and deeply nested: an
 // evaluation never crashes or hangs, and the compiled plan agrees with the plain
 // reduction on every outcome (value, domain failure, DomainStatus, error and its text).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the lesson for the eye: with LICAO_CAPTURAS set to a folder, the window is saved
 // there as a PNG after each page 2 to 30 and once in the middle of the sweep of page 8, paused.
 // Without it the test is skipped.

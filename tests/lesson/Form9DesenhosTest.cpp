@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawings of the lesson read from the canvas pixels, where the drawing is the behaviour:
 // the tangent of page 2, the ordinate ranges of pages 3, 4 and 18, the secant that becomes the
 // tangent (pages 8, 9, 13, 14), the cusp's column (28), the corner's middle (30), and every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson's canvas toolkit: the example function, the fixed-length secant, the loop rule of
 // every range of abscissas, the marker pictures and their places, the frames, the labels and
 // the draw-wait-erase step.

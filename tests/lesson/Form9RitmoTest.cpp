@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pace of the lesson's animations, read from the waits they ask of Sleep (recorded, not
 // slept); where the focus goes when a page's animation ends; and the pause pressed twice
 // through the accessibility interfaces.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson window as a student uses it: its controls when it opens, the thirty pages with
 // their buttons, pictures and markers, the step back, the pause and the resume during a sweep,
 // leaving the lesson in the middle of a sweep or a pause, the keyboard and the names a screen

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lesson opened as a student opens it, with the speed bar at its right end, so that the
 // sweeps run without sleeping.

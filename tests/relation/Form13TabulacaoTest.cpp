@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The relation window from the keyboard: Tab follows its reading order, the expression first,
 // then the buttons of f, of f' and of f'' frame by frame, and Sair last.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The relation window driven as a student would: type into Função1, click a button, read
 // the pixels of the canvases and the messages through the dialog seam.
 #include <gtest/gtest.h>

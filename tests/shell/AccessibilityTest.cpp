@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kit's controls as assistive tools see them, driven in process through Qt's accessibility
 // interfaces (no accessibility bus needed): default actions that do what a click does and
 // return at once, option buttons that are radio buttons, value labels that keep their names,

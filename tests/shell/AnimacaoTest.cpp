@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kit's animation step on a small window of its own: the blocking of the controls, which
 // ends on every path out of an animation and gives the focus back, and the pause, which never
 // waits inside another pause but does suspend an animation started while paused.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program sets up before its first window (the test main ran it as the program does).
 #include <QApplication>
 #include <QLocale>

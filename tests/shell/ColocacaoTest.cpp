@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a window goes when it is first shown: alone, centred; opened from another, clear of the
 // opener's menu commands and of the controls it names when the screen has room, else where it
 // covers the least of them; always on the screen's available area. The cases are the

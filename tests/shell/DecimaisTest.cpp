@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decimal comma: which texts hold a "," that no function's parentheses enclose, and the
 // message that refuses them.
 #include <QWidget>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes and the colour dialog through the seam the tests answer, and the texts of
 // the real dialogs.
 #include <QAccessible>

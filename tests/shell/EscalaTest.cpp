@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one scale of the program's windows, chosen from the primary screen at start, and the
 // pictures drawn at the screen's device pixel ratio.
 #include <gtest/gtest.h>

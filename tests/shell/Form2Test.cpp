@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window and the lesson's menu: captions in order, and the windows each command opens.
 #include <functional>
 

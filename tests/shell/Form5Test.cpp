@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The examples window: its layout, the six transfers into the workbench, closing and
 // opening again, and the pictures drawn from the example expressions.
 #include <gtest/gtest.h>

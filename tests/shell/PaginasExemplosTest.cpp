@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The examples that the pages of the syntax and defined-functions windows mark for the student,
 // checked against the interpreter: every valid expression evaluates at some abscissa of a small
 // grid, every valid value evaluates without x to a real number, and every refused text is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page system: the formulas in words, the drawing of a page, and the checks every page
 // source under assets/pages must pass (its formulas have their pictures, it fits its box, no
 // text below 8 pt, no unknown word). The pages are found by listing the resources, so a new

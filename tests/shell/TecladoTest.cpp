@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard in the windows' menus and on the secondary windows: every menu item has its Alt
 // letter, the item the keyboard selects is highlighted, F10 opens the first menu, and Escape
 // runs the close command of the windows that have a close button, and of no other.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four reference windows, driven as a student drives them: the arrows, the keys, Fechar,
 // and the menus that open them again. Nothing here depends on what the pages say.
 #include "support/WindowTest.h"

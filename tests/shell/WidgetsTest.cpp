@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the kit that carry behaviour: option buttons, the speed bar, text boxes,
 // labels in the symbol face, buttons on the keyboard, and the twips layout.
 #include <QSignalSpy>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The life cycle every window shares: one instance a class, Load on first touch, Fechar that
 // discards the instance, the ignored close request, activation and the end of the program.
 #include <functional>

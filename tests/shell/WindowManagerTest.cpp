@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under a window manager that draws buttons the program did not ask for: its close
 // request runs each window's own close command, a minimised window comes back when it is
 // shown, and a window opened from another keeps clear of the opener's menu.

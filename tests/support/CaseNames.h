@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Readable, stable names for the cases of a parameterised table, so that ctest lists
 // "Values/EvaluationTable.PlanAndReductionGiveTheExpectedOutcome/c000_2_plus_3_times_4" instead of

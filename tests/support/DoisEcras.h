@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The first screen of ratio 1 and the first of another ratio, when the platform offers both
 // (ctest runs the DoisEcras suites on an offscreen platform with two such screens); null where

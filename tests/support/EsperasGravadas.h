@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The waits the program asks of Sleep, recorded instead of slept for the life of the object:
 // an animation then runs at once, and its pace is read from what it asked for. `aCada` runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared helpers of the window tests: a fixture that starts every test with no window, the
 // program not ending, Module1 at its start values and the dialogs recorded; and the student's

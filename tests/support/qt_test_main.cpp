@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry point of the window and canvas tests: one QApplication on the offscreen
 // platform for the whole run, with the program's fonts and locale set up as at start, and
 // the dialogs recorded.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The workbench driven as a student drives it: typing into its boxes, clicking its buttons,
 // answering its messages through the dialog seam. The speed bar stands at 0 so that the

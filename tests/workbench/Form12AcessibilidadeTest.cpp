@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench as a screen reader and a keyboard user meet it: the one-sided options and the
 // picture buttons started through their accessible actions, the value labels that keep their
 // names, and the numbers written after an infinity.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decimals typed with a comma on the workbench: "0,5x^2" would draw y = 0 and an abscissa
 // "1,5" would be 1, so every operation that reads the expression or the abscissa refuses
 // them with one message titled "Limites", before it draws or blocks anything.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The constructions of the workbench: the one-sided derivatives at a point, the sweep over
 // all points, their refusals, the pause and the safety of closing during an animation.
 #include "BancadaFixture.h"

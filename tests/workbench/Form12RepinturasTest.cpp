@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The repaints of an animation at speed 0 held together: the window is painted at most once
 // every few milliseconds of animation, not once a step, and the last step is always shown.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pace of the workbench's animations, read from the waits they ask of Sleep (recorded, not
 // slept): every step waits for the speed bar's value as it stands at that step. Then where the
 // focus goes when an animation ends, and the pause pressed twice through the accessibility

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench window: layout, menu, the graph, its options and the hand-offs.
 #include "BancadaFixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns every formula of the page sources into an SVG picture that the program draws.
 //
 //   cd tools/formulas && npm ci && node gerar.mjs [pasta-das-paginas]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the formulas of a page source are: the rule the program follows too (README, "Pages").
 // A formula begins at the first \( or \[ of the rest of the source and ends at the first closer
 // of its own kind after it (\) for \(, \] for \[); its TeX is what lies between, blanks at both

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the tool's side of the rule that finds the formulas of a page against the cases the
 // program's tests read too (tests/formulas/regra-das-formulas.json). Needs no packages:
 //
