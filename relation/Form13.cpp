@@ -50,6 +50,7 @@ void Form13::CriarControlos()
                              QStringLiteral("Sair do programa."), 6.75);
 
     Frame1 = new Frame(this, QRect(60, 960, 8000, 780), QString());
+    Frame1->setAccessibleName(QStringLiteral("Função"));
     Label3 = new Label(Frame1, QRect(420, 360, 0, 0), QStringLiteral("Expressão analítica da função:"), true);
     Label3->SetForeColor(Palette::LightBlue);
     Label3->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -63,11 +64,11 @@ void Form13::CriarControlos()
 
     static const char* const nomes[7] = {nullptr,
                                          "Gráfico da função",
-                                         "Gráfico da função (a desenhar)",
+                                         "Gráfico da função",
                                          "Gráfico da primeira derivada",
-                                         "Gráfico da primeira derivada (a desenhar)",
+                                         "Gráfico da primeira derivada",
                                          "Gráfico da segunda derivada",
-                                         "Gráfico da segunda derivada (a desenhar)"};
+                                         "Gráfico da segunda derivada"};
     for (int i = 1; i <= 6; ++i) {
         Picture1[i] = new PlotCanvas(ControlParent(this));
         Picture1[i]->setAccessibleName(QString::fromUtf8(nomes[i]));

@@ -100,8 +100,7 @@ void Visualizador::Load()
 void Visualizador::SetaD_Click()
 {
     if (PaginaActual != desenho.paginas) {
-        Image1[PaginaActual]->hide();
-        Image1[PaginaActual + 1]->show();
+        MostrarPagina(Image1, Image1[PaginaActual + 1]);
         ++PaginaActual;
         SetaE->setEnabled(true);
     }
@@ -113,8 +112,7 @@ void Visualizador::SetaD_Click()
 void Visualizador::SetaE_Click()
 {
     if (PaginaActual != 1) {
-        Image1[PaginaActual]->hide();
-        Image1[PaginaActual - 1]->show();
+        MostrarPagina(Image1, Image1[PaginaActual - 1]);
         --PaginaActual;
         SetaD->setEnabled(true);
     }

@@ -120,6 +120,10 @@ void Form12::CriarControlos()
     Image2 = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/seta_y.xpm"));
     Image1[0] = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/marcador_azul.xpm"));
     Image1[1] = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/marcador_vermelho.xpm"));
+    Image3->setAccessibleName(QStringLiteral("Seta do eixo das abcissas"));
+    Image2->setAccessibleName(QStringLiteral("Seta do eixo das ordenadas"));
+    Image1[0]->setAccessibleName(QStringLiteral("Ponto do gráfico na abcissa dada"));
+    Image1[1]->setAccessibleName(QStringLiteral("Ponto móvel do gráfico"));
 
     Frame2
         = Moldura(this, Shape1, QRect(9720, 240, 5355, 855), QStringLiteral("Expressão analítica da  função"), arial);

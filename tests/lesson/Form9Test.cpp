@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTimer>
 
@@ -171,8 +172,10 @@ TEST_F(Form9Licao, EveryPagePictureFitsBesideTheCanvasWithinTheWindow)
         SCOPED_TRACE(n);
         EXPECT_EQ(w.Image4[n]->geometry(), QRect(Twips(9600), Twips(60), Twips(5595), Twips(9315)));
         EXPECT_LE(w.Image4[n]->geometry().right(), w.Client()->width());
-        EXPECT_EQ(w.Image4[n]->accessibleName(), QStringLiteral("Página %1 da lição").arg(n));
-        EXPECT_FALSE(w.Image4[n]->accessibleDescription().trimmed().isEmpty());
+        QAccessibleInterface* pagina = QAccessible::queryAccessibleInterface(w.Image4[n]);
+        EXPECT_EQ(pagina->text(QAccessible::Name), QStringLiteral("Página %1 de 30").arg(n));
+        ASSERT_NE(pagina->textInterface(), nullptr);
+        EXPECT_GT(pagina->textInterface()->characterCount(), 0);
     }
 }
 
@@ -181,9 +184,17 @@ TEST_F(Form9Licao, EveryControlHasANameForAScreenReader)
     Form9& w = Forms::Show<Form9>();
     EXPECT_EQ(UnnamedControls(&w), QStringList());
     EXPECT_EQ(w.HScroll1->accessibleName(), QStringLiteral("Velocidade"));
-    EXPECT_EQ(w.Label3->accessibleName(), QStringLiteral("Página activa: 0"));
+    // The page label keeps its name; the page is its value ("Página activa: 19", never
+    // "Página activa: 19: 19").
+    QAccessibleInterface* rotulo = QAccessible::queryAccessibleInterface(w.Label3);
+    EXPECT_EQ(rotulo->text(QAccessible::Name), QStringLiteral("Página activa"));
+    ASSERT_NE(rotulo->valueInterface(), nullptr);
+    EXPECT_EQ(rotulo->valueInterface()->currentValue(), QVariant(0.0));
     Click(w.Seguinte);
-    EXPECT_EQ(w.Label3->accessibleName(), QStringLiteral("Página activa: 1"));
+    EXPECT_EQ(rotulo->text(QAccessible::Name), QStringLiteral("Página activa"));
+    EXPECT_EQ(rotulo->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(rotulo->valueInterface()->currentValue(), QVariant(1.0));
+    EXPECT_EQ(rotulo->text(QAccessible::Description), QStringLiteral("Página activa: 1"));
 }
 
 // --- Through the whole lesson ------------------------------------------------------------------

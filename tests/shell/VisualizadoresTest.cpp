@@ -180,10 +180,13 @@ TEST_P(Visualizadores, PagesAndControlsSpeakToAScreenReader)
     EsperaPagina(v, 2);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(v.Label2)->text(QAccessible::Name), QStringLiteral("2"));
     for (int p = 1; p <= n; ++p) {
-        const PaginaImagem* i = v.Image1[p];
+        PaginaImagem* i = v.Image1[p];
         const auto pagina = PaginaGuardada(i->Pasta(), p, i->size());
-        EXPECT_EQ(i->accessibleDescription(), pagina->TextoSimples()) << p;
-        EXPECT_FALSE(i->accessibleDescription().contains(TeX)) << "TeX on page " << p;
+        QAccessibleInterface* documento = QAccessible::queryAccessibleInterface(i);
+        ASSERT_NE(documento->textInterface(), nullptr);
+        const QString texto = documento->textInterface()->text(0, documento->textInterface()->characterCount());
+        EXPECT_EQ(texto, pagina->TextoSimples()) << p;
+        EXPECT_FALSE(texto.contains(TeX)) << "TeX on page " << p;
     }
 }
 
