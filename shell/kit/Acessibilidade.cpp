@@ -222,12 +222,54 @@ public:
         return t.mid(inicio, fim - inicio);
     }
     int characterCount() const override { return int(Pagina()->Texto().size()); }
+
+    // A line runs to the start of the next one, its line break included, as screen readers
+    // expect; the other units are Qt's.
+    QString textAtOffset(int posicao, QAccessible::TextBoundaryType tipo, int* inicio, int* fim) const override
+    {
+        if (tipo != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(posicao, tipo, inicio, fim);
+        const QString& t = Pagina()->Texto();
+        posicao = std::clamp(posicao, 0, int(t.size()));
+        // At the very end, the last line.
+        if (posicao == t.size() && posicao > 0 && t.at(posicao - 1) != QLatin1Char('\n'))
+            --posicao;
+        *inicio = posicao == 0 ? 0 : int(t.lastIndexOf(QLatin1Char('\n'), posicao - 1)) + 1;
+        const qsizetype quebra = t.indexOf(QLatin1Char('\n'), posicao);
+        *fim = quebra < 0 ? int(t.size()) : int(quebra) + 1;
+        return t.mid(*inicio, *fim - *inicio);
+    }
+    QString textBeforeOffset(int posicao, QAccessible::TextBoundaryType tipo, int* inicio, int* fim) const override
+    {
+        if (tipo != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(posicao, tipo, inicio, fim);
+        textAtOffset(posicao, tipo, inicio, fim);
+        if (*inicio == 0) {
+            *fim = 0;
+            return {};
+        }
+        return textAtOffset(*inicio - 1, tipo, inicio, fim);
+    }
+    QString textAfterOffset(int posicao, QAccessible::TextBoundaryType tipo, int* inicio, int* fim) const override
+    {
+        if (tipo != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(posicao, tipo, inicio, fim);
+        textAtOffset(posicao, tipo, inicio, fim);
+        if (*fim >= characterCount()) {
+            *inicio = *fim = characterCount();
+            return {};
+        }
+        return textAtOffset(*fim, tipo, inicio, fim);
+    }
+
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override { }
-    QString attributes(int posicao, int* inicio, int* fim) const override
+    // One run of the same attributes, the whole page.
+    QString attributes(int, int* inicio, int* fim) const override
     {
-        *inicio = *fim = posicao;
+        *inicio = 0;
+        *fim = characterCount();
         return {};
     }
 

@@ -678,13 +678,14 @@ int FimDaLinha(const QString& texto, int posicao)
     return fim < 0 ? int(texto.size()) : int(fim);
 }
 
-// The start of the next word after the position, or of the word before it.
-int PalavraSeguinte(const QString& texto, int posicao)
+// The end of the word the position lies in, or of the next one; the start of the word before
+// the position. Screen readers read the word between the old and the new caret.
+int FimDaPalavra(const QString& texto, int posicao)
 {
     QTextBoundaryFinder palavras(QTextBoundaryFinder::Word, texto);
     palavras.setPosition(posicao);
     for (qsizetype p = palavras.toNextBoundary(); p >= 0; p = palavras.toNextBoundary())
-        if (palavras.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
+        if (palavras.boundaryReasons() & QTextBoundaryFinder::EndOfItem)
             return int(p);
     return int(texto.size());
 }
@@ -722,7 +723,7 @@ void PaginaImagem::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right:
         if (!ctrl)
             break;
-        SetCursor(PalavraSeguinte(texto, cursor));
+        SetCursor(FimDaPalavra(texto, cursor));
         return;
     case Qt::Key_Left:
         if (!ctrl)

@@ -135,7 +135,7 @@ void LerPaginasDe(const QString& pasta);
 // screen's pixel ratio. To a screen reader it is a read-only document that Tab reaches, named
 // by the page it is ("Página 3 de 23"), whose text is the text of the page (TextoSimples),
 // read by line and by word. While it has the focus it shows a focus mark, and the keys move
-// the reader's caret through the text: Up and Down by line, Ctrl+Left and Ctrl+Right by word,
+// the reader's caret through the text: Up and Down by line, Ctrl+Right to the end of a word and Ctrl+Left to its start,
 // Home and End to the ends of the line, Ctrl+Home and Ctrl+End to the ends of the page; every
 // other key goes to the window (the page turns).
 class PaginaImagem : public QLabel {
