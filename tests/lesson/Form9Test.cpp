@@ -19,6 +19,7 @@
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
+#include "support/Acessivel.h"
 #include "support/CaseNames.h"
 #include "support/WindowTest.h"
 #include "workbench/Form12.h"
@@ -195,6 +196,35 @@ TEST_F(Form9Licao, EveryControlHasANameForAScreenReader)
     EXPECT_EQ(rotulo->text(QAccessible::Value), QStringLiteral("1"));
     EXPECT_EQ(rotulo->valueInterface()->currentValue(), QVariant(1.0));
     EXPECT_EQ(rotulo->text(QAccessible::Description), QStringLiteral("Página activa: 1"));
+}
+
+TEST_F(Form9Licao, AScreenReaderHearsThePageTheLessonTurnsTo)
+{
+    struct Caso {
+        const char* nome;
+        bool naPagina; // the focus on the page picture, else on Seguinte
+    };
+    for (const Caso& caso : {Caso{"Right on the page", true}, Caso{"Seguinte clicked", false}}) {
+        SCOPED_TRACE(caso.nome);
+        Forms::ResetForTests();
+        Form9& w = Forms::Show<Form9>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), w.Image4[0]) << "the lesson opens on its page";
+        EventosAcessiveis eventos;
+        if (caso.naPagina) {
+            QTest::keyClick(w.Image4[0], Qt::Key_Right);
+            EXPECT_EQ(QApplication::focusWidget(), w.Image4[1]);
+            EXPECT_EQ(eventos.Anuncios(), QStringList());
+        } else {
+            Click(w.Seguinte);
+            const QString& texto = w.Image4[1]->Texto();
+            EXPECT_EQ(eventos.Anuncios(),
+                      QStringList{QStringLiteral("Página 1 de 30: ") + texto.left(texto.indexOf(QLatin1Char('\n')))});
+        }
+        EXPECT_EQ(w.PaginaActiva, 1);
+        for (int n = 0; n <= 30; ++n)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Image4[n])->state().invisible, n != 1) << n;
+    }
 }
 
 // --- Through the whole lesson ------------------------------------------------------------------
