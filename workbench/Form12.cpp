@@ -265,6 +265,18 @@ void Form12::DesenharEixos()
     Image1[1]->hide();
     Label2->SetCaption(QString());
     Label3->SetCaption(QString());
+    descricaoDoGrafico.clear();
+    DescreverGrafico(QString());
+}
+
+void Form12::DescreverGrafico(const QString& parte)
+{
+    if (!parte.isEmpty() && (descricaoDoGrafico.isEmpty() || descricaoDoGrafico.last() != parte))
+        descricaoDoGrafico << parte;
+    QString descricao = descricaoDoGrafico.isEmpty() ? QStringLiteral("eixos, sem gráfico")
+                                                     : descricaoDoGrafico.join(QStringLiteral("; "));
+    descricao[0] = descricao[0].toUpper();
+    Picture1->setAccessibleDescription(descricao);
 }
 
 void Form12::MostrarTelaGuardada()
@@ -333,6 +345,7 @@ void Form12::DesenharGráfico_Click()
         }
     }
     GraficoDesenhado = true;
+    DescreverGrafico(QStringLiteral("gráfico de ") + texto.trimmed());
     // After an error the points drawn before it stay, with the axes, on the kept canvas.
     MostrarTelaGuardada();
     if (erro) {

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QStringList>
+
 #include "canvas/EixosBancada.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Dialogs.h"
@@ -155,6 +157,11 @@ private:
     void Ligar();
 
     void DesenharEixos();
+    // What the plot area shows, for a screen reader: its graphs and the derivatives marked
+    // on it, in the order they were drawn ("Gráfico de x*(1-cos(x))/2; derivada à direita
+    // em 2: 1,62"); the axes routine empties the list.
+    void DescreverGrafico(const QString& parte);
+    QStringList descricaoDoGrafico;
     void BloquearControlos();
     void DesbloquearControlos();
     // The twelve controls an animation disables while it runs.

@@ -407,6 +407,10 @@ void Form12::DerivadaNumPonto(Lado lado)
     Image1[1]->hide();
     DesbloquearControlos();
     rotulo->AnunciarValor();
+    if (!rotulo->text().trimmed().isEmpty())
+        DescreverGrafico(QStringLiteral("derivada à %1 em %2: %3")
+                             .arg(esquerda ? QStringLiteral("esquerda") : QStringLiteral("direita"),
+                                  Abcissa->Text().trimmed(), rotulo->text().trimmed()));
 }
 
 // --- Derivative at all points ------------------------------------------------------------

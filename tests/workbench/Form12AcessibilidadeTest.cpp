@@ -3,6 +3,7 @@
 // names, and the numbers written after an infinity.
 #include "BancadaFixture.h"
 
+#include <functional>
 #include <limits>
 
 #include <QAccessible>
@@ -130,6 +131,43 @@ TEST_F(Acessibilidade, ASweepTellsNothingOfItsPassingSlopes)
     EXPECT_EQ(f->Label6->Caption(), QString());
     EXPECT_EQ(eventos.De(f->Label6, QAccessible::ValueChanged), 0);
     EXPECT_EQ(eventos.Anuncios(), QStringList());
+}
+
+TEST_F(Acessibilidade, ThePlotAreaIsAPictureThatSaysWhatItShows)
+{
+    QAccessibleInterface* grafico = QAccessible::queryAccessibleInterface(f->Picture1);
+    EXPECT_EQ(grafico->role(), QAccessible::Graphic);
+    EXPECT_EQ(grafico->text(QAccessible::Name), QStringLiteral("Gráfico da função"));
+    struct Passo {
+        const char* nome;
+        std::function<void()> fazer;
+        QString descricao;
+    };
+    const QString grafico1 = QStringLiteral("Gráfico de x*(1-cos(x))/2");
+    const Passo passos[] = {
+        {"opened", [] {}, QStringLiteral("Eixos, sem gráfico")},
+        {"drawn", [this] { Desenhar(QStringLiteral("x*(1-cos(x))/2")); }, grafico1},
+        {"right derivative at 2",
+         [this] {
+             Escrever(f->Abcissa, QStringLiteral("2"));
+             QTest::mouseClick(f->DerivadaDireita, Qt::LeftButton);
+         },
+         grafico1 + QStringLiteral("; derivada à direita em 2: ") + Numero("1.62")},
+        {"left derivative at 2", [this] { QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton); },
+         grafico1 + QStringLiteral("; derivada à direita em 2: ") + Numero("1.62")
+             + QStringLiteral("; derivada à esquerda em 2: ") + Numero("1.62")},
+        {"a second graph over the first", [this] { Desenhar(QStringLiteral("x^2")); },
+         grafico1 + QStringLiteral("; derivada à direita em 2: ") + Numero("1.62")
+             + QStringLiteral("; derivada à esquerda em 2: ") + Numero("1.62") + QStringLiteral("; gráfico de x^2")},
+        {"cleared", [this] { f->ApagarGráfico->click(); }, QStringLiteral("Eixos, sem gráfico")},
+        {"drawn again", [this] { Desenhar(QStringLiteral("x*(1-cos(x))/2")); }, grafico1},
+        {"the graduation changed", [this] { f->EixosRad->click(); }, QStringLiteral("Eixos, sem gráfico")},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.nome);
+        passo.fazer();
+        EXPECT_EQ(grafico->text(QAccessible::Description).toStdString(), passo.descricao.toStdString());
+    }
 }
 
 TEST_F(Acessibilidade, ThePressOfCalcularReturnsBeforeTheSweep)
