@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include "canvas/Fonts.h"
+#include "shell/kit/Pagina.h"
 #include "shell/kit/Widgets.h"
 #include "support/WindowTest.h"
 
@@ -207,6 +208,8 @@ TEST_F(Accessibility, EveryFocusableControlShowsWhenItHasTheFocus)
         {"text box",
          [](Window& w) { return new TextBox(&w, Place, QStringLiteral("2"), QString(), QStringLiteral("Abcissa")); }},
         {"speed bar", [](Window& w) { return new SpeedBar(&w, QRect(300, 300, 3315, 255), 10, 0, 5); }},
+        {"page",
+         [](Window& w) { return new PaginaImagem(&w, QRect(300, 300, 4000, 2000), QStringLiteral("sintaxe"), 1, 4); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
