@@ -95,11 +95,9 @@ Form9::Form9()
 
     // Every page picture fits the 5595-twip column right of the canvas: a wider one would run
     // past the window's edge and lose its text.
-    for (int n = 0; n <= UltimaPagina; ++n) {
+    for (int n = 0; n <= UltimaPagina; ++n)
         Image4[n] = new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), n)),
                                      QStringLiteral("licao"), n, UltimaPagina);
-        Image4[n]->setAccessibleName(QStringLiteral("Página %1 da lição").arg(n));
-    }
 
     Opções = new Frame(this, QRect(9600, 9420, 5535, 1215), QStringLiteral("Opções"), Palette::LightBlue,
                        QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -118,6 +116,7 @@ Form9::Form9()
     Label2 = new Label(Opções, QRect(3480, 300, 0, 0), QStringLiteral("Página activa:"), true);
     Label2->SetForeColor(Palette::LightBlue);
     Label3 = new Label(Opções, QRect(4620, 300, 675, 255), QString());
+    Label3->setAccessibleName(QStringLiteral("Página activa"));
     Label3->SetBorder(true);
     Label3->SetAlignment(Qt::AlignCenter);
     Label3->SetForeColor(Palette::LightRed);
@@ -162,11 +161,7 @@ void Form9::Load()
 
 // --- The page sequencer ----------------------------------------------------------------
 
-void Form9::MostrarNumeroDaPagina(const QString& texto)
-{
-    Label3->SetCaption(texto);
-    Label3->setAccessibleName(QStringLiteral("Página activa: %1").arg(texto));
-}
+void Form9::MostrarNumeroDaPagina(const QString& texto) { Label3->SetCaption(texto); }
 
 void Form9::EstadoNavegacao()
 {
@@ -178,8 +173,8 @@ void Form9::Seguinte_Click() { PaginaSeguinte(Seguinte); }
 
 void Form9::PaginaSeguinte(QWidget* origem)
 {
-    for (PaginaImagem* pagina : Image4)
-        pagina->hide();
+    // The page pictures give way when the next one is shown (MostrarPagina), so that a page
+    // with the focus hands it on.
     Image5->hide();
     ++PaginaActiva;
     // The caption keeps the number before the clamp: 31 while page 30 runs again.
@@ -198,7 +193,7 @@ void Form9::PaginaSeguinte(QWidget* origem)
         if (focoEmAnterior)
             Seguinte->setFocus(Qt::OtherFocusReason);
         PermitirControlos({Parar, Continuar}, false);
-        Image4[1]->show();
+        MostrarPagina(Image4, Image4[1]);
         return;
     }
     // A sweep page holds the navigation for the life of its drawing, on every path out of it;
@@ -209,9 +204,9 @@ void Form9::PaginaSeguinte(QWidget* origem)
                            origem);
     else
         EstadoNavegacao();
-    Image4[pagina]->show();
-    // A drawing interrupted by the closing of the window or the end of the program draws
-    // nothing more on the discarded window.
+    MostrarPagina(Image4, Image4[pagina]);
+    // A drawing interrupted by the closing of the window or the end of the program leaves the
+    // discarded window as it is.
     if (!DesenharPagina(pagina))
         return;
     varrimento.reset();

@@ -53,6 +53,7 @@ void Form13::CriarControlos()
                              QStringLiteral("Sair do programa."), 6.75);
 
     Frame1 = new Frame(this, QRect(60, 960, 8000, 780), QString());
+    Frame1->setAccessibleName(QStringLiteral("Função"));
     Label3 = new Label(Frame1, QRect(420, 360, 0, 0), QStringLiteral("Expressão analítica da função:"), true);
     Label3->SetForeColor(Palette::LightBlue);
     Label3->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -66,11 +67,11 @@ void Form13::CriarControlos()
 
     static const char* const nomes[7] = {nullptr,
                                          "Gráfico da função",
-                                         "Gráfico da função (a desenhar)",
+                                         "Gráfico da função",
                                          "Gráfico da primeira derivada",
-                                         "Gráfico da primeira derivada (a desenhar)",
+                                         "Gráfico da primeira derivada",
                                          "Gráfico da segunda derivada",
-                                         "Gráfico da segunda derivada (a desenhar)"};
+                                         "Gráfico da segunda derivada"};
     for (int i = 1; i <= 6; ++i) {
         Picture1[i] = new PlotCanvas(ControlParent(this));
         Picture1[i]->setAccessibleName(QString::fromUtf8(nomes[i]));
@@ -166,6 +167,52 @@ void Form13::Ligar()
     ligar(CorFundoSegunda, &Form13::CorFundoSegunda_Click);
     ligar(Sair, &Form13::Sair_Click);
     FecharComEscape(*Sair);
+
+    // After each drawing, what its area shows now, for a screen reader; nothing for an
+    // expression the drawing refused.
+    struct Descricao {
+        PictureButton* botao;
+        int area;
+        const char* parte; // %1: the expression
+    };
+    const Descricao descricoesDosBotoes[] = {
+        {DesenharGráfico, 1, "gráfico de %1"},
+        {ColocarCoresFunção, 1, "colorido para a comparação com a primeira derivada"},
+        {ColocarCoresFunção2, 1, "colorido para a comparação com a segunda derivada"},
+        {ExtremosFunção, 1, "extremos relativos assinalados"},
+        {InflexõesFunção, 1, "pontos de inflexão assinalados"},
+        {DesenharPrimeira, 2, "gráfico da primeira derivada de %1"},
+        {ColocarCoresPrimeira1, 2, "colorido para a comparação com a função (Colorir 1)"},
+        {ColocarCoresPrimeira2, 2, "colorido para a comparação com a função (Colorir 2)"},
+        {ZerosPrimeira, 2, "zeros assinalados"},
+        {DesenharSegunda, 3, "gráfico da segunda derivada de %1"},
+        {ColocarCoresSegunda, 3, "colorido para a comparação com a função (Colorir 2)"},
+        {ZerosSegunda, 3, "zeros assinalados"},
+    };
+    for (const Descricao& d : descricoesDosBotoes)
+        connect(d.botao, &PictureButton::Click, this, [this, d] {
+            const QString texto = Função1->Text().trimmed();
+            if (texto.isEmpty() || VirgulaDecimal(texto))
+                return;
+            QString parte = QString::fromUtf8(d.parte);
+            if (parte.contains(QLatin1String("%1")))
+                parte = parte.arg(texto);
+            DescreverArea(d.area, parte);
+        });
+}
+
+void Form13::DescreverArea(int area, const QString& parte)
+{
+    QStringList& lista = descricoes[area];
+    if (parte.isEmpty())
+        lista.clear();
+    else if (lista.isEmpty() || lista.last() != parte)
+        lista << parte;
+    QString descricao = lista.isEmpty() ? QStringLiteral("eixos, sem gráfico") : lista.join(QStringLiteral("; "));
+    descricao[0] = descricao[0].toUpper();
+    const Area a = AreaN(area);
+    for (PlotCanvas* tela : {a.guardada, a.viva})
+        tela->setAccessibleDescription(descricao);
 }
 
 // --- Life cycle --------------------------------------------------------------------------
@@ -190,6 +237,8 @@ void Form13::ReceberExpressão(const QString& expressao) { Função1->SetText(ex
 void Form13::Activate()
 {
     IniciarTelas({Picture1[1], Picture1[2], Picture1[3], Picture1[4], Picture1[5], Picture1[6]});
+    for (int area = 1; area <= 3; ++area)
+        DescreverArea(area, QString());
     for (ColourDialog* d : {&CommonDialog1, &CommonDialog3, &CommonDialog5})
         d->SetColor(Palette::At(9));
     for (ColourDialog* d : {&CommonDialog2, &CommonDialog4, &CommonDialog6})
@@ -238,6 +287,7 @@ void Form13::EixosUnidades(int area)
 {
     const Area a = AreaN(area);
     ::EixosUnidades(*a.guardada, *a.viva);
+    DescreverArea(area, QString());
     if (area == 1) {
         DarBotaoGraduacao(EixosRad, false);
         EixoRad = 0;
@@ -248,6 +298,7 @@ void Form13::EixosRadianos(int area)
 {
     const Area a = AreaN(area);
     ::EixosRadianos(*a.guardada, *a.viva);
+    DescreverArea(area, QString());
     DarBotaoGraduacao(a.graduacao, true);
     *a.eixoRad = -1;
 }

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <QStringList>
+
 #include "canvas/Colour.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Window.h"
@@ -161,6 +163,11 @@ private:
     // graduation button.
     void EixosUnidades(int area);
     void EixosRadianos(int area);
+    // What an area shows, for a screen reader: its graph and the marks and colourings drawn on
+    // it, in order ("Gráfico de x*(1-cos(x)); extremos relativos assinalados"); an empty part
+    // empties it, as the axes routines do.
+    void DescreverArea(int area, const QString& parte);
+    std::array<QStringList, 4> descricoes;
     // The area in its current graduation.
     void RepôrÁrea(int area);
     void Apagar(int area);

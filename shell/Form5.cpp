@@ -103,6 +103,7 @@ Form5::Form5()
     SetWindowSizeTwips(11850, 7860);
 
     FrameVarelta = new Frame(this, QRect(0, 0, 11475, 6735), QString(), Palette::LightBlue);
+    FrameVarelta->setAccessibleName(QStringLiteral("Exemplos de funções"));
     Label2 = new Label(FrameVarelta, QRect(840, 120, 0, 0),
                        QStringLiteral("Clique no botão para transferir o exemplo para a outra página."), true);
     Label1 = new Label(FrameVarelta, QRect(2460, 480, 0, 0), QStringLiteral("Depois, feche esta janela."), true);

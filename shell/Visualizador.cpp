@@ -105,8 +105,7 @@ void Visualizador::SetaD_Click()
 {
     const FocoNasSetas foco(*this);
     if (PaginaActual != desenho.paginas) {
-        Image1[PaginaActual]->hide();
-        Image1[PaginaActual + 1]->show();
+        MostrarPagina(Image1, Image1[PaginaActual + 1]);
         ++PaginaActual;
         SetaE->setEnabled(true);
     }
@@ -119,8 +118,7 @@ void Visualizador::SetaE_Click()
 {
     const FocoNasSetas foco(*this);
     if (PaginaActual != 1) {
-        Image1[PaginaActual]->hide();
-        Image1[PaginaActual - 1]->show();
+        MostrarPagina(Image1, Image1[PaginaActual - 1]);
         --PaginaActual;
         SetaD->setEnabled(true);
     }

@@ -123,6 +123,10 @@ void Form12::CriarControlos()
     Image2 = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/seta_y.xpm"));
     Image1[0] = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/marcador_azul.xpm"));
     Image1[1] = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/marcador_vermelho.xpm"));
+    Image3->setAccessibleName(QStringLiteral("Seta do eixo das abcissas"));
+    Image2->setAccessibleName(QStringLiteral("Seta do eixo das ordenadas"));
+    Image1[0]->setAccessibleName(QStringLiteral("Ponto do gráfico na abcissa dada"));
+    Image1[1]->setAccessibleName(QStringLiteral("Ponto móvel do gráfico"));
 
     Frame2
         = Moldura(this, Shape1, QRect(9720, 240, 5355, 855), QStringLiteral("Expressão analítica da  função"), arial);
@@ -275,6 +279,18 @@ void Form12::DesenharEixos()
     Image1[1]->hide();
     Label2->SetCaption(QString());
     Label3->SetCaption(QString());
+    descricaoDoGrafico.clear();
+    DescreverGrafico(QString());
+}
+
+void Form12::DescreverGrafico(const QString& parte)
+{
+    if (!parte.isEmpty() && (descricaoDoGrafico.isEmpty() || descricaoDoGrafico.last() != parte))
+        descricaoDoGrafico << parte;
+    QString descricao = descricaoDoGrafico.isEmpty() ? QStringLiteral("eixos, sem gráfico")
+                                                     : descricaoDoGrafico.join(QStringLiteral("; "));
+    descricao[0] = descricao[0].toUpper();
+    Picture1->setAccessibleDescription(descricao);
 }
 
 void Form12::MostrarTelaGuardada()
@@ -344,6 +360,7 @@ void Form12::DesenharGráfico_Click()
         }
     }
     GraficoDesenhado = true;
+    DescreverGrafico(QStringLiteral("gráfico de ") + texto.trimmed());
     // After an error the points drawn before it stay, with the axes, on the kept canvas.
     MostrarTelaGuardada();
     if (erro) {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QStringList>
+
 #include "canvas/EixosBancada.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Dialogs.h"
@@ -165,6 +167,11 @@ private:
     // options stay unselected) and the focus goes back to `origem`, the control whose click
     // started the animation.
     [[nodiscard]] ControlosBloqueados BloquearControlos(QWidget* origem);
+    // What the plot area shows, for a screen reader: its graphs and the derivatives marked
+    // on it, in the order they were drawn ("Gráfico de x*(1-cos(x))/2; derivada à direita
+    // em 2: 1,62"); the axes routine empties the list.
+    void DescreverGrafico(const QString& parte);
+    QStringList descricaoDoGrafico;
     // The twelve controls an animation disables while it runs.
     std::vector<QWidget*> ControlosDaAnimacao() const;
     // Picture1 back in front of the live canvas, as after a drawing.

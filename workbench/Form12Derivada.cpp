@@ -128,13 +128,14 @@ bool Ler(const QString& texto, double& valor)
 }
 
 // A number is written in the value labels' own face, also after an infinity left the label
-// in the Symbol face.
+// in the Symbol face. The slopes of a construction are shown as they come and told to
+// assistive tools once, at its end (Label::AnunciarValor).
 void MostrarDeclive(Label* rotulo, double m, int casas)
 {
     const QString face = QStringLiteral("MS Sans Serif");
     if (rotulo->FontFace() != face)
         rotulo->SetFontFace(face);
-    rotulo->SetCaption(Texto(Arredondar(m, casas)));
+    rotulo->SetInterimCaption(Texto(Arredondar(m, casas)));
 }
 
 // Only blanks count for the emptiness of the expression.
@@ -397,7 +398,7 @@ void Form12::DerivadaNumPonto(Lado lado)
     // A slope within the bounds stays as just shown.
     if (temTeste && std::abs(teste) > LimiteDeInfinito) {
         rotulo->SetFontFace(QStringLiteral("Symbol"));
-        rotulo->SetCaption(teste > 0 ? QStringLiteral("+ ¥") : QStringLiteral("- ¥"));
+        rotulo->SetInterimCaption(teste > 0 ? QStringLiteral("+ ¥") : QStringLiteral("- ¥"));
     }
 
     // The half-tangent on the side of the construction.
@@ -405,6 +406,11 @@ void Form12::DerivadaNumPonto(Lado lado)
     Picture1->DrawSegment(a, fa, ex, ey, Palette::At(12));
     Picture1->SetLineStyle(LineStyle::Solid);
     Image1[1]->hide();
+    rotulo->AnunciarValor();
+    if (!rotulo->text().trimmed().isEmpty())
+        DescreverGrafico(QStringLiteral("derivada à %1 em %2: %3")
+                             .arg(esquerda ? QStringLiteral("esquerda") : QStringLiteral("direita"),
+                                  Abcissa->Text().trimmed(), rotulo->text().trimmed()));
 }
 
 // --- Derivative at all points ------------------------------------------------------------

@@ -3,8 +3,14 @@
 
 #include "shell/kit/Pagina.h"
 
-#include <QPainter>
+#include <algorithm>
 
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Twips.h"
 
 // ---- PaginaImagem -------------------------------------------------------------------------
@@ -12,12 +18,106 @@
 PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, int numero_, int paginas)
     : QLabel(ControlParent(parent)), pasta(pasta_), numero(numero_)
 {
+    InstalarAcessibilidade();
     PlaceTwips(this, twips);
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Página %1 de %2").arg(numero).arg(paginas));
     pagina = PaginaGuardada(pasta, numero, size());
-    setAccessibleDescription(pagina->TextoSimples());
+    texto = pagina->TextoSimples();
+}
+
+void PaginaImagem::SetCursor(int posicao)
+{
+    posicao = std::clamp(posicao, 0, int(texto.size()));
+    if (posicao == cursor)
+        return;
+    cursor = posicao;
+    QAccessibleTextCursorEvent movido(this, cursor);
+    EnviarAcessibilidade(movido);
+}
+
+namespace {
+
+// The start of the line the position lies on, and of the line after it (the length at the end).
+int InicioDaLinha(const QString& texto, int posicao)
+{
+    return posicao <= 0 ? 0 : int(texto.lastIndexOf(QLatin1Char('\n'), posicao - 1)) + 1;
+}
+
+int FimDaLinha(const QString& texto, int posicao)
+{
+    const qsizetype fim = texto.indexOf(QLatin1Char('\n'), posicao);
+    return fim < 0 ? int(texto.size()) : int(fim);
+}
+
+// The end of the word the position lies in, or of the next one; the start of the word before
+// the position. Screen readers read the word between the old and the new caret.
+int FimDaPalavra(const QString& texto, int posicao)
+{
+    QTextBoundaryFinder palavras(QTextBoundaryFinder::Word, texto);
+    palavras.setPosition(posicao);
+    for (qsizetype p = palavras.toNextBoundary(); p >= 0; p = palavras.toNextBoundary())
+        if (palavras.boundaryReasons() & QTextBoundaryFinder::EndOfItem)
+            return int(p);
+    return int(texto.size());
+}
+
+int PalavraAnterior(const QString& texto, int posicao)
+{
+    QTextBoundaryFinder palavras(QTextBoundaryFinder::Word, texto);
+    palavras.setPosition(posicao);
+    for (qsizetype p = palavras.toPreviousBoundary(); p >= 0; p = palavras.toPreviousBoundary())
+        if (palavras.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
+            return int(p);
+    return 0;
+}
+
+} // namespace
+
+void PaginaImagem::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() == Qt::ControlModifier;
+    const bool nenhum = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const int inicio = InicioDaLinha(texto, cursor);
+    switch (event->key()) {
+    case Qt::Key_Down:
+        if (!nenhum)
+            break;
+        SetCursor(std::min(FimDaLinha(texto, cursor) + 1, int(texto.size())));
+        return;
+    case Qt::Key_Up:
+        if (!nenhum)
+            break;
+        SetCursor(inicio == 0 ? 0 : InicioDaLinha(texto, inicio - 1));
+        return;
+    case Qt::Key_Home: SetCursor(ctrl ? 0 : inicio); return;
+    case Qt::Key_End: SetCursor(ctrl ? int(texto.size()) : FimDaLinha(texto, cursor)); return;
+    case Qt::Key_Right:
+        if (!ctrl)
+            break;
+        SetCursor(FimDaPalavra(texto, cursor));
+        return;
+    case Qt::Key_Left:
+        if (!ctrl)
+            break;
+        SetCursor(PalavraAnterior(texto, cursor));
+        return;
+    default: break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PaginaImagem::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PaginaImagem::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void PaginaImagem::paintEvent(QPaintEvent*)
@@ -31,10 +131,39 @@ void PaginaImagem::paintEvent(QPaintEvent*)
         desenho = pagina->Desenhar(dpr);
     QPainter p(this);
     p.drawPixmap(0, 0, desenho);
+    if (hasFocus()) {
+        // The focus mark: a dotted outline just inside the page's edge.
+        QPen marca(palette().color(QPalette::Highlight), 1, Qt::DotLine);
+        p.setPen(marca);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void PaginaImagem::hideEvent(QHideEvent* event)
 {
     QLabel::hideEvent(event);
     desenho = QPixmap();
+}
+
+void MostrarPagina(std::span<PaginaImagem* const> paginas, PaginaImagem* mostrada)
+{
+    bool focada = false;
+    for (PaginaImagem* pagina : paginas)
+        focada = focada || (pagina && pagina->hasFocus());
+    const bool jaMostrada = mostrada->isVisibleTo(mostrada->parentWidget());
+    if (!jaMostrada)
+        mostrada->SetCursor(0);
+    mostrada->show();
+    if (focada)
+        mostrada->setFocus(Qt::OtherFocusReason);
+    for (PaginaImagem* pagina : paginas)
+        if (pagina && pagina != mostrada)
+            pagina->hide();
+    if (!focada && !jaMostrada) {
+        const QString& texto = mostrada->Texto();
+        const QString titulo = texto.left(FimDaLinha(texto, 0)).trimmed();
+        Anunciar(mostrada,
+                 titulo.isEmpty() ? mostrada->accessibleName()
+                                  : mostrada->accessibleName() + QStringLiteral(": ") + titulo);
+    }
 }

@@ -4,14 +4,24 @@
 #pragma once
 // The pages of text that the reference windows and the lesson show as pictures: the widget that
 // shows one. Reading a page's source is FontesDasPaginas, laying it out ComposicaoDaPagina.
+#include <memory>
+#include <span>
+
+#include <QPixmap>
+#include <QString>
+
 #include "shell/kit/ComposicaoDaPagina.h"
 #include "shell/kit/Widgets.h"
 
 // A page picture of a window, in the place its window gives in twips: it shows its page at the
-// screen's pixel ratio; its accessible name says which page it is ("Página 3 de 23") and its
-// description is the text of the page. It holds its page laid out for its life, and the page's
-// picture only while it is shown: a window of 23 pages keeps one picture, and closing it gives
-// back its layouts.
+// screen's pixel ratio. To a screen reader it is a read-only document that Tab reaches, named
+// by the page it is ("Página 3 de 23"), whose text is the text of the page (TextoSimples),
+// read by line and by word. While it has the focus it shows a focus mark, and the keys move
+// the reader's caret through the text: Up and Down by line, Ctrl+Right to the end of a word and Ctrl+Left to its start,
+// Home and End to the ends of the line, Ctrl+Home and Ctrl+End to the ends of the page; every
+// other key goes to the window (the page turns).
+// It holds its page laid out for its life, and the page's picture only while it is shown: a
+// window of 23 pages keeps one picture, and closing it gives back its layouts.
 class PaginaImagem : public QLabel {
     Q_OBJECT
 public:
@@ -20,13 +30,29 @@ public:
     QString Pasta() const { return pasta; }
     int Numero() const { return numero; }
 
+    // The text a screen reader reads, and the caret in it (0 to its length).
+    const QString& Texto() const { return texto; }
+    int Cursor() const { return cursor; }
+    void SetCursor(int posicao);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString pasta;
     int numero = 0;
     std::shared_ptr<const Pagina> pagina;
     QPixmap desenho;
+    QString texto;
+    int cursor = 0;
 };
+
+// Shows one page of a window's pages and hides the others (null entries are left out). When a
+// page of them had the focus, the page shown takes it, and a screen reader reads its name and
+// its first line; else the screen reader is told which page is shown ("Página 3 de 4"),
+// whatever has the focus. A page shown already is left as it is.
+void MostrarPagina(std::span<PaginaImagem* const> paginas, PaginaImagem* mostrada);

@@ -326,6 +326,7 @@ Frame::Frame(QWidget* parent, QRect twips, const QString& text, Colour colour, c
              bool bold)
     : QFrame(ControlParent(parent)), captionColour(colour)
 {
+    InstalarAcessibilidade();
     Place(this, twips);
     setFont(FontFor(face, points, bold));
     SetCaption(text);
@@ -381,6 +382,27 @@ void Label::SetCaption(const QString& text)
     Refresh();
 }
 
+void Label::SetInterimCaption(const QString& text)
+{
+    caption = text;
+    Refresh(false);
+}
+
+void Label::AnunciarValor()
+{
+    toldValue = text();
+    if (toldValue.trimmed().isEmpty())
+        return;
+    QAccessibleEvent value(this, QAccessible::ValueChanged);
+    EnviarAcessibilidade(value);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    EnviarAcessibilidade(description);
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this)) {
+        const QString said = iface->text(QAccessible::Description);
+        Anunciar(this, said.isEmpty() ? iface->text(QAccessible::Name) : said);
+    }
+}
+
 void Label::SetBorder(bool border)
 {
     // A one-pixel sunken border whose light edge is grey, not white, so that a label with a
@@ -420,7 +442,7 @@ void Label::SetFont(const QString& newFace, double newPoints, bool newBold)
     face = newFace;
     points = newPoints;
     bold = newBold;
-    Refresh();
+    Refresh(false);
 }
 
 void Label::SetFontFace(const QString& newFace) { SetFont(newFace, points, bold); }
@@ -429,7 +451,7 @@ void Label::SetFontSize(double newPoints) { SetFont(face, newPoints, bold); }
 
 void Label::SetFontBold(bool newBold) { SetFont(face, points, newBold); }
 
-void Label::Refresh()
+void Label::Refresh(bool tellAssistiveTools)
 {
     setFont(FontFor(face, points, bold));
     const QString shown = IsSymbolFace(face) ? SymbolText(caption) : caption;
@@ -439,10 +461,14 @@ void Label::Refresh()
     nameFromText = shown.trimmed();
     if (!namedByWindow) {
         setAccessibleName(nameFromText);
-    } else if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+    } else if (tellAssistiveTools && shown != toldValue) {
+        QAccessibleEvent value(this, QAccessible::ValueChanged);
+        EnviarAcessibilidade(value);
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        EnviarAcessibilidade(description);
     }
+    if (tellAssistiveTools)
+        toldValue = shown;
     if (autoSize)
         resize(sizeHint());
 }

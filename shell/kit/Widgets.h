@@ -161,6 +161,12 @@ public:
 
     QString Caption() const { return caption; }
     void SetCaption(const QString& text);
+    // Shows a value that is about to change again (the slope of each secant while a
+    // construction runs) without telling assistive tools; AnunciarValor then tells them the
+    // value the label ends with, once, and makes a screen reader say it ("Derivada à direita:
+    // 1,62") whatever has the focus.
+    void SetInterimCaption(const QString& text);
+    void AnunciarValor();
 
     void SetBorder(bool border);
     void SetAlignment(Qt::Alignment alignment);
@@ -187,11 +193,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Refresh();
+    void Refresh(bool tellAssistiveTools = true);
     void DesenharComInfinito(const QString& shown, qsizetype infinity);
     QString caption;
     // The accessible name the label last gave itself from its text.
     QString nameFromText;
+    // The value assistive tools were last told of.
+    QString toldValue;
     QString face = QStringLiteral("MS Sans Serif");
     double points = 8.25;
     bool bold = false;

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTimer>
 
@@ -21,6 +22,7 @@
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
+#include "support/Acessivel.h"
 #include "support/CaseNames.h"
 #include "support/WindowTest.h"
 #include "workbench/Form12.h"
@@ -174,8 +176,10 @@ TEST_F(Form9Licao, EveryPagePictureFitsBesideTheCanvasWithinTheWindow)
         SCOPED_TRACE(n);
         EXPECT_EQ(w.Image4[n]->geometry(), QRect(Twips(9600), Twips(60), Twips(5595), Twips(9315)));
         EXPECT_LE(w.Image4[n]->geometry().right(), w.Client()->width());
-        EXPECT_EQ(w.Image4[n]->accessibleName(), QStringLiteral("Página %1 da lição").arg(n));
-        EXPECT_FALSE(w.Image4[n]->accessibleDescription().trimmed().isEmpty());
+        QAccessibleInterface* pagina = QAccessible::queryAccessibleInterface(w.Image4[n]);
+        EXPECT_EQ(pagina->text(QAccessible::Name), QStringLiteral("Página %1 de 30").arg(n));
+        ASSERT_NE(pagina->textInterface(), nullptr);
+        EXPECT_GT(pagina->textInterface()->characterCount(), 0);
     }
 }
 
@@ -184,9 +188,46 @@ TEST_F(Form9Licao, EveryControlHasANameForAScreenReader)
     Form9& w = Forms::Show<Form9>();
     EXPECT_EQ(UnnamedControls(&w), QStringList());
     EXPECT_EQ(w.HScroll1->accessibleName(), QStringLiteral("Velocidade"));
-    EXPECT_EQ(w.Label3->accessibleName(), QStringLiteral("Página activa: 0"));
+    // The page label keeps its name; the page is its value ("Página activa: 19", never
+    // "Página activa: 19: 19").
+    QAccessibleInterface* rotulo = QAccessible::queryAccessibleInterface(w.Label3);
+    EXPECT_EQ(rotulo->text(QAccessible::Name), QStringLiteral("Página activa"));
+    ASSERT_NE(rotulo->valueInterface(), nullptr);
+    EXPECT_EQ(rotulo->valueInterface()->currentValue(), QVariant(0.0));
     Click(w.Seguinte);
-    EXPECT_EQ(w.Label3->accessibleName(), QStringLiteral("Página activa: 1"));
+    EXPECT_EQ(rotulo->text(QAccessible::Name), QStringLiteral("Página activa"));
+    EXPECT_EQ(rotulo->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(rotulo->valueInterface()->currentValue(), QVariant(1.0));
+    EXPECT_EQ(rotulo->text(QAccessible::Description), QStringLiteral("Página activa: 1"));
+}
+
+TEST_F(Form9Licao, AScreenReaderHearsThePageTheLessonTurnsTo)
+{
+    struct Caso {
+        const char* nome;
+        bool naPagina; // the focus on the page picture, else on Seguinte
+    };
+    for (const Caso& caso : {Caso{"Right on the page", true}, Caso{"Seguinte clicked", false}}) {
+        SCOPED_TRACE(caso.nome);
+        Forms::ResetForTests();
+        Form9& w = Forms::Show<Form9>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), w.Image4[0]) << "the lesson opens on its page";
+        EventosAcessiveis eventos;
+        if (caso.naPagina) {
+            QTest::keyClick(w.Image4[0], Qt::Key_Right);
+            EXPECT_EQ(QApplication::focusWidget(), w.Image4[1]);
+            EXPECT_EQ(eventos.Anuncios(), QStringList());
+        } else {
+            Click(w.Seguinte);
+            const QString& texto = w.Image4[1]->Texto();
+            EXPECT_EQ(eventos.Anuncios(),
+                      QStringList{QStringLiteral("Página 1 de 30: ") + texto.left(texto.indexOf(QLatin1Char('\n')))});
+        }
+        EXPECT_EQ(w.PaginaActiva, 1);
+        for (int n = 0; n <= 30; ++n)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Image4[n])->state().invisible, n != 1) << n;
+    }
 }
 
 // --- Through the whole lesson ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // the pixels of the canvases and the messages through the dialog seam.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPoint>
@@ -306,6 +307,43 @@ TEST_F(Form13Test, OpensWithItsExpressionLiveCanvasesAndAxes)
     EXPECT_EQ(janela->EixoRad, 0);
     EXPECT_EQ(janela->CommonDialog1.Color(), Palette::LightBlue);
     EXPECT_EQ(janela->CommonDialog6.Color(), Palette::White);
+}
+
+TEST_F(Form13Test, EachPlotAreaIsAPictureThatSaysWhatItShows)
+{
+    // Both canvases of an area are named and described alike: whichever is shown, a screen
+    // reader hears the same.
+    const auto descricao = [this](int area) {
+        const QString guardada
+            = QAccessible::queryAccessibleInterface(&Tela(2 * area - 1))->text(QAccessible::Description);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&Tela(2 * area))->text(QAccessible::Description), guardada);
+        return guardada.toStdString();
+    };
+    for (int i = 1; i <= 6; ++i) {
+        QAccessibleInterface* tela = QAccessible::queryAccessibleInterface(&Tela(i));
+        EXPECT_EQ(tela->role(), QAccessible::Graphic) << i;
+        EXPECT_FALSE(tela->text(QAccessible::Name).contains(QStringLiteral("a desenhar"))) << i;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Tela(2))->text(QAccessible::Name),
+              QStringLiteral("Gráfico da função"));
+    EXPECT_EQ(descricao(1), "Eixos, sem gráfico");
+    janela->Função1->SetText(QStringLiteral("x^3"));
+    janela->DesenharGráfico->click();
+    janela->ExtremosFunção->click();
+    janela->DesenharPrimeira->click();
+    janela->ZerosPrimeira->click();
+    EXPECT_EQ(descricao(1), "Gráfico de x^3; extremos relativos assinalados");
+    EXPECT_EQ(descricao(2), "Gráfico da primeira derivada de x^3; zeros assinalados");
+    EXPECT_EQ(descricao(3), "Eixos, sem gráfico");
+    janela->ApagarGráfico1->click();
+    EXPECT_EQ(descricao(1), "Eixos, sem gráfico");
+    EXPECT_EQ(descricao(2), "Gráfico da primeira derivada de x^3; zeros assinalados");
+    janela->EixosRad1->click();
+    EXPECT_EQ(descricao(2), "Eixos, sem gráfico");
+    // A refused expression draws nothing and says nothing new.
+    janela->Função1->SetText(QString());
+    janela->DesenharSegunda->click();
+    EXPECT_EQ(descricao(3), "Eixos, sem gráfico");
 }
 
 // --- The graphs ---------------------------------------------------------------------------

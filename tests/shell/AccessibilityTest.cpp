@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include "canvas/Fonts.h"
+#include "shell/kit/Pagina.h"
 #include "shell/kit/Widgets.h"
 #include "support/WindowTest.h"
 
@@ -131,12 +132,16 @@ TEST_F(Accessibility, AValueLabelKeepsItsNameAndShowsItsValue)
         QString face;
         QString caption;
         QString value;
+        QVariant number; // the accessible value
     };
     auto* label = new Label(&window, Place, QString());
     label->setAccessibleName(QStringLiteral("Derivada à direita"));
-    for (const Case& c : {Case{QStringLiteral("MS Sans Serif"), QStringLiteral("1,62"), QStringLiteral("1,62")},
-                          Case{QStringLiteral("Symbol"), QStringLiteral("+ ¥"), QStringLiteral("+ ∞")},
-                          Case{QStringLiteral("MS Sans Serif"), QString(), QString()}}) {
+    for (const Case& c : {Case{QStringLiteral("MS Sans Serif"), QStringLiteral("1,62"), QStringLiteral("1,62"), 1.62},
+                          Case{QStringLiteral("Symbol"), QStringLiteral("+ ¥"), QStringLiteral("+ ∞"), qInf()},
+                          Case{QStringLiteral("Symbol"), QStringLiteral("- ¥"), QStringLiteral("- ∞"), -qInf()},
+                          Case{QStringLiteral("MS Sans Serif"), QStringLiteral("Final"), QStringLiteral("Final"),
+                               QStringLiteral("Final")},
+                          Case{QStringLiteral("MS Sans Serif"), QString(), QString(), QVariant()}}) {
         SCOPED_TRACE(c.caption.toStdString());
         label->SetFontFace(c.face);
         label->SetCaption(c.caption);
@@ -146,11 +151,14 @@ TEST_F(Accessibility, AValueLabelKeepsItsNameAndShowsItsValue)
         EXPECT_EQ(iface->text(QAccessible::Value), c.value);
         EXPECT_EQ(iface->text(QAccessible::Description),
                   c.value.isEmpty() ? QString() : QStringLiteral("Derivada à direita: ") + c.value);
+        ASSERT_NE(iface->valueInterface(), nullptr);
+        EXPECT_EQ(iface->valueInterface()->currentValue(), c.number);
     }
     // A label its window did not name is named by what it shows.
     auto* plain = new Label(&window, Place, QStringLiteral("Abcissa do ponto:"));
     plain->SetCaption(QStringLiteral("Valor da derivada:"));
     EXPECT_EQ(Interface(plain)->text(QAccessible::Name), QStringLiteral("Valor da derivada:"));
+    EXPECT_EQ(Interface(plain)->valueInterface(), nullptr) << "a caption has no value";
 }
 
 TEST_F(Accessibility, TheSpeedBarSaysWhichEndIsSlowAndCountsFromIt)
@@ -210,6 +218,8 @@ TEST_F(Accessibility, EveryFocusableControlShowsWhenItHasTheFocus)
         {"text box",
          [](Window& w) { return new TextBox(&w, Place, QStringLiteral("2"), QString(), QStringLiteral("Abcissa")); }},
         {"speed bar", [](Window& w) { return new SpeedBar(&w, QRect(300, 300, 3315, 255), 10, 0, 5); }},
+        {"page",
+         [](Window& w) { return new PaginaImagem(&w, QRect(300, 300, 4000, 2000), QStringLiteral("sintaxe"), 1, 4); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "support/WindowTest.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
+#include "support/Acessivel.h"
 
 namespace {
 
@@ -189,10 +191,133 @@ TEST_P(Visualizadores, PagesAndControlsSpeakToAScreenReader)
     EsperaPagina(v, 2);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(v.Label2)->text(QAccessible::Name), QStringLiteral("2"));
     for (int p = 1; p <= n; ++p) {
-        const PaginaImagem* i = v.Image1[p];
+        PaginaImagem* i = v.Image1[p];
         const auto pagina = PaginaGuardada(i->Pasta(), p, i->size());
-        EXPECT_EQ(i->accessibleDescription(), pagina->TextoSimples()) << p;
-        EXPECT_FALSE(i->accessibleDescription().contains(TeX)) << "TeX on page " << p;
+        QAccessibleInterface* documento = QAccessible::queryAccessibleInterface(i);
+        ASSERT_NE(documento->textInterface(), nullptr);
+        const QString texto = documento->textInterface()->text(0, documento->textInterface()->characterCount());
+        EXPECT_EQ(texto, pagina->TextoSimples()) << p;
+        EXPECT_FALSE(texto.contains(TeX)) << "TeX on page " << p;
+    }
+}
+
+TEST_P(Visualizadores, TheShownPageIsADocumentThatTabReachesAndAScreenReaderReadsByLineAndWord)
+{
+    Visualizador& v = GetParam().mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    PaginaImagem* pagina = v.Image1[1];
+    EXPECT_EQ(QApplication::focusWidget(), pagina) << "the window opens on its page";
+    QAccessibleInterface* documento = QAccessible::queryAccessibleInterface(pagina);
+    EXPECT_EQ(documento->role(), QAccessible::Document);
+    EXPECT_TRUE(documento->state().readOnly);
+    EXPECT_TRUE(documento->state().focusable);
+    EXPECT_TRUE(documento->text(QAccessible::Description).isEmpty()) << "the text is the document's, not a description";
+    // Only the shown page is showing to the reader.
+    for (int p = 1; p <= v.Desenho().paginas; ++p)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(v.Image1[p])->state().invisible, p != 1) << p;
+
+    QAccessibleTextInterface* texto = documento->textInterface();
+    ASSERT_NE(texto, nullptr);
+    const QString todo = pagina->Texto();
+    const QString primeira = todo.left(todo.indexOf(QLatin1Char('\n')) + 1);
+    int inicio = -1;
+    int fim = -1;
+    // A line runs to the next one, its line break included; the first word is a word.
+    EXPECT_EQ(texto->textAtOffset(3, QAccessible::LineBoundary, &inicio, &fim), primeira);
+    EXPECT_EQ(inicio, 0);
+    EXPECT_EQ(fim, primeira.size());
+    EXPECT_EQ(texto->textAfterOffset(0, QAccessible::LineBoundary, &inicio, &fim),
+              todo.mid(primeira.size(), todo.indexOf(QLatin1Char('\n'), primeira.size()) + 1 - primeira.size()));
+    EXPECT_EQ(inicio, primeira.size());
+    // What ends a word: anything but a letter or a digit.
+    static const QRegularExpression ForaDaPalavra(QStringLiteral("\\W"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    const QString palavra = texto->textAtOffset(0, QAccessible::WordBoundary, &inicio, &fim);
+    EXPECT_EQ(palavra, todo.left(todo.indexOf(ForaDaPalavra)));
+
+    // The keys move the caret, and the reader hears of each move.
+    struct Tecla {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int posicao; // where the caret lands, from the start of the page
+    };
+    const qsizetype segunda = primeira.size();
+    const Tecla teclas[] = {
+        {"Down: the next line", Qt::Key_Down, Qt::NoModifier, int(segunda)},
+        {"Ctrl+Right: the end of that line's first word", Qt::Key_Right, Qt::ControlModifier,
+         int(todo.indexOf(ForaDaPalavra, segunda))},
+        {"Home: the start of the line", Qt::Key_Home, Qt::NoModifier, int(segunda)},
+        {"Up: the first line", Qt::Key_Up, Qt::NoModifier, 0},
+        {"Ctrl+End: the end of the page", Qt::Key_End, Qt::ControlModifier, int(todo.size())},
+        {"Ctrl+Home: the start of the page", Qt::Key_Home, Qt::ControlModifier, 0},
+    };
+    EventosAcessiveis eventos;
+    for (const Tecla& t : teclas) {
+        SCOPED_TRACE(t.nome);
+        eventos.Esquecer();
+        QTest::keyClick(pagina, t.tecla, t.modificadores);
+        EXPECT_EQ(texto->cursorPosition(), t.posicao);
+        EXPECT_EQ(eventos.De(pagina, QAccessible::TextCaretMoved), 1);
+        EXPECT_EQ(v.PaginaActual, 1) << "these keys do not turn the page";
+    }
+
+    // Tab goes round the page and the controls that act.
+    QSet<QWidget*> alcancados;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        alcancados.insert(QApplication::focusWidget());
+    }
+    EXPECT_EQ(alcancados, (QSet<QWidget*>{pagina, v.SetaD, v.Command1}));
+}
+
+TEST_P(Visualizadores, AScreenReaderHearsThePageItTurnsTo)
+{
+    struct Viragem {
+        const char* nome;
+        bool naPagina; // the focus is on the page, else on the arrow
+        std::function<void(Visualizador&)> virar;
+    };
+    const Viragem viragens[] = {
+        {"Right on the page", true,
+         [](Visualizador& v) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); }},
+        {"Page Down on the page", true,
+         [](Visualizador& v) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); }},
+        {"Space on the arrow", false,
+         [](Visualizador& v) {
+             v.SetaD->setFocus();
+             QTest::keyClick(v.SetaD, Qt::Key_Space);
+         }},
+        {"the arrow's accessible press", false,
+         [](Visualizador& v) {
+             v.SetaD->setFocus();
+             QAccessible::queryAccessibleInterface(v.SetaD)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+             QTest::qWaitFor([&v] { return v.PaginaActual == 2; }, 2000);
+         }},
+    };
+    for (const Viragem& viragem : viragens) {
+        SCOPED_TRACE(viragem.nome);
+        Forms::ResetForTests();
+        Visualizador& v = GetParam().mostrar();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        ASSERT_EQ(QApplication::focusWidget(), v.Image1[1]);
+        QWidget* antes = viragem.naPagina ? static_cast<QWidget*>(v.Image1[1]) : v.SetaD;
+        EventosAcessiveis eventos;
+        viragem.virar(v);
+        EsperaPagina(v, 2);
+        PaginaImagem* nova = v.Image1[2];
+        const QString titulo = nova->Texto().left(nova->Texto().indexOf(QLatin1Char('\n')));
+        if (viragem.naPagina) {
+            // The focus moves on to the new page, which the reader then reads.
+            EXPECT_EQ(QApplication::focusWidget(), nova);
+            EXPECT_EQ(nova->Cursor(), 0);
+            EXPECT_EQ(eventos.Anuncios(), QStringList());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), antes);
+            EXPECT_EQ(eventos.Anuncios(),
+                      QStringList{QStringLiteral("Página 2 de %1: %2").arg(v.Desenho().paginas).arg(titulo)});
+        }
     }
 }
 

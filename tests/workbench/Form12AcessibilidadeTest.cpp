@@ -6,10 +6,15 @@
 // names, and the numbers written after an infinity.
 #include "BancadaFixture.h"
 
+#include <functional>
+#include <limits>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 
 #include "canvas/Fonts.h"
+#include "support/Acessivel.h"
 
 namespace {
 
@@ -63,6 +68,108 @@ TEST_F(Acessibilidade, TheToggleOfAOneSidedOptionStartsItsConstruction)
         EXPECT_EQ(Texto(rotulo, QAccessible::Name), caso.nomeDoRotulo);
         EXPECT_EQ(Texto(rotulo, QAccessible::Value), Numero("1.62"));
         EXPECT_EQ(Texto(rotulo, QAccessible::Description), caso.nomeDoRotulo + QStringLiteral(": ") + Numero("1.62"));
+    }
+}
+
+TEST_F(Acessibilidade, AConstructionTellsTheScreenReaderItsValueOnceWhenItIsFinal)
+{
+    struct Caso {
+        const char* nome;
+        const char* expressao;
+        const char* abcissa;
+        OptionButton* Form12::*opcao;
+        Label* Form12::*rotulo;
+        QString anuncio;
+        QVariant valor; // the label's accessible value
+    };
+    const Caso casos[] = {
+        {"left at 2", "x*(1-cos(x))/2", "2", &Form12::DerivadaEsquerda, &Form12::Label2,
+         QStringLiteral("Derivada à esquerda: ") + Numero("1.62"), 1.62},
+        {"right at 2", "x*(1-cos(x))/2", "2", &Form12::DerivadaDireita, &Form12::Label3,
+         QStringLiteral("Derivada à direita: ") + Numero("1.62"), 1.62},
+        {"right of sqr at 0, an infinity", "sqr(x)", "0", &Form12::DerivadaDireita, &Form12::Label3,
+         QStringLiteral("Derivada à direita: + ∞"), std::numeric_limits<double>::infinity()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Preparar(caso.expressao, caso.abcissa);
+        Label* rotulo = f->*caso.rotulo;
+        // Midway the label shows the slope of a secant, and nothing of it is told.
+        EventosAcessiveis eventos;
+        qsizetype duranteValores = -1;
+        QStringList duranteAnuncios;
+        QString mostradoDurante;
+        NoProximoPasso([&] {
+            mostradoDurante = rotulo->Caption();
+            duranteValores = eventos.De(rotulo, QAccessible::ValueChanged);
+            duranteAnuncios = eventos.Anuncios();
+        });
+        QTest::mouseClick(f->*caso.opcao, Qt::LeftButton);
+        EXPECT_FALSE(mostradoDurante.isEmpty()) << "the construction was caught midway";
+        EXPECT_EQ(duranteValores, 0);
+        EXPECT_EQ(duranteAnuncios, QStringList());
+        // At the end, once.
+        EXPECT_EQ(eventos.De(rotulo, QAccessible::ValueChanged), 1);
+        EXPECT_EQ(eventos.Anuncios(), QStringList{caso.anuncio});
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(rotulo);
+        ASSERT_NE(i->valueInterface(), nullptr);
+        EXPECT_EQ(i->valueInterface()->currentValue().toDouble(), caso.valor.toDouble());
+    }
+}
+
+TEST_F(Acessibilidade, ASweepTellsNothingOfItsPassingSlopes)
+{
+    Preparar("x*(1-cos(x))/2", "2");
+    EventosAcessiveis eventos;
+    qsizetype durante = -1;
+    QString mostradoDurante;
+    NoProximoPasso([&] {
+        mostradoDurante = f->Label6->Caption();
+        durante = eventos.De(f->Label6, QAccessible::ValueChanged);
+    });
+    QTest::mouseClick(f->Calcular, Qt::LeftButton);
+    EXPECT_FALSE(mostradoDurante.isEmpty());
+    EXPECT_EQ(durante, 0);
+    // It ends with the label empty, as it started: nothing to tell.
+    EXPECT_EQ(f->Label6->Caption(), QString());
+    EXPECT_EQ(eventos.De(f->Label6, QAccessible::ValueChanged), 0);
+    EXPECT_EQ(eventos.Anuncios(), QStringList());
+}
+
+TEST_F(Acessibilidade, ThePlotAreaIsAPictureThatSaysWhatItShows)
+{
+    QAccessibleInterface* grafico = QAccessible::queryAccessibleInterface(f->Picture1);
+    EXPECT_EQ(grafico->role(), QAccessible::Graphic);
+    EXPECT_EQ(grafico->text(QAccessible::Name), QStringLiteral("Gráfico da função"));
+    struct Passo {
+        const char* nome;
+        std::function<void()> fazer;
+        QString descricao;
+    };
+    const QString grafico1 = QStringLiteral("Gráfico de x*(1-cos(x))/2");
+    const Passo passos[] = {
+        {"opened", [] {}, QStringLiteral("Eixos, sem gráfico")},
+        {"drawn", [this] { Desenhar(QStringLiteral("x*(1-cos(x))/2")); }, grafico1},
+        {"right derivative at 2",
+         [this] {
+             Escrever(f->Abcissa, QStringLiteral("2"));
+             QTest::mouseClick(f->DerivadaDireita, Qt::LeftButton);
+         },
+         grafico1 + QStringLiteral("; derivada à direita em 2: ") + Numero("1.62")},
+        {"left derivative at 2", [this] { QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton); },
+         grafico1 + QStringLiteral("; derivada à direita em 2: ") + Numero("1.62")
+             + QStringLiteral("; derivada à esquerda em 2: ") + Numero("1.62")},
+        {"a second graph over the first", [this] { Desenhar(QStringLiteral("x^2")); },
+         grafico1 + QStringLiteral("; derivada à direita em 2: ") + Numero("1.62")
+             + QStringLiteral("; derivada à esquerda em 2: ") + Numero("1.62") + QStringLiteral("; gráfico de x^2")},
+        {"cleared", [this] { f->ApagarGráfico->click(); }, QStringLiteral("Eixos, sem gráfico")},
+        {"drawn again", [this] { Desenhar(QStringLiteral("x*(1-cos(x))/2")); }, grafico1},
+        {"the graduation changed", [this] { f->EixosRad->click(); }, QStringLiteral("Eixos, sem gráfico")},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.nome);
+        passo.fazer();
+        EXPECT_EQ(grafico->text(QAccessible::Description).toStdString(), passo.descricao.toStdString());
     }
 }
 
