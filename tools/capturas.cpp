@@ -252,6 +252,18 @@ void Comentarios()
     Assentar();
 }
 
+// The relation window's three graphs with their extrema, inflections and zeros marked.
+void DesenharEMarcarTudo(Form13& r)
+{
+    r.DesenharGráfico->click();
+    r.DesenharPrimeira->click();
+    r.DesenharSegunda->click();
+    r.ExtremosFunção->click();
+    r.InflexõesFunção->click();
+    r.ZerosPrimeira->click();
+    r.ZerosSegunda->click();
+}
+
 void Relacao()
 {
     Form12& bancada = Forms::Show<Form12>();
@@ -260,13 +272,7 @@ void Relacao()
     Form13& r = Forms::Get<Form13>();
     Assentar();
 
-    r.DesenharGráfico->click();
-    r.DesenharPrimeira->click();
-    r.DesenharSegunda->click();
-    r.ExtremosFunção->click();
-    r.InflexõesFunção->click();
-    r.ZerosPrimeira->click();
-    r.ZerosSegunda->click();
+    DesenharEMarcarTudo(r);
     Assentar();
     const QImage janela = Janela(r);
     Guardar(janela, "relacao", QSize(440, 440 * janela.height() / janela.width()), Contorno::Cinzento);
@@ -331,13 +337,7 @@ void Montra()
     f.Relacionar->click();
     Assentar();
     Form13& r = Forms::Get<Form13>();
-    r.DesenharGráfico->click();
-    r.DesenharPrimeira->click();
-    r.DesenharSegunda->click();
-    r.ExtremosFunção->click();
-    r.InflexõesFunção->click();
-    r.ZerosPrimeira->click();
-    r.ZerosSegunda->click();
+    DesenharEMarcarTudo(r);
     Assentar();
     Guardar(Janela(r), "relacao");
     r.Sair->click();
