@@ -129,7 +129,7 @@ public:
     void MarcarPontoXDireita();
     void MarcarPontoXEsquerda();
     // The far end of the secant of length L from A = (AbcissaA, OrdenadaA) through P = (p, q),
-    // into FimSecanteX, FimSecanteY.
+    // into FimSecanteX, FimSecanteY. P on A gives no direction: the end stays where it was.
     void CalcularFimSecante(double p, double q, double L);
     // The secant from A to (FimSecanteX, FimSecanteY) in the line style, width and draw mode in
     // effect.

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "canvas/CanvasImage.h"
+#include "canvas/Geometria.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 
@@ -154,9 +155,10 @@ void Form9::MarcarPontoXEsquerda()
 
 void Form9::CalcularFimSecante(double p, double q, double L)
 {
-    const double r = std::sqrt((q - OrdenadaA) * (q - OrdenadaA) + (p - AbcissaA) * (p - AbcissaA));
-    FimSecanteX = AbcissaA + (p - AbcissaA) * L / r;
-    FimSecanteY = OrdenadaA + (q - OrdenadaA) * L / r;
+    if (const auto fim = PontoNaDireccao({AbcissaA, OrdenadaA}, {p - AbcissaA, q - OrdenadaA}, L)) {
+        FimSecanteX = fim->x();
+        FimSecanteY = fim->y();
+    }
 }
 
 void Form9::DesenharSecante(Colour cor) { Picture1->DrawSegment(AbcissaA, OrdenadaA, FimSecanteX, FimSecanteY, cor); }

@@ -64,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, FimDaSecante,
                              CasoSecante{"to the left", 4, 2, 1, 2, 5, -1, 2}),
                          NamedBy<CasoSecante>([](const CasoSecante& c) { return std::string(c.Text); }));
 
+// P on A gives the secant no direction: the end of the last secant stays, and with it the
+// segment drawn to it.
+TEST_F(Form9Ferramentas, APointOnAKeepsTheLastEndOfTheSecant)
+{
+    Form9& w = Licao();
+    w.AbcissaA = 0;
+    w.OrdenadaA = 3;
+    w.CalcularFimSecante(4, 3, 11);
+    ASSERT_EQ(w.FimSecanteX, 11);
+    w.CalcularFimSecante(0, 3, 11);
+    EXPECT_EQ(w.FimSecanteX, 11);
+    EXPECT_EQ(w.FimSecanteY, 3);
+}
+
 // --- The loop rule -------------------------------------------------------------------------
 
 struct CasoPercurso {
