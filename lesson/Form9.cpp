@@ -3,6 +3,7 @@
 
 #include "lesson/Form9.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr int UltimaPagina = 30;
+// The page that shows the introduction over the canvas, with Anterior disabled.
+constexpr int PaginaDaIntroducao = 1;
 
 QString Imagem(const char* nome) { return QStringLiteral(":/assets/lesson/%1.svg").arg(QLatin1String(nome)); }
 
@@ -51,16 +53,6 @@ const std::array<Marcador, 19> Marcadores = {{
     {"marcador_azul_anel", "Extremo aberto de um ramo em a"},
     {"marcador_azul_anel", "Extremo aberto de um ramo em a"},
 }};
-
-// The pages whose block runs in the sweep state (Seguinte and Anterior disabled, Parar and
-// Continuar enabled) and ends in the navigation state; every other page from 2 on runs in the
-// navigation state.
-constexpr std::array<bool, UltimaPagina + 1> EmVarrimento = [] {
-    std::array<bool, UltimaPagina + 1> v{};
-    for (int p : {7, 8, 12, 13, 17, 19, 21, 22, 23, 25, 27, 29, 30})
-        v[p] = true;
-    return v;
-}();
 
 } // namespace
 
@@ -95,9 +87,10 @@ Form9::Form9()
 
     // Every page picture fits the 5595-twip column right of the canvas: a wider one would run
     // past the window's edge and lose its text.
-    for (int n = 0; n <= UltimaPagina; ++n)
-        Image4[n] = new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), n)),
-                                     QStringLiteral("licao"), n, UltimaPagina);
+    for (const Pagina& p : Paginas())
+        Image4.push_back(
+            new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), p.numero)),
+                             QStringLiteral("licao"), p.numero, UltimaPagina()));
 
     Opções = new Frame(this, QRect(9600, 9420, 5535, 1215), QStringLiteral("Opções"), Palette::LightBlue,
                        QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -179,11 +172,11 @@ void Form9::PaginaSeguinte(QWidget* origem)
     ++PaginaActiva;
     // The caption keeps the number before the clamp: 31 while page 30 runs again.
     MostrarNumeroDaPagina(QString::number(PaginaActiva));
-    if (PaginaActiva > UltimaPagina)
-        PaginaActiva = UltimaPagina;
+    if (PaginaActiva > UltimaPagina())
+        PaginaActiva = static_cast<std::int16_t>(UltimaPagina());
 
     const int pagina = PaginaActiva;
-    if (pagina == 1) {
+    if (pagina == PaginaDaIntroducao) {
         EsconderMarcadores();
         Image5->show();
         // Back on page 1 the focus stays on a button that turns pages, not on the speed bar.
@@ -193,13 +186,13 @@ void Form9::PaginaSeguinte(QWidget* origem)
         if (focoEmAnterior)
             Seguinte->setFocus(Qt::OtherFocusReason);
         PermitirControlos({Parar, Continuar}, false);
-        MostrarPagina(Image4, Image4[1]);
+        MostrarPagina(Image4, Image4[PaginaDaIntroducao]);
         return;
     }
     // A sweep page holds the navigation for the life of its drawing, on every path out of it;
     // the focus then goes back to the button that turned the page.
     std::optional<ControlosBloqueados> varrimento;
-    if (EmVarrimento[pagina])
+    if (Paginas()[pagina].varre)
         varrimento.emplace(*this, std::vector<QWidget*>{Anterior, Seguinte}, std::vector<QWidget*>{Parar, Continuar},
                            origem);
     else
@@ -210,25 +203,25 @@ void Form9::PaginaSeguinte(QWidget* origem)
     if (!DesenharPagina(pagina))
         return;
     varrimento.reset();
-    if (pagina == UltimaPagina)
+    if (pagina == UltimaPagina())
         MostrarNumeroDaPagina(QStringLiteral("Final"));
 }
 
 void Form9::Anterior_Click()
 {
-    // Pages 6 to 15 build one picture from page 5 on, and a sweep page draws over the static
-    // page before it: the step back lands where the drawing can be built again.
-    if (PaginaActiva >= 6 && PaginaActiva <= 15)
-        PaginaActiva = 6;
-    if (PaginaActiva >= 18 && PaginaActiva % 2 == 0)
-        --PaginaActiva;
-    PaginaActiva -= 2;
+    // The step back lands where the drawing can be built again (the page's row says where);
+    // the next-page handling then turns to it.
+    const int pagina = std::clamp<int>(PaginaActiva, 0, UltimaPagina());
+    PaginaActiva = static_cast<std::int16_t>(Paginas()[pagina].anterior - 1);
     PaginaSeguinte(Anterior);
 }
 
 bool Form9::DesenharPagina(int pagina)
 {
-    return pagina <= 15 ? DesenharPagina2a15(pagina) : DesenharPagina16a30(pagina);
+    if (pagina < 0 || pagina > UltimaPagina())
+        return true;
+    const auto desenho = Paginas()[pagina].desenho;
+    return desenho ? (this->*desenho)() : true;
 }
 
 // --- Pause and speed -------------------------------------------------------------------

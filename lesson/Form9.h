@@ -7,8 +7,9 @@
 // on the left, stepped through with Seguinte and Anterior.
 //
 // The window (controls, load, page sequencer, step back, pause and speed) is Form9.cpp; the
-// canvas toolkit the drawings share is Form9Ferramentas.cpp; the drawings are
-// Form9Paginas2a15.cpp (tangents and secants of the example function) and
+// table of the pages, one row a page with all that the window does for it, is
+// Form9Paginas.cpp; the canvas toolkit the drawings share is Form9Ferramentas.cpp; the
+// drawings are Form9Paginas2a15.cpp (tangents and secants of the example function) and
 // Form9Paginas16a30.cpp (one-sided secants at a = 0).
 //
 // Every drawing runs on the user-interface thread and returns when it is complete. An
@@ -18,6 +19,7 @@
 // on the discarded window.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "canvas/Colour.h"
@@ -47,12 +49,36 @@ public:
     // The lesson's example function, √(16x − x²) − 1, increasing on 1 ≤ x ≤ 8.
     static double ExemploUm(double x);
 
+    // One page of the lesson, with all that the window does for it. Its picture is the page
+    // source licao/NN.html of its number, the rows' numbers run 0, 1, 2, … in order; page 0 is
+    // the picture shown before page 1, and page 1 shows the introduction over the canvas.
+    struct Pagina {
+        int numero;
+        // The drawing on the canvas, which returns false when the window was closed or the
+        // program is ending during its animation; none: the canvas keeps what it shows.
+        bool (Form9::*desenho)();
+        // The page's block runs in the sweep state (Seguinte and Anterior disabled, Parar and
+        // Continuar enabled) and ends in the navigation state; else in the navigation state.
+        bool varre;
+        // Where Anterior from the page lands: a page whose drawing starts from a clear canvas
+        // and builds again the picture this one drew over, or a page without a drawing, which
+        // keeps what the canvas shows.
+        int anterior;
+        // The drawing starts from a clear canvas: the page looks the same whichever way it is
+        // reached.
+        bool limpa;
+    };
+    static std::span<const Pagina> Paginas();
+    // The last page: Seguinte there runs it again, and at its end the page label reads "Final".
+    static int UltimaPagina() { return static_cast<int>(Paginas().size()) - 1; }
+
     // --- Controls ------------------------------------------------------------------------
     Label* Label1 = nullptr;
     PlotCanvas* Picture1 = nullptr;
     std::array<CanvasImage*, 19> Image1{};
     Image* Image5 = nullptr;
-    std::array<PaginaImagem*, 31> Image4{};
+    // The page pictures, one a row of Paginas().
+    std::vector<PaginaImagem*> Image4;
     Frame* Opções = nullptr;
     PictureButton* Seguinte = nullptr;
     PictureButton* Anterior = nullptr;
@@ -186,8 +212,6 @@ private:
     void PaginaSeguinte(QWidget* origem);
     void MostrarNumeroDaPagina(const QString& texto);
     bool DesenharPagina(int pagina);
-    bool DesenharPagina2a15(int pagina);
-    bool DesenharPagina16a30(int pagina);
     bool Tecla(int tecla, Qt::KeyboardModifiers modificadores);
 
 public:
@@ -204,6 +228,8 @@ private:
     bool TangenteNaInflexao();
     bool FuncaoComAeX();
     bool SecanteComCatetosDireita();
+    bool DeslizarXDireita();
+    bool DeslizarXEsquerda();
     bool DeslizarX(const DeslizeDeX& deslize);
     bool SecanteDireitaTendeParaTangente();
     bool SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPonto moveis);
@@ -213,13 +239,29 @@ private:
     void SecanteComCatetos(double x);
     bool SecanteEsquerdaTendeParaTangente();
 
-    // The drawings of pages 16 to 30 (Form9Paginas16a30.cpp), two routines driven by their
-    // tables.
+    // The drawings of pages 16 to 30 (Form9Paginas16a30.cpp): a static page and the sweep of
+    // secants after it for each function at a = 0, each page its parameters for one of two
+    // routines.
+    bool CubicaEmZero();
+    bool SecantesDaCubica();
+    bool SaltoComValorSeis();
+    bool SecantesDoSaltoComValorSeis();
+    bool SaltoComValorTres();
+    bool SecantesDoSaltoComValorTres();
+    bool SaltoComValorUm();
+    bool SecantesDoSaltoComValorUm();
+    bool SaltoComValorMenosDois();
+    bool SecantesDoSaltoComValorMenosDois();
+    bool SaltoComValorMenosQuatro();
+    bool SecantesDoSaltoComValorMenosQuatro();
+    bool CuspideEmZero();
+    bool SecantesDaCuspide();
+    bool PontoAnguloso();
     bool DesenharFuncaoEmZero(const FuncaoEmZero& pagina);
     bool VarrerSecantes(const Varrimento& pagina);
 
 public:
-    // The drawing of a page 2 to 30 as the sequencer runs it (for the tests and benchmarks that
+    // The drawing of a page as the sequencer runs it (for the tests and benchmarks that
     // draw one page alone): false when it was interrupted.
     bool DesenharPaginaDaLicao(int pagina) { return DesenharPagina(pagina); }
 

@@ -72,37 +72,56 @@ using Trecho = Form9::FuncaoEmZero::Trecho;
 const std::vector<Trecho> Salto
     = {{SaltoEsquerda, -8, 0, Palette::LightBlue, 8}, {SaltoDireita, 0, 8, Palette::LightBlue, 8}};
 
-const Form9::FuncaoEmZero PaginasEstaticas[] = {
-    {{{10, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0}, // 16
-    {{{16, 6}, {17, 3}, {18, -2}}, Salto, 9}, // 18
-    {{{16, 3}, {18, -2}}, Salto, 9}, // 20
-    {{{16, 1}, {17, 3}, {18, -2}}, Salto, 9}, // 22
-    {{{17, 3}, {16, -2}}, Salto, 9}, // 24
-    {{{18, -2}, {17, 3}, {16, -4}}, Salto, 9}, // 26
-    {{{16, -4}, {10, -4, 0.29}}, {{Cuspide, -8, 8, Palette::LightBlue, SemLimite}}, 9, true}, // 28
-    {{{16, 3}},
-     {{Anguloso, -8, 8, Palette::LightBlue, SemLimite}, {Anguloso, -5, 5, Palette::LightRed, SemLimite}},
-     9}, // 30
-};
-
-const Form9::Varrimento Varrimentos[] = {
-    {0, Cubica, Cubica, 0.005, 7, 7}, // 17
-    {6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}, // 19
-    {3, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}, // 21
-    {1, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 23
-    {-2, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 25
-    {-4, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 27
-    {-4, Cuspide, Cuspide, 0.001, 11, 8}, // 29
-};
-
 } // namespace
 
-bool Form9::DesenharPagina16a30(int pagina)
+// The static pages: markers, graph, top of the dotted vertical (and the column at the cusp).
+bool Form9::CubicaEmZero() { return DesenharFuncaoEmZero({{{10, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0}); }
+
+bool Form9::SaltoComValorSeis() { return DesenharFuncaoEmZero({{{16, 6}, {17, 3}, {18, -2}}, Salto, 9}); }
+
+bool Form9::SaltoComValorTres() { return DesenharFuncaoEmZero({{{16, 3}, {18, -2}}, Salto, 9}); }
+
+bool Form9::SaltoComValorUm() { return DesenharFuncaoEmZero({{{16, 1}, {17, 3}, {18, -2}}, Salto, 9}); }
+
+bool Form9::SaltoComValorMenosDois() { return DesenharFuncaoEmZero({{{17, 3}, {16, -2}}, Salto, 9}); }
+
+bool Form9::SaltoComValorMenosQuatro() { return DesenharFuncaoEmZero({{{18, -2}, {17, 3}, {16, -4}}, Salto, 9}); }
+
+bool Form9::CuspideEmZero()
 {
-    if (pagina % 2 == 0)
-        return DesenharFuncaoEmZero(PaginasEstaticas[(pagina - 16) / 2]);
-    return VarrerSecantes(Varrimentos[(pagina - 17) / 2]);
+    return DesenharFuncaoEmZero(
+        {{{16, -4}, {10, -4, 0.29}}, {{Cuspide, -8, 8, Palette::LightBlue, SemLimite}}, 9, true});
 }
+
+bool Form9::PontoAnguloso()
+{
+    return DesenharFuncaoEmZero(
+        {{{16, 3}},
+         {{Anguloso, -8, 8, Palette::LightBlue, SemLimite}, {Anguloso, -5, 5, Palette::LightRed, SemLimite}},
+         9});
+}
+
+// The sweeps: f(0), the functions on the right and on the left, the step, the lengths of the
+// secants.
+bool Form9::SecantesDaCubica() { return VarrerSecantes({0, Cubica, Cubica, 0.005, 7, 7}); }
+
+bool Form9::SecantesDoSaltoComValorSeis() { return VarrerSecantes({6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}); }
+
+bool Form9::SecantesDoSaltoComValorTres() { return VarrerSecantes({3, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}); }
+
+bool Form9::SecantesDoSaltoComValorUm() { return VarrerSecantes({1, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}); }
+
+bool Form9::SecantesDoSaltoComValorMenosDois()
+{
+    return VarrerSecantes({-2, SaltoDireita, SaltoEsquerda, 0.001, 11, 8});
+}
+
+bool Form9::SecantesDoSaltoComValorMenosQuatro()
+{
+    return VarrerSecantes({-4, SaltoDireita, SaltoEsquerda, 0.001, 11, 8});
+}
+
+bool Form9::SecantesDaCuspide() { return VarrerSecantes({-4, Cuspide, Cuspide, 0.001, 11, 8}); }
 
 bool Form9::DesenharFuncaoEmZero(const FuncaoEmZero& pagina)
 {

@@ -39,35 +39,6 @@ struct Form9::DeslizeDeX {
     std::vector<int> escondidosDepois;
 };
 
-namespace {
-
-const Form9::DeslizeDeX Deslizes[] = {
-    {{7, 13}, 7, 4, -0.01, {1, 5, 12}, {7, 13}},
-    {{4, 8, 15}, 1.5, 4, 0.01, {2, 6, 14}, {8, 15}},
-};
-
-} // namespace
-
-bool Form9::DesenharPagina2a15(int pagina)
-{
-    switch (pagina) {
-    case 2: return TangenteAoCirculo();
-    case 3: return RectaVerticalNaParabola();
-    case 4: return TangenteNaInflexao();
-    case 5: return FuncaoComAeX();
-    case 6: return SecanteComCatetosDireita();
-    case 7:
-    case 12: return DeslizarX(Deslizes[pagina == 7 ? 0 : 1]);
-    case 8: return SecanteDireitaTendeParaTangente();
-    case 9:
-    case 14: return RealcarSecante();
-    case 10: return XaEsquerdaDeA();
-    case 11: return SecanteComCatetosEsquerda();
-    case 13: return SecanteEsquerdaTendeParaTangente();
-    default: return true; // page 15 keeps what the canvas shows
-    }
-}
-
 // --- Pages 2 to 4: tangent lines ---------------------------------------------------------
 
 bool Form9::TangenteAoCirculo()
@@ -156,6 +127,10 @@ void Form9::SecanteComCatetos(double x)
     t.DrawSegment(AbcissaA, OrdenadaA, cantoX, cantoY, Palette::LightBlue);
     t.DrawSegment(AbcissaX, OrdenadaX, cantoX, cantoY, Palette::LightRed);
 }
+
+bool Form9::DeslizarXDireita() { return DeslizarX({{7, 13}, 7, 4, -0.01, {1, 5, 12}, {7, 13}}); }
+
+bool Form9::DeslizarXEsquerda() { return DeslizarX({{4, 8, 15}, 1.5, 4, 0.01, {2, 6, 14}, {8, 15}}); }
 
 bool Form9::DeslizarX(const DeslizeDeX& d)
 {

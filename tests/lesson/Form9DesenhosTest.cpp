@@ -31,21 +31,6 @@ constexpr QRgb Vermelho = ToRgb32(Palette::LightRed);
 
 class Form9Desenhos : public LicaoTeste {
 protected:
-    // On the page as the lesson reaches it: pages up to 15 from the start in order; a static
-    // page from 16 on right away (it starts from a clear canvas whatever came before); a sweep
-    // page over its static page.
-    static void IrPara(Form9& w, int pagina)
-    {
-        if (pagina >= 16) {
-            const int estatica = pagina % 2 == 0 ? pagina : pagina - 1;
-            w.PaginaActiva = static_cast<std::int16_t>(estatica - 1);
-            w.Seguinte->setEnabled(true);
-        }
-        while (w.PaginaActiva < pagina)
-            Click(w.Seguinte);
-        ASSERT_EQ(w.PaginaActiva, pagina);
-    }
-
     // Whether the colour lies on the pixel of the point or on one of its neighbours (a line
     // passes within a pixel of its mathematical place).
     static bool CorPerto(const Form9& w, double x, double y, Colour cor, int raio = 1)
