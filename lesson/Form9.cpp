@@ -26,32 +26,38 @@ constexpr int PaginaDaIntroducao = 1;
 
 QString Imagem(const char* nome) { return QStringLiteral(":/assets/lesson/%1.svg").arg(QLatin1String(nome)); }
 
-// The looks of the 19 markers, by marker, and what each stands for.
-struct Marcador {
+// The 19 markers: what each stands for, its look and its description.
+struct Figura {
+    Marcador marcador;
     const char* figura;
     const char* papel;
 };
 
-const std::array<Marcador, 19> Marcadores = {{
-    {"marcador_verde", "Ponto A do gráfico"},
-    {"marcador_verde", "Ponto X do gráfico, à direita de A"},
-    {"marcador_verde", "Ponto X do gráfico, à esquerda de A"},
-    {"marcador_verde_anel", "Posição inicial de X no gráfico, à direita de A"},
-    {"marcador_verde_anel", "Posição inicial de X no gráfico, à esquerda de A"},
-    {"marcador_vermelho", "Ponto assinalado, ou projecção de X no eixo das abcissas, à direita de A"},
-    {"marcador_vermelho", "Projecção de X no eixo das abcissas, à esquerda de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das abcissas, à direita de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das abcissas, à esquerda de A"},
-    {"marcador_preto", "Projecção de A no eixo das abcissas"},
-    {"marcador_verde", "Ponto do gráfico em a"},
-    {"marcador_preto", "Projecção de A no eixo das ordenadas"},
-    {"marcador_vermelho", "Projecção de X no eixo das ordenadas, à direita de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das ordenadas, à direita de A"},
-    {"marcador_vermelho", "Projecção de X no eixo das ordenadas, à esquerda de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das ordenadas, à esquerda de A"},
-    {"marcador_azul", "Valor da função em a"},
-    {"marcador_azul_anel", "Extremo aberto de um ramo em a"},
-    {"marcador_azul_anel", "Extremo aberto de um ramo em a"},
+const std::array<Figura, NumeroDeMarcadores> Marcadores = {{
+    {Marcador::PontoA, "marcador_verde", "Ponto A do gráfico"},
+    {Marcador::PontoXDireita, "marcador_verde", "Ponto X do gráfico, à direita de A"},
+    {Marcador::PontoXEsquerda, "marcador_verde", "Ponto X do gráfico, à esquerda de A"},
+    {Marcador::InicioXDireita, "marcador_verde_anel", "Posição inicial de X no gráfico, à direita de A"},
+    {Marcador::InicioXEsquerda, "marcador_verde_anel", "Posição inicial de X no gráfico, à esquerda de A"},
+    {Marcador::AbcissaXDireita, "marcador_vermelho",
+     "Ponto assinalado, ou projecção de X no eixo das abcissas, à direita de A"},
+    {Marcador::AbcissaXEsquerda, "marcador_vermelho", "Projecção de X no eixo das abcissas, à esquerda de A"},
+    {Marcador::InicioAbcissaXDireita, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das abcissas, à direita de A"},
+    {Marcador::InicioAbcissaXEsquerda, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das abcissas, à esquerda de A"},
+    {Marcador::AbcissaA, "marcador_preto", "Projecção de A no eixo das abcissas"},
+    {Marcador::PontoEmA, "marcador_verde", "Ponto do gráfico em a"},
+    {Marcador::OrdenadaA, "marcador_preto", "Projecção de A no eixo das ordenadas"},
+    {Marcador::OrdenadaXDireita, "marcador_vermelho", "Projecção de X no eixo das ordenadas, à direita de A"},
+    {Marcador::InicioOrdenadaXDireita, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das ordenadas, à direita de A"},
+    {Marcador::OrdenadaXEsquerda, "marcador_vermelho", "Projecção de X no eixo das ordenadas, à esquerda de A"},
+    {Marcador::InicioOrdenadaXEsquerda, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das ordenadas, à esquerda de A"},
+    {Marcador::ValorEmA, "marcador_azul", "Valor da função em a"},
+    {Marcador::ExtremoAberto, "marcador_azul_anel", "Extremo aberto de um ramo em a"},
+    {Marcador::OutroExtremoAberto, "marcador_azul_anel", "Extremo aberto de um ramo em a"},
 }};
 
 } // namespace
@@ -78,10 +84,10 @@ Form9::Form9()
     Picture1->setAccessibleName(QStringLiteral("Desenho da página"));
     Picture1->SetBackground(Palette::White);
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
-    for (std::size_t k = 0; k < Image1.size(); ++k) {
-        Image1[k] = new CanvasImage(Picture1,
-                                    QStringLiteral(":/assets/lesson/%1.xpm").arg(QLatin1String(Marcadores[k].figura)));
-        Image1[k]->setAccessibleName(QString::fromUtf8(Marcadores[k].papel));
+    for (const Figura& m : Marcadores) {
+        CanvasImage*& figura = Image1[static_cast<int>(m.marcador)];
+        figura = new CanvasImage(Picture1, QStringLiteral(":/assets/lesson/%1.xpm").arg(QLatin1String(m.figura)));
+        figura->setAccessibleName(QString::fromUtf8(m.papel));
     }
     Image5 = new Image(Picture1, QRect(0, 0, 8535, 9810), Imagem("image5"), QStringLiteral("Introdução da lição"));
 
@@ -133,7 +139,7 @@ Form9::Form9()
 void Form9::Load()
 {
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
-    EsconderMarcadores();
+    Ferramentas.EsconderMarcadores();
     for (PaginaImagem* pagina : Image4) {
         pagina->hide();
         PlaceTwips(pagina, 9600, 60);
@@ -149,7 +155,7 @@ void Form9::Load()
     Seguinte->setEnabled(true);
     PermitirControlos({Anterior, Parar, Continuar}, false);
     MostrarNumeroDaPagina(QStringLiteral("0"));
-    JanelaW10();
+    Ferramentas.JanelaW10();
 }
 
 // --- The page sequencer ----------------------------------------------------------------
@@ -177,7 +183,7 @@ void Form9::PaginaSeguinte(QWidget* origem)
 
     const int pagina = PaginaActiva;
     if (pagina == PaginaDaIntroducao) {
-        EsconderMarcadores();
+        Ferramentas.EsconderMarcadores();
         Image5->show();
         // Back on page 1 the focus stays on a button that turns pages, not on the speed bar.
         const bool focoEmAnterior = focusWidget() == Anterior;

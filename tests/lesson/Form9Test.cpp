@@ -43,7 +43,7 @@ protected:
     static std::set<int> MarcadoresVisiveis(const Form9& w)
     {
         std::set<int> visiveis;
-        for (int k = 0; k < 19; ++k)
+        for (int k = 0; k < NumeroDeMarcadores; ++k)
             if (!w.Image1[k]->isHidden())
                 visiveis.insert(k);
         return visiveis;
@@ -778,7 +778,7 @@ TEST_F(Form9Licao, AFreshOpeningStartsAgainFromPageZero)
     Form9& outra = Forms::Show<Form9>();
     EXPECT_EQ(outra.PaginaActiva, 0);
     EXPECT_EQ(outra.Label3->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(outra.AbcissaA, 0);
+    EXPECT_EQ(outra.Ferramentas.AbcissaA, 0);
     EXPECT_EQ(outra.HScroll1->Value(), 5);
     EXPECT_FALSE(outra.Image5->isHidden());
 }
