@@ -450,7 +450,7 @@ protected:
 
 // A page that starts from a clear canvas, turned to from a later page (as Anterior turns to it),
 // shows what it shows in the lesson's order.
-TEST_F(PaginasDaTabela, APageThatClearsLooksTheSameWhicheverWayItIsReached)
+TEST_F(PaginasDaTabela, APageThatClearsLooksTheSameTurnedToFromALaterPage)
 {
     Form9& w = Licao();
     const std::vector<Vista> emOrdem = EmOrdem(w);
