@@ -3,6 +3,7 @@
 
 #include "lesson/Form9.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -20,47 +21,44 @@
 
 namespace {
 
-constexpr int UltimaPagina = 30;
+// The page that shows the introduction over the canvas, with Anterior disabled.
+constexpr int PaginaDaIntroducao = 1;
 
 QString Imagem(const char* nome) { return QStringLiteral(":/assets/lesson/%1.svg").arg(QLatin1String(nome)); }
 
-// The looks of the 19 markers, by marker, and what each stands for.
-struct Marcador {
+// The 19 markers: what each stands for, its look and its description.
+struct Figura {
+    Marcador marcador;
     const char* figura;
     const char* papel;
 };
 
-const std::array<Marcador, 19> Marcadores = {{
-    {"marcador_verde", "Ponto A do gráfico"},
-    {"marcador_verde", "Ponto X do gráfico, à direita de A"},
-    {"marcador_verde", "Ponto X do gráfico, à esquerda de A"},
-    {"marcador_verde_anel", "Posição inicial de X no gráfico, à direita de A"},
-    {"marcador_verde_anel", "Posição inicial de X no gráfico, à esquerda de A"},
-    {"marcador_vermelho", "Ponto assinalado, ou projecção de X no eixo das abcissas, à direita de A"},
-    {"marcador_vermelho", "Projecção de X no eixo das abcissas, à esquerda de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das abcissas, à direita de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das abcissas, à esquerda de A"},
-    {"marcador_preto", "Projecção de A no eixo das abcissas"},
-    {"marcador_verde", "Ponto do gráfico em a"},
-    {"marcador_preto", "Projecção de A no eixo das ordenadas"},
-    {"marcador_vermelho", "Projecção de X no eixo das ordenadas, à direita de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das ordenadas, à direita de A"},
-    {"marcador_vermelho", "Projecção de X no eixo das ordenadas, à esquerda de A"},
-    {"marcador_vermelho_anel", "Projecção inicial de X no eixo das ordenadas, à esquerda de A"},
-    {"marcador_azul", "Valor da função em a"},
-    {"marcador_azul_anel", "Extremo aberto de um ramo em a"},
-    {"marcador_azul_anel", "Extremo aberto de um ramo em a"},
+const std::array<Figura, NumeroDeMarcadores> Marcadores = {{
+    {Marcador::PontoA, "marcador_verde", "Ponto A do gráfico"},
+    {Marcador::PontoXDireita, "marcador_verde", "Ponto X do gráfico, à direita de A"},
+    {Marcador::PontoXEsquerda, "marcador_verde", "Ponto X do gráfico, à esquerda de A"},
+    {Marcador::InicioXDireita, "marcador_verde_anel", "Posição inicial de X no gráfico, à direita de A"},
+    {Marcador::InicioXEsquerda, "marcador_verde_anel", "Posição inicial de X no gráfico, à esquerda de A"},
+    {Marcador::AbcissaXDireita, "marcador_vermelho",
+     "Ponto assinalado, ou projecção de X no eixo das abcissas, à direita de A"},
+    {Marcador::AbcissaXEsquerda, "marcador_vermelho", "Projecção de X no eixo das abcissas, à esquerda de A"},
+    {Marcador::InicioAbcissaXDireita, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das abcissas, à direita de A"},
+    {Marcador::InicioAbcissaXEsquerda, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das abcissas, à esquerda de A"},
+    {Marcador::AbcissaA, "marcador_preto", "Projecção de A no eixo das abcissas"},
+    {Marcador::PontoEmA, "marcador_verde", "Ponto do gráfico em a"},
+    {Marcador::OrdenadaA, "marcador_preto", "Projecção de A no eixo das ordenadas"},
+    {Marcador::OrdenadaXDireita, "marcador_vermelho", "Projecção de X no eixo das ordenadas, à direita de A"},
+    {Marcador::InicioOrdenadaXDireita, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das ordenadas, à direita de A"},
+    {Marcador::OrdenadaXEsquerda, "marcador_vermelho", "Projecção de X no eixo das ordenadas, à esquerda de A"},
+    {Marcador::InicioOrdenadaXEsquerda, "marcador_vermelho_anel",
+     "Projecção inicial de X no eixo das ordenadas, à esquerda de A"},
+    {Marcador::ValorEmA, "marcador_azul", "Valor da função em a"},
+    {Marcador::ExtremoAberto, "marcador_azul_anel", "Extremo aberto de um ramo em a"},
+    {Marcador::OutroExtremoAberto, "marcador_azul_anel", "Extremo aberto de um ramo em a"},
 }};
-
-// The pages whose block runs in the sweep state (Seguinte and Anterior disabled, Parar and
-// Continuar enabled) and ends in the navigation state; every other page from 2 on runs in the
-// navigation state.
-constexpr std::array<bool, UltimaPagina + 1> EmVarrimento = [] {
-    std::array<bool, UltimaPagina + 1> v{};
-    for (int p : {7, 8, 12, 13, 17, 19, 21, 22, 23, 25, 27, 29, 30})
-        v[p] = true;
-    return v;
-}();
 
 } // namespace
 
@@ -86,18 +84,19 @@ Form9::Form9()
     Picture1->setAccessibleName(QStringLiteral("Desenho da página"));
     Picture1->SetBackground(Palette::White);
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
-    for (std::size_t k = 0; k < Image1.size(); ++k) {
-        Image1[k] = new CanvasImage(Picture1,
-                                    QStringLiteral(":/assets/lesson/%1.xpm").arg(QLatin1String(Marcadores[k].figura)));
-        Image1[k]->setAccessibleName(QString::fromUtf8(Marcadores[k].papel));
+    for (const Figura& m : Marcadores) {
+        CanvasImage*& figura = Image1[static_cast<int>(m.marcador)];
+        figura = new CanvasImage(Picture1, QStringLiteral(":/assets/lesson/%1.xpm").arg(QLatin1String(m.figura)));
+        figura->setAccessibleName(QString::fromUtf8(m.papel));
     }
     Image5 = new Image(Picture1, QRect(0, 0, 8535, 9810), Imagem("image5"), QStringLiteral("Introdução da lição"));
 
     // Every page picture fits the 5595-twip column right of the canvas: a wider one would run
     // past the window's edge and lose its text.
-    for (int n = 0; n <= UltimaPagina; ++n)
-        Image4[n] = new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), n)),
-                                     QStringLiteral("licao"), n, UltimaPagina);
+    for (const Pagina& p : Paginas())
+        Image4.push_back(
+            new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), p.numero)),
+                             QStringLiteral("licao"), p.numero, UltimaPagina()));
 
     Opções = new Frame(this, QRect(9600, 9420, 5535, 1215), QStringLiteral("Opções"), Palette::LightBlue,
                        QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -140,7 +139,7 @@ Form9::Form9()
 void Form9::Load()
 {
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
-    EsconderMarcadores();
+    Ferramentas.EsconderMarcadores();
     for (PaginaImagem* pagina : Image4) {
         pagina->hide();
         PlaceTwips(pagina, 9600, 60);
@@ -156,7 +155,7 @@ void Form9::Load()
     Seguinte->setEnabled(true);
     PermitirControlos({Anterior, Parar, Continuar}, false);
     MostrarNumeroDaPagina(QStringLiteral("0"));
-    JanelaW10();
+    Ferramentas.JanelaW10();
 }
 
 // --- The page sequencer ----------------------------------------------------------------
@@ -179,12 +178,12 @@ void Form9::PaginaSeguinte(QWidget* origem)
     ++PaginaActiva;
     // The caption keeps the number before the clamp: 31 while page 30 runs again.
     MostrarNumeroDaPagina(QString::number(PaginaActiva));
-    if (PaginaActiva > UltimaPagina)
-        PaginaActiva = UltimaPagina;
+    if (PaginaActiva > UltimaPagina())
+        PaginaActiva = static_cast<std::int16_t>(UltimaPagina());
 
     const int pagina = PaginaActiva;
-    if (pagina == 1) {
-        EsconderMarcadores();
+    if (pagina == PaginaDaIntroducao) {
+        Ferramentas.EsconderMarcadores();
         Image5->show();
         // Back on page 1 the focus stays on a button that turns pages, not on the speed bar.
         const bool focoEmAnterior = focusWidget() == Anterior;
@@ -193,13 +192,13 @@ void Form9::PaginaSeguinte(QWidget* origem)
         if (focoEmAnterior)
             Seguinte->setFocus(Qt::OtherFocusReason);
         PermitirControlos({Parar, Continuar}, false);
-        MostrarPagina(Image4, Image4[1]);
+        MostrarPagina(Image4, Image4[PaginaDaIntroducao]);
         return;
     }
     // A sweep page holds the navigation for the life of its drawing, on every path out of it;
     // the focus then goes back to the button that turned the page.
     std::optional<ControlosBloqueados> varrimento;
-    if (EmVarrimento[pagina])
+    if (Paginas()[pagina].varre)
         varrimento.emplace(*this, std::vector<QWidget*>{Anterior, Seguinte}, std::vector<QWidget*>{Parar, Continuar},
                            origem);
     else
@@ -210,25 +209,25 @@ void Form9::PaginaSeguinte(QWidget* origem)
     if (!DesenharPagina(pagina))
         return;
     varrimento.reset();
-    if (pagina == UltimaPagina)
+    if (pagina == UltimaPagina())
         MostrarNumeroDaPagina(QStringLiteral("Final"));
 }
 
 void Form9::Anterior_Click()
 {
-    // Pages 6 to 15 build one picture from page 5 on, and a sweep page draws over the static
-    // page before it: the step back lands where the drawing can be built again.
-    if (PaginaActiva >= 6 && PaginaActiva <= 15)
-        PaginaActiva = 6;
-    if (PaginaActiva >= 18 && PaginaActiva % 2 == 0)
-        --PaginaActiva;
-    PaginaActiva -= 2;
+    // The step back lands where the drawing can be built again (the page's row says where);
+    // the next-page handling then turns to it.
+    const int pagina = std::clamp<int>(PaginaActiva, 0, UltimaPagina());
+    PaginaActiva = static_cast<std::int16_t>(Paginas()[pagina].anterior - 1);
     PaginaSeguinte(Anterior);
 }
 
 bool Form9::DesenharPagina(int pagina)
 {
-    return pagina <= 15 ? DesenharPagina2a15(pagina) : DesenharPagina16a30(pagina);
+    if (pagina < 0 || pagina > UltimaPagina())
+        return true;
+    const auto desenho = Paginas()[pagina].desenho;
+    return desenho ? (this->*desenho)() : true;
 }
 
 // --- Pause and speed -------------------------------------------------------------------

@@ -7,8 +7,9 @@
 // on the left, stepped through with Seguinte and Anterior.
 //
 // The window (controls, load, page sequencer, step back, pause and speed) is Form9.cpp; the
-// canvas toolkit the drawings share is Form9Ferramentas.cpp; the drawings are
-// Form9Paginas2a15.cpp (tangents and secants of the example function) and
+// table of the pages, one row a page with all that the window does for it, is
+// Form9Paginas.cpp; the canvas toolkit the drawings share is FerramentasDaLicao; the
+// drawings are Form9Paginas2a15.cpp (tangents and secants of the example function) and
 // Form9Paginas16a30.cpp (one-sided secants at a = 0).
 //
 // Every drawing runs on the user-interface thread and returns when it is complete. An
@@ -18,9 +19,11 @@
 // on the discarded window.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "canvas/Colour.h"
+#include "lesson/FerramentasDaLicao.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Window.h"
 
@@ -32,7 +35,6 @@ class PaginaImagem;
 class PictureButton;
 class PlotCanvas;
 class QAction;
-class QImage;
 class QKeyEvent;
 class QMenu;
 class SpeedBar;
@@ -45,14 +47,38 @@ public:
     void Load() override;
 
     // The lesson's example function, √(16x − x²) − 1, increasing on 1 ≤ x ≤ 8.
-    static double ExemploUm(double x);
+    static double ExemploUm(double x) { return FerramentasDaLicao::ExemploUm(x); }
+
+    // One page of the lesson, with all that the window does for it. Its picture is the page
+    // source licao/NN.html of its number, the rows' numbers run 0, 1, 2, … in order; page 0 is
+    // the picture shown before page 1, and page 1 shows the introduction over the canvas.
+    struct Pagina {
+        int numero;
+        // The drawing on the canvas, which returns false when the window was closed or the
+        // program is ending during its animation; none: the canvas keeps what it shows.
+        bool (Form9::*desenho)();
+        // The page's block runs in the sweep state (Seguinte and Anterior disabled, Parar and
+        // Continuar enabled) and ends in the navigation state; else in the navigation state.
+        bool varre;
+        // Where Anterior from the page lands: a page whose drawing starts from a clear canvas
+        // and builds again the picture this one drew over, or a page without a drawing, which
+        // keeps what the canvas shows.
+        int anterior;
+        // The drawing starts from a clear canvas: the page looks the same whichever way it is
+        // reached.
+        bool limpa;
+    };
+    static std::span<const Pagina> Paginas();
+    // The last page: Seguinte there runs it again, and at its end the page label reads "Final".
+    static int UltimaPagina() { return static_cast<int>(Paginas().size()) - 1; }
 
     // --- Controls ------------------------------------------------------------------------
     Label* Label1 = nullptr;
     PlotCanvas* Picture1 = nullptr;
-    std::array<CanvasImage*, 19> Image1{};
+    std::array<CanvasImage*, NumeroDeMarcadores> Image1{};
     Image* Image5 = nullptr;
-    std::array<PaginaImagem*, 31> Image4{};
+    // The page pictures, one a row of Paginas().
+    std::vector<PaginaImagem*> Image4;
     Frame* Opções = nullptr;
     PictureButton* Seguinte = nullptr;
     PictureButton* Anterior = nullptr;
@@ -74,13 +100,6 @@ public:
     // --- Window-level state --------------------------------------------------------------
     std::int16_t PaginaActiva = 0;
     bool Retomar = false;
-    // A and X of the example function, and the far end of the last secant computed.
-    double AbcissaA = 0;
-    double OrdenadaA = 0;
-    double AbcissaX = 0;
-    double OrdenadaX = 0;
-    double FimSecanteX = 0;
-    double FimSecanteY = 0;
 
     // --- Event handlers ------------------------------------------------------------------
     void Seguinte_Click();
@@ -93,84 +112,17 @@ public:
     // ending meanwhile.
     bool EsperarPasso();
 
-    // --- The canvas toolkit of the drawings (Form9Ferramentas.cpp) -----------------------
-    // The world windows of the lesson: W10 (−10 to 10 both ways) and WQ (−1 to 10 both ways).
-    void JanelaW10();
-    void JanelaWQ();
-    // Clears the canvas and draws the first-quadrant frame in WQ; the markers stay as they are.
-    void EixosPrimeiroQuadrante();
-    // Hides every marker, clears the canvas and draws the corner frame in W10, its axes
-    // meeting at (−9, −9).
-    void EixosCanto();
-    // Prints "a", "x", "f(a)", "f(x)", "A", "X" at the six positions, in the ink colour.
-    void EscreverRotulos(double ax, double ay, double xx, double xy, double fax, double fay, double fxx, double fxy,
-                         double Ax, double Ay, double Xx, double Xy);
-    // Moves marker k so that its top-left corner lies at (x − dx, y + dy) in the world window
-    // in effect; with one offset d both are d.
-    void PosicionarMarcador(int k, double x, double y, double d) { PosicionarMarcador(k, x, y, d, d); }
-    void PosicionarMarcador(int k, double x, double y, double dx, double dy);
-    // Places marker k at the point with offset d and shows it.
-    void MostrarMarcador(int k, double x, double y, double d);
-    void EsconderMarcadores();
-    void MostrarMarcadores(const std::vector<int>& marcadores, bool visiveis);
-    // The three markers of a point (x, y) of the graph: on the point, at its foot (x, 0) and at
-    // its projection (0, y), each with d = 0.12; placed only, or placed and shown.
-    struct MarcadoresDoPonto {
-        int grafico, pe, ordenada;
-    };
-    void PosicionarMarcadores(MarcadoresDoPonto k, double x, double y);
-    void MostrarMarcadores(MarcadoresDoPonto k, double x, double y);
-    // The dotted projections of (x, y) on both axes in the ink colour, the vertical one first;
-    // the line style stays dotted.
-    void ProjeccoesPontilhadas(double x, double y);
-    // The markers and dotted projections of A = (4, f(4)), of X = (7, f(7)) on the right, and
-    // the markers of X = (1.5, f(1.5)) on the left.
-    void MarcarPontoA();
-    void MarcarPontoXDireita();
-    void MarcarPontoXEsquerda();
-    // The far end of the secant of length L from A = (AbcissaA, OrdenadaA) through P = (p, q),
-    // into FimSecanteX, FimSecanteY.
-    void CalcularFimSecante(double p, double q, double L);
-    // The secant from A to (FimSecanteX, FimSecanteY) in the line style, width and draw mode in
-    // effect.
-    void DesenharSecante(Colour cor);
-    // Single points of a graph at every abscissa from s to e by h (the loop rule below), in the
-    // draw mode in effect; points whose ordinate lies outside [minimo, maximo] are left out.
-    void PontosDoGrafico(double (*f)(double), double s, double e, double h, Colour cor, double minimo = -1e300,
-                         double maximo = 1e300);
+    // The canvas toolkit of the drawings, on Picture1 and the markers Image1.
+    FerramentasDaLicao Ferramentas{Picture1, Image1, Passos};
 
-    // The loop rule of every range of abscissas: x starts at s and the step is added to it in
-    // double precision after each position, while x ≤ e for a positive step and x ≥ e for a
-    // negative one; the end is reached only if the additions land on it exactly. `passo` is
-    // called with each x and answers false to stop the walk, which then answers false.
-    template <class Passo> static bool Percorrer(double s, double e, double h, Passo&& passo)
-    {
-        if (h > 0) {
-            for (double x = s; x <= e; x += h)
-                if (!passo(x))
-                    return false;
-        } else {
-            for (double x = s; x >= e; x += h)
-                if (!passo(x))
-                    return false;
-        }
-        return true;
-    }
+    // The drawing of a page as the sequencer runs it (for the tests and benchmarks that
+    // draw one page alone): false when it was interrupted.
+    bool DesenharPaginaDaLicao(int pagina) { return DesenharPagina(pagina); }
 
-    // One animation step: draws `linhas` in not-merge-pen, waits, draws them again in invert.
-    template <class Linhas> bool DesenharEsperarApagar(Linhas&& linhas)
-    {
-        return Passos.DesenharEsperarApagar(*Picture1, linhas);
-    }
-
-    // The steps leave a trace on every coloured pixel their moving lines cross: c OR pen (the
-    // red legs turn magenta, the black axes blue), or c AND NOT pen where two lines of one step
-    // meet (dark dots on the graph). So a sweep takes the picture before its first position and,
-    // once its last position has run, draws it again: the lines it crossed (frame, graph, legs,
-    // projections, the red secant of the other side) come back in their own colours. With
-    // `porCima` the picture's white is left out: its lines go over what the end of the sweep
-    // drew in invert (the last secant of pages 8 and 13, black only where it lies on white).
-    void RedesenharLinhasCruzadas(const QImage& antes, bool porCima = false);
+    // The parameters of the drawings that one routine does for several pages.
+    struct DeslizeDeX;
+    struct FuncaoEmZero;
+    struct Varrimento;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -186,17 +138,8 @@ private:
     void PaginaSeguinte(QWidget* origem);
     void MostrarNumeroDaPagina(const QString& texto);
     bool DesenharPagina(int pagina);
-    bool DesenharPagina2a15(int pagina);
-    bool DesenharPagina16a30(int pagina);
     bool Tecla(int tecla, Qt::KeyboardModifiers modificadores);
 
-public:
-    // The parameter tables of the drawings that one routine does for several pages.
-    struct DeslizeDeX;
-    struct FuncaoEmZero;
-    struct Varrimento;
-
-private:
     // The drawings of pages 2 to 15 (Form9Paginas2a15.cpp). Each answers false when the window
     // was closed or the program is ending during its animation.
     bool TangenteAoCirculo();
@@ -204,25 +147,38 @@ private:
     bool TangenteNaInflexao();
     bool FuncaoComAeX();
     bool SecanteComCatetosDireita();
+    bool DeslizarXDireita();
+    bool DeslizarXEsquerda();
     bool DeslizarX(const DeslizeDeX& deslize);
     bool SecanteDireitaTendeParaTangente();
-    bool SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPonto moveis);
     bool RealcarSecante();
     bool XaEsquerdaDeA();
     bool SecanteComCatetosEsquerda();
     void SecanteComCatetos(double x);
+    bool SecanteTendeParaTangente(double inicio, double passo, FerramentasDaLicao::MarcadoresDoPonto moveis);
     bool SecanteEsquerdaTendeParaTangente();
 
-    // The drawings of pages 16 to 30 (Form9Paginas16a30.cpp), two routines driven by their
-    // tables.
+    // The drawings of pages 16 to 30 (Form9Paginas16a30.cpp): a static page and the sweep of
+    // secants after it for each function at a = 0, each page its parameters for one of two
+    // routines.
+    bool CubicaEmZero();
+    bool SecantesDaCubica();
+    bool SaltoComValorSeis();
+    bool SecantesDoSaltoComValorSeis();
+    bool SaltoComValorTres();
+    bool SecantesDoSaltoComValorTres();
+    bool SaltoComValorUm();
+    bool SecantesDoSaltoComValorUm();
+    bool SaltoComValorMenosDois();
+    bool SecantesDoSaltoComValorMenosDois();
+    bool SaltoComValorMenosQuatro();
+    bool SecantesDoSaltoComValorMenosQuatro();
+    bool CuspideEmZero();
+    bool SecantesDaCuspide();
+    bool PontoAnguloso();
     bool DesenharFuncaoEmZero(const FuncaoEmZero& pagina);
     bool VarrerSecantes(const Varrimento& pagina);
 
-public:
-    // The drawing of a page 2 to 30 as the sequencer runs it (for the tests and benchmarks that
-    // draw one page alone): false when it was interrupted.
-    bool DesenharPaginaDaLicao(int pagina) { return DesenharPagina(pagina); }
-
-private:
+    // The toolkit keeps a reference to it and uses it only once the window is built.
     Animacao Passos{*this, Retomar, HScroll1};
 };

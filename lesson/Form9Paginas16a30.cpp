@@ -34,8 +34,8 @@ constexpr double SemLimite = 1e300;
 // A static page: its markers at a = 0, the pieces of its graph, and the top of its dotted
 // vertical through a.
 struct Form9::FuncaoEmZero {
-    struct Marcador {
-        int k;
+    struct Marca {
+        Marcador k;
         double v; // the marker lies at (0, v) ...
         double dx = 0.24; // ... with these offsets
     };
@@ -45,7 +45,7 @@ struct Form9::FuncaoEmZero {
         Colour cor;
         double limite; // points with |y| beyond it are left out
     };
-    std::vector<Marcador> marcadores;
+    std::vector<Marca> marcadores;
     std::vector<Trecho> grafico;
     double topoDaVertical;
     // Page 28: ten points on the vertical through the cusp, where the sampled graph leaves a
@@ -72,50 +72,83 @@ using Trecho = Form9::FuncaoEmZero::Trecho;
 const std::vector<Trecho> Salto
     = {{SaltoEsquerda, -8, 0, Palette::LightBlue, 8}, {SaltoDireita, 0, 8, Palette::LightBlue, 8}};
 
-const Form9::FuncaoEmZero PaginasEstaticas[] = {
-    {{{10, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0}, // 16
-    {{{16, 6}, {17, 3}, {18, -2}}, Salto, 9}, // 18
-    {{{16, 3}, {18, -2}}, Salto, 9}, // 20
-    {{{16, 1}, {17, 3}, {18, -2}}, Salto, 9}, // 22
-    {{{17, 3}, {16, -2}}, Salto, 9}, // 24
-    {{{18, -2}, {17, 3}, {16, -4}}, Salto, 9}, // 26
-    {{{16, -4}, {10, -4, 0.29}}, {{Cuspide, -8, 8, Palette::LightBlue, SemLimite}}, 9, true}, // 28
-    {{{16, 3}},
-     {{Anguloso, -8, 8, Palette::LightBlue, SemLimite}, {Anguloso, -5, 5, Palette::LightRed, SemLimite}},
-     9}, // 30
-};
-
-const Form9::Varrimento Varrimentos[] = {
-    {0, Cubica, Cubica, 0.005, 7, 7}, // 17
-    {6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}, // 19
-    {3, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}, // 21
-    {1, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 23
-    {-2, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 25
-    {-4, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}, // 27
-    {-4, Cuspide, Cuspide, 0.001, 11, 8}, // 29
-};
-
 } // namespace
 
-bool Form9::DesenharPagina16a30(int pagina)
+using enum Marcador;
+
+// The static pages: markers, graph, top of the dotted vertical (and the column at the cusp).
+bool Form9::CubicaEmZero()
 {
-    if (pagina % 2 == 0)
-        return DesenharFuncaoEmZero(PaginasEstaticas[(pagina - 16) / 2]);
-    return VarrerSecantes(Varrimentos[(pagina - 17) / 2]);
+    return DesenharFuncaoEmZero({{{PontoEmA, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0});
 }
+
+bool Form9::SaltoComValorSeis()
+{
+    return DesenharFuncaoEmZero({{{ValorEmA, 6}, {ExtremoAberto, 3}, {OutroExtremoAberto, -2}}, Salto, 9});
+}
+
+bool Form9::SaltoComValorTres() { return DesenharFuncaoEmZero({{{ValorEmA, 3}, {OutroExtremoAberto, -2}}, Salto, 9}); }
+
+bool Form9::SaltoComValorUm()
+{
+    return DesenharFuncaoEmZero({{{ValorEmA, 1}, {ExtremoAberto, 3}, {OutroExtremoAberto, -2}}, Salto, 9});
+}
+
+bool Form9::SaltoComValorMenosDois() { return DesenharFuncaoEmZero({{{ExtremoAberto, 3}, {ValorEmA, -2}}, Salto, 9}); }
+
+bool Form9::SaltoComValorMenosQuatro()
+{
+    return DesenharFuncaoEmZero({{{OutroExtremoAberto, -2}, {ExtremoAberto, 3}, {ValorEmA, -4}}, Salto, 9});
+}
+
+bool Form9::CuspideEmZero()
+{
+    return DesenharFuncaoEmZero(
+        {{{ValorEmA, -4}, {PontoEmA, -4, 0.29}}, {{Cuspide, -8, 8, Palette::LightBlue, SemLimite}}, 9, true});
+}
+
+bool Form9::PontoAnguloso()
+{
+    return DesenharFuncaoEmZero(
+        {{{ValorEmA, 3}},
+         {{Anguloso, -8, 8, Palette::LightBlue, SemLimite}, {Anguloso, -5, 5, Palette::LightRed, SemLimite}},
+         9});
+}
+
+// The sweeps: f(0), the functions on the right and on the left, the step, the lengths of the
+// secants.
+bool Form9::SecantesDaCubica() { return VarrerSecantes({0, Cubica, Cubica, 0.005, 7, 7}); }
+
+bool Form9::SecantesDoSaltoComValorSeis() { return VarrerSecantes({6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}); }
+
+bool Form9::SecantesDoSaltoComValorTres() { return VarrerSecantes({3, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}); }
+
+bool Form9::SecantesDoSaltoComValorUm() { return VarrerSecantes({1, SaltoDireita, SaltoEsquerda, 0.001, 11, 8}); }
+
+bool Form9::SecantesDoSaltoComValorMenosDois()
+{
+    return VarrerSecantes({-2, SaltoDireita, SaltoEsquerda, 0.001, 11, 8});
+}
+
+bool Form9::SecantesDoSaltoComValorMenosQuatro()
+{
+    return VarrerSecantes({-4, SaltoDireita, SaltoEsquerda, 0.001, 11, 8});
+}
+
+bool Form9::SecantesDaCuspide() { return VarrerSecantes({-4, Cuspide, Cuspide, 0.001, 11, 8}); }
 
 bool Form9::DesenharFuncaoEmZero(const FuncaoEmZero& pagina)
 {
-    EixosCanto();
+    Ferramentas.EixosCanto();
     for (const auto& m : pagina.marcadores) {
-        PosicionarMarcador(m.k, 0, m.v, m.dx, 0.24);
-        Image1[m.k]->show();
+        Ferramentas.PosicionarMarcador(m.k, {0, m.v}, m.dx, 0.24);
+        Ferramentas.Figura(m.k).show();
     }
     for (const auto& t : pagina.grafico)
-        PontosDoGrafico(t.f, t.inicio, t.fim, 0.001, t.cor, -t.limite, t.limite);
+        Ferramentas.PontosDoGrafico(t.f, t.inicio, t.fim, 0.001, t.cor, -t.limite, t.limite);
     PlotCanvas& tela = *Picture1;
     if (pagina.colunaNaCuspide)
-        Percorrer(-3, -4, -0.1, [&](double y) {
+        Ferramentas.Percorrer(-3, -4, -0.1, [&](double y) {
             tela.DrawPoint(0, y, Palette::LightBlue);
             return true;
         });
@@ -129,20 +162,20 @@ bool Form9::DesenharFuncaoEmZero(const FuncaoEmZero& pagina)
 
 bool Form9::VarrerSecantes(const Varrimento& pagina)
 {
-    AbcissaA = 0;
-    OrdenadaA = pagina.v;
+    Ferramentas.AbcissaA = 0;
+    Ferramentas.OrdenadaA = pagina.v;
     // The accumulated abscissa never lands on 0, so every secant has a direction.
     auto meiaSecante = [&](double (*f)(double), double inicio, double passo, double comprimento) {
         const QImage antes = Picture1->ScreenImage();
-        const bool completa = Percorrer(inicio, 0, passo, [&](double x) {
-            CalcularFimSecante(x, f(x), comprimento);
-            return DesenharEsperarApagar([&] { DesenharSecante(Palette::LightBlue); });
+        const bool completa = Ferramentas.Percorrer(inicio, 0, passo, [&](double x) {
+            Ferramentas.CalcularFimSecante({x, f(x)}, comprimento);
+            return Ferramentas.DesenharEsperarApagar([&] { Ferramentas.DesenharSecante(Palette::LightBlue); });
         });
         if (!completa)
             return false;
-        RedesenharLinhasCruzadas(antes);
+        Ferramentas.RedesenharLinhasCruzadas(antes);
         Picture1->SetDrawMode(DrawMode::Copy);
-        DesenharSecante(Palette::LightRed);
+        Ferramentas.DesenharSecante(Palette::LightRed);
         return true;
     };
     return meiaSecante(pagina.direita, 4, -pagina.passo, pagina.comprimentoDireita)

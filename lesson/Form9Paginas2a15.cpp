@@ -33,40 +33,11 @@ double TangenteDaCubicaEmZero(double x) { return -2 * x / 3; }
 // X sliding along the graph towards A with its projections: page 7 from the right, page 12
 // from the left. The markers put back afterwards return to the start of the slide.
 struct Form9::DeslizeDeX {
-    std::vector<int> mostradosAntes;
+    std::vector<Marcador> mostradosAntes;
     double inicio, fim, passo;
-    MarcadoresDoPonto moveis;
-    std::vector<int> escondidosDepois;
+    FerramentasDaLicao::MarcadoresDoPonto moveis;
+    std::vector<Marcador> escondidosDepois;
 };
-
-namespace {
-
-const Form9::DeslizeDeX Deslizes[] = {
-    {{7, 13}, 7, 4, -0.01, {1, 5, 12}, {7, 13}},
-    {{4, 8, 15}, 1.5, 4, 0.01, {2, 6, 14}, {8, 15}},
-};
-
-} // namespace
-
-bool Form9::DesenharPagina2a15(int pagina)
-{
-    switch (pagina) {
-    case 2: return TangenteAoCirculo();
-    case 3: return RectaVerticalNaParabola();
-    case 4: return TangenteNaInflexao();
-    case 5: return FuncaoComAeX();
-    case 6: return SecanteComCatetosDireita();
-    case 7:
-    case 12: return DeslizarX(Deslizes[pagina == 7 ? 0 : 1]);
-    case 8: return SecanteDireitaTendeParaTangente();
-    case 9:
-    case 14: return RealcarSecante();
-    case 10: return XaEsquerdaDeA();
-    case 11: return SecanteComCatetosEsquerda();
-    case 13: return SecanteEsquerdaTendeParaTangente();
-    default: return true; // page 15 keeps what the canvas shows
-    }
-}
 
 // --- Pages 2 to 4: tangent lines ---------------------------------------------------------
 
@@ -74,41 +45,42 @@ bool Form9::TangenteAoCirculo()
 {
     Image5->hide();
     Picture1->Clear();
-    EsconderMarcadores();
+    Ferramentas.EsconderMarcadores();
     Picture1->SetInk(Palette::LightBlue);
     Picture1->DrawCircle(0, 0, 4);
-    PontosDoGrafico(TangenteAoCirculoEm45Graus, -2, 8, 0.001, Picture1->Ink());
-    MostrarMarcador(5, 2 * RaizDeDois, 2 * RaizDeDois, 0.12);
+    Ferramentas.PontosDoGrafico(TangenteAoCirculoEm45Graus, -2, 8, 0.001, Picture1->Ink());
+    Ferramentas.MostrarMarcador(Marcador::AbcissaXDireita, {2 * RaizDeDois, 2 * RaizDeDois}, 0.12);
     return true;
 }
 
 bool Form9::RectaVerticalNaParabola()
 {
-    Image1[5]->hide();
+    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Image5->hide();
     Picture1->Clear();
-    EsconderMarcadores();
+    Ferramentas.EsconderMarcadores();
     Picture1->SetInk(Palette::LightBlue);
     // Both bounds of the ordinate are left out: no point at ±9.
-    PontosDoGrafico(Parabola, -10, 10, 0.001, Picture1->Ink(), std::nextafter(-9.0, 0.0), std::nextafter(9.0, 0.0));
+    Ferramentas.PontosDoGrafico(Parabola, -10, 10, 0.001, Picture1->Ink(), std::nextafter(-9.0, 0.0),
+                                std::nextafter(9.0, 0.0));
     Picture1->DrawSegment(4, 9, 4, -9);
-    Image1[5]->show();
-    PosicionarMarcador(5, 4, 1, 0.24);
+    Ferramentas.Figura(Marcador::AbcissaXDireita).show();
+    Ferramentas.PosicionarMarcador(Marcador::AbcissaXDireita, {4, 1}, 0.24);
     return true;
 }
 
 bool Form9::TangenteNaInflexao()
 {
     Picture1->Clear();
-    JanelaW10();
-    Image1[5]->hide();
-    EsconderMarcadores();
+    Ferramentas.JanelaW10();
+    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
+    Ferramentas.EsconderMarcadores();
     Picture1->SetDrawMode(DrawMode::Copy);
-    PontosDoGrafico(Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
-    MostrarMarcador(5, 0, 0, 0.24);
+    Ferramentas.PontosDoGrafico(Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
+    Ferramentas.MostrarMarcador(Marcador::AbcissaXDireita, {0, 0}, 0.24);
     Picture1->SetTextPosition(-0.4, -0.4);
     Picture1->DrawText(QStringLiteral("P"));
-    PontosDoGrafico(TangenteDaCubicaEmZero, -5, 5, 0.001, Picture1->Ink());
+    Ferramentas.PontosDoGrafico(TangenteDaCubicaEmZero, -5, 5, 0.001, Picture1->Ink());
     return true;
 }
 
@@ -116,22 +88,23 @@ bool Form9::TangenteNaInflexao()
 
 bool Form9::FuncaoComAeX()
 {
-    Image1[5]->hide();
-    EsconderMarcadores();
-    EixosPrimeiroQuadrante();
+    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
+    Ferramentas.EsconderMarcadores();
+    Ferramentas.EixosPrimeiroQuadrante();
     Picture1->SetInk(Palette::LightBlue);
     Picture1->SetDrawMode(DrawMode::Copy);
-    PontosDoGrafico(ExemploUm, 1, 8, 0.001, Picture1->Ink());
-    EscreverRotulos(3.9, -0.1, 6.9, -0.1, -0.8, 6.1, -0.8, 7.1, 3.9, 6.5, 6.9, 7.5);
-    MarcarPontoA();
-    MarcarPontoXDireita();
+    Ferramentas.PontosDoGrafico(ExemploUm, 1, 8, 0.001, Picture1->Ink());
+    Ferramentas.EscreverRotulos({3.9, -0.1}, {6.9, -0.1}, {-0.8, 6.1}, {-0.8, 7.1}, {3.9, 6.5}, {6.9, 7.5});
+    Ferramentas.MarcarPontoA();
+    Ferramentas.MarcarPontoXDireita();
     return true;
 }
 
 bool Form9::SecanteComCatetosDireita()
 {
-    EsconderMarcadores();
-    MostrarMarcadores({5, 1, 12}, true);
+    Ferramentas.EsconderMarcadores();
+    Ferramentas.MostrarMarcadores({Marcador::AbcissaXDireita, Marcador::PontoXDireita, Marcador::OrdenadaXDireita},
+                                  true);
     SecanteComCatetos(7);
     return true;
 }
@@ -141,31 +114,54 @@ bool Form9::SecanteComCatetosDireita()
 // at the height of A when X is on the right, under A at the height of X when it is on the left.
 void Form9::SecanteComCatetos(double x)
 {
-    AbcissaA = 4;
-    OrdenadaA = ExemploUm(4);
-    AbcissaX = x;
-    OrdenadaX = ExemploUm(x);
-    CalcularFimSecante(AbcissaX, OrdenadaX, 5);
+    Ferramentas.AbcissaA = 4;
+    Ferramentas.OrdenadaA = ExemploUm(4);
+    Ferramentas.AbcissaX = x;
+    Ferramentas.OrdenadaX = ExemploUm(x);
+    Ferramentas.CalcularFimSecante({Ferramentas.AbcissaX, Ferramentas.OrdenadaX}, 5);
     PlotCanvas& t = *Picture1;
     t.SetLineStyle(LineStyle::Solid);
-    DesenharSecante(t.Ink());
+    Ferramentas.DesenharSecante(t.Ink());
     t.SetLineStyle(LineStyle::Dotted);
-    const bool direita = AbcissaX > AbcissaA;
-    const double cantoX = direita ? AbcissaX : AbcissaA;
-    const double cantoY = direita ? OrdenadaA : OrdenadaX;
-    t.DrawSegment(AbcissaA, OrdenadaA, cantoX, cantoY, Palette::LightBlue);
-    t.DrawSegment(AbcissaX, OrdenadaX, cantoX, cantoY, Palette::LightRed);
+    const bool direita = Ferramentas.AbcissaX > Ferramentas.AbcissaA;
+    const double cantoX = direita ? Ferramentas.AbcissaX : Ferramentas.AbcissaA;
+    const double cantoY = direita ? Ferramentas.OrdenadaA : Ferramentas.OrdenadaX;
+    t.DrawSegment(Ferramentas.AbcissaA, Ferramentas.OrdenadaA, cantoX, cantoY, Palette::LightBlue);
+    t.DrawSegment(Ferramentas.AbcissaX, Ferramentas.OrdenadaX, cantoX, cantoY, Palette::LightRed);
+}
+
+bool Form9::DeslizarXDireita()
+{
+    using enum Marcador;
+    return DeslizarX({{InicioAbcissaXDireita, InicioOrdenadaXDireita},
+                      7,
+                      4,
+                      -0.01,
+                      {PontoXDireita, AbcissaXDireita, OrdenadaXDireita},
+                      {InicioAbcissaXDireita, InicioOrdenadaXDireita}});
+}
+
+// The starting place of X on the graph stays in sight.
+bool Form9::DeslizarXEsquerda()
+{
+    using enum Marcador;
+    return DeslizarX({{InicioXEsquerda, InicioAbcissaXEsquerda, InicioOrdenadaXEsquerda},
+                      1.5,
+                      4,
+                      0.01,
+                      {PontoXEsquerda, AbcissaXEsquerda, OrdenadaXEsquerda},
+                      {InicioAbcissaXEsquerda, InicioOrdenadaXEsquerda}});
 }
 
 bool Form9::DeslizarX(const DeslizeDeX& d)
 {
-    MostrarMarcadores(d.mostradosAntes, true);
+    Ferramentas.MostrarMarcadores(d.mostradosAntes, true);
     PlotCanvas& t = *Picture1;
     const QImage antes = t.ScreenImage();
-    const bool completo = Percorrer(d.inicio, d.fim, d.passo, [&](double x) {
+    const bool completo = Ferramentas.Percorrer(d.inicio, d.fim, d.passo, [&](double x) {
         const double y = ExemploUm(x);
-        PosicionarMarcadores(d.moveis, x, y);
-        return DesenharEsperarApagar([&] {
+        Ferramentas.PosicionarMarcadores(d.moveis, {x, y});
+        return Ferramentas.DesenharEsperarApagar([&] {
             t.SetLineStyle(LineStyle::Dotted);
             t.DrawSegment(x, y, x, 0);
             t.DrawSegment(x, y, 0, y);
@@ -173,24 +169,26 @@ bool Form9::DeslizarX(const DeslizeDeX& d)
     });
     if (!completo)
         return false;
-    RedesenharLinhasCruzadas(antes);
-    MostrarMarcadores(d.escondidosDepois, false);
-    PosicionarMarcadores(d.moveis, d.inicio, ExemploUm(d.inicio));
+    Ferramentas.RedesenharLinhasCruzadas(antes);
+    Ferramentas.MostrarMarcadores(d.escondidosDepois, false);
+    Ferramentas.PosicionarMarcadores(d.moveis, {d.inicio, ExemploUm(d.inicio)});
     return true;
 }
 
 bool Form9::SecanteDireitaTendeParaTangente()
 {
     // Only the labels of A: those of X go outside the world window, where nothing shows.
-    EscreverRotulos(3.9, -0.1, 20, 20, -0.8, 6.1, 20, 20, 3.9, 6.5, 20, 20);
-    AbcissaA = 4;
-    OrdenadaA = ExemploUm(4);
-    AbcissaX = 7;
-    OrdenadaX = ExemploUm(7);
-    Image1[3]->hide();
-    if (!SecanteTendeParaTangente(7, -0.01, {1, 5, 12}))
+    Ferramentas.EscreverRotulos({3.9, -0.1}, {20, 20}, {-0.8, 6.1}, {20, 20}, {3.9, 6.5}, {20, 20});
+    Ferramentas.AbcissaA = 4;
+    Ferramentas.OrdenadaA = ExemploUm(4);
+    Ferramentas.AbcissaX = 7;
+    Ferramentas.OrdenadaX = ExemploUm(7);
+    Ferramentas.Figura(Marcador::InicioXDireita).hide();
+    if (!SecanteTendeParaTangente(7, -0.01,
+                                  {Marcador::PontoXDireita, Marcador::AbcissaXDireita, Marcador::OrdenadaXDireita}))
         return false;
-    MostrarMarcadores({5, 12, 1}, false);
+    Ferramentas.MostrarMarcadores({Marcador::AbcissaXDireita, Marcador::OrdenadaXDireita, Marcador::PontoXDireita},
+                                  false);
     return true;
 }
 
@@ -200,40 +198,40 @@ bool Form9::SecanteDireitaTendeParaTangente()
 // dotted projection of X on the abscissa axis and a dotted horizontal at its height: from the
 // ordinate axis to X on the right of A (with the horizontal leg from A), to the abscissa of A
 // on the left.
-bool Form9::SecanteTendeParaTangente(double inicio, double passo, MarcadoresDoPonto moveis)
+bool Form9::SecanteTendeParaTangente(double inicio, double passo, FerramentasDaLicao::MarcadoresDoPonto moveis)
 {
     constexpr double a = 4;
     const bool direita = inicio > a;
-    CalcularFimSecante(inicio, ExemploUm(inicio), 5);
+    Ferramentas.CalcularFimSecante({inicio, ExemploUm(inicio)}, 5);
     PlotCanvas& t = *Picture1;
     t.SetDrawMode(DrawMode::Copy);
     t.SetLineStyle(LineStyle::Solid);
-    DesenharSecante(Palette::White);
+    Ferramentas.DesenharSecante(Palette::White);
     const QImage antes = t.ScreenImage();
-    const bool completo = Percorrer(inicio, a, passo, [&](double x) {
+    const bool completo = Ferramentas.Percorrer(inicio, a, passo, [&](double x) {
         const double y = ExemploUm(x);
-        CalcularFimSecante(x, y, 5);
-        PosicionarMarcadores(moveis, x, y);
-        return DesenharEsperarApagar([&] {
+        Ferramentas.CalcularFimSecante({x, y}, 5);
+        Ferramentas.PosicionarMarcadores(moveis, {x, y});
+        return Ferramentas.DesenharEsperarApagar([&] {
             t.SetLineStyle(LineStyle::Dotted);
             t.DrawSegment(x, y, x, 0);
             if (direita) {
                 t.DrawSegment(0, y, x, y);
-                t.DrawSegment(AbcissaA, OrdenadaA, x, OrdenadaA);
+                t.DrawSegment(Ferramentas.AbcissaA, Ferramentas.OrdenadaA, x, Ferramentas.OrdenadaA);
             } else {
-                t.DrawSegment(0, y, AbcissaA, y);
+                t.DrawSegment(0, y, Ferramentas.AbcissaA, y);
             }
             t.SetLineStyle(LineStyle::Solid);
-            DesenharSecante(t.Ink());
+            Ferramentas.DesenharSecante(t.Ink());
         });
     });
     if (!completo)
         return false;
-    RedesenharLinhasCruzadas(antes);
+    Ferramentas.RedesenharLinhasCruzadas(antes);
     // Once more in invert: the last secant stays on the canvas, black on white; the lines it
     // crosses are drawn again over it.
-    DesenharSecante(t.Ink());
-    RedesenharLinhasCruzadas(antes, true);
+    Ferramentas.DesenharSecante(t.Ink());
+    Ferramentas.RedesenharLinhasCruzadas(antes, true);
     return true;
 }
 
@@ -243,7 +241,7 @@ bool Form9::RealcarSecante()
     t.SetDrawMode(DrawMode::Copy);
     t.SetLineStyle(LineStyle::Solid);
     t.SetPenWidth(2);
-    DesenharSecante(Palette::LightRed);
+    Ferramentas.DesenharSecante(Palette::LightRed);
     t.SetPenWidth(1);
     return true;
 }
@@ -254,10 +252,10 @@ bool Form9::XaEsquerdaDeA()
 {
     const double x = 1.5;
     const double y = ExemploUm(x);
-    MarcarPontoA();
-    MarcarPontoXEsquerda();
-    ProjeccoesPontilhadas(x, y);
-    EscreverRotulos(3.9, -0.1, 1.4, -0.1, -0.8, 6.1, -0.8, 3.8, 3.9, 6.5, 1.3, 4.2);
+    Ferramentas.MarcarPontoA();
+    Ferramentas.MarcarPontoXEsquerda();
+    Ferramentas.ProjeccoesPontilhadas({x, y});
+    Ferramentas.EscreverRotulos({3.9, -0.1}, {1.4, -0.1}, {-0.8, 6.1}, {-0.8, 3.8}, {3.9, 6.5}, {1.3, 4.2});
     return true;
 }
 
@@ -267,4 +265,8 @@ bool Form9::SecanteComCatetosEsquerda()
     return true;
 }
 
-bool Form9::SecanteEsquerdaTendeParaTangente() { return SecanteTendeParaTangente(1.5, 0.01, {2, 6, 14}); }
+bool Form9::SecanteEsquerdaTendeParaTangente()
+{
+    return SecanteTendeParaTangente(
+        1.5, 0.01, {Marcador::PontoXEsquerda, Marcador::AbcissaXEsquerda, Marcador::OrdenadaXEsquerda});
+}

@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include "canvas/CanvasImage.h"
+#include "canvas/Geometria.h"
 #include "canvas/PlotCanvas.h"
 #include "interpreter/InterpreterError.h"
 #include "interpreter/clsEquation.h"
@@ -82,11 +83,10 @@ bool FalhaDeDominio(clsEquation& equacao, double x, int ultimoCodigo)
 // has no point: the end stays where it was, and so does the segment drawn to it.
 void Extremo(double px, double py, double dx, double dy, double comprimento, double& ex, double& ey)
 {
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0 || !std::isfinite(d))
-        return;
-    ex = px + comprimento * dx / d;
-    ey = py + comprimento * dy / d;
+    if (const auto fim = PontoNaDireccao({px, py}, {dx, dy}, comprimento)) {
+        ex = fim->x();
+        ey = fim->y();
+    }
 }
 
 // The slope of the segment, when it has one (a vertical segment has none).

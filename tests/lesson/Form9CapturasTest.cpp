@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pictures of the lesson for the eye: with LICAO_CAPTURAS set to a folder, the window is saved
-// there as a PNG after each page 2 to 30 and once in the middle of the sweep of page 8, paused.
+// there as a PNG after each page and once in the middle of the sweep of page 8, paused.
 // Without it the test is skipped.
 #include <QDir>
 #include <QPainter>
@@ -48,7 +48,7 @@ TEST_F(Form9Capturas, SavesEveryPageAndAPausedSweep)
         });
         Click(w.Parar);
     });
-    for (int pagina = 1; pagina <= 30; ++pagina) {
+    for (int pagina = 1; pagina <= Form9::UltimaPagina(); ++pagina) {
         if (pagina == 8)
             relogio.start();
         Click(w.Seguinte);

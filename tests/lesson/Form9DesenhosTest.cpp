@@ -31,21 +31,6 @@ constexpr QRgb Vermelho = ToRgb32(Palette::LightRed);
 
 class Form9Desenhos : public LicaoTeste {
 protected:
-    // On the page as the lesson reaches it: pages up to 15 from the start in order; a static
-    // page from 16 on right away (it starts from a clear canvas whatever came before); a sweep
-    // page over its static page.
-    static void IrPara(Form9& w, int pagina)
-    {
-        if (pagina >= 16) {
-            const int estatica = pagina % 2 == 0 ? pagina : pagina - 1;
-            w.PaginaActiva = static_cast<std::int16_t>(estatica - 1);
-            w.Seguinte->setEnabled(true);
-        }
-        while (w.PaginaActiva < pagina)
-            Click(w.Seguinte);
-        ASSERT_EQ(w.PaginaActiva, pagina);
-    }
-
     // Whether the colour lies on the pixel of the point or on one of its neighbours (a line
     // passes within a pixel of its mathematical place).
     static bool CorPerto(const Form9& w, double x, double y, Colour cor, int raio = 1)
@@ -162,7 +147,9 @@ TEST_P(SecanteFinal, IsTheTangentInBlackThenTwiceAsThickInLightRed)
     const double dx = c.sentido * std::cos(M_PI / 6), dy = c.sentido * std::sin(M_PI / 6);
     // The last position lies 6·10⁻¹⁴ from A: the difference quotient there loses most of its
     // digits, so the secant is only practically the tangent.
-    EXPECT_NEAR((w.FimSecanteY - w.OrdenadaA) / (w.FimSecanteX - w.AbcissaA), 1 / std::sqrt(3.0), 0.02);
+    EXPECT_NEAR((w.Ferramentas.FimSecanteY - w.Ferramentas.OrdenadaA)
+                    / (w.Ferramentas.FimSecanteX - w.Ferramentas.AbcissaA),
+                1 / std::sqrt(3.0), 0.02);
     for (double t : c.distancias) {
         EXPECT_TRUE(CorPerto(w, ax + t * dx, ay + t * dy, Palette::Black, 2)) << t;
         EXPECT_EQ(EspessuraVertical(w, ax + t * dx, ay + t * dy, Palette::Black), 1) << t;
@@ -347,9 +334,9 @@ TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
     QTimer relogio;
     relogio.setInterval(0);
     QObject::connect(&relogio, &QTimer::timeout, [&] {
-        if (w.PaginaActiva == c.pagina && w.FimSecanteX > 0) {
-            direitaX = w.FimSecanteX;
-            direitaY = w.FimSecanteY;
+        if (w.PaginaActiva == c.pagina && w.Ferramentas.FimSecanteX > 0) {
+            direitaX = w.Ferramentas.FimSecanteX;
+            direitaY = w.Ferramentas.FimSecanteY;
             direitaVista = true;
         }
     });
@@ -358,8 +345,8 @@ TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
     relogio.stop();
     ASSERT_EQ(w.PaginaActiva, c.pagina);
     ASSERT_TRUE(direitaVista);
-    EXPECT_EQ(w.AbcissaA, 0);
-    EXPECT_EQ(w.OrdenadaA, c.v);
+    EXPECT_EQ(w.Ferramentas.AbcissaA, 0);
+    EXPECT_EQ(w.Ferramentas.OrdenadaA, c.v);
     auto sentido = [&](double fx, double fy, double ex, double ey) {
         const double n = std::hypot(fx, fy - c.v);
         const double m = std::hypot(ex, ey);
@@ -367,7 +354,7 @@ TEST_P(VarrimentoDeSecantes, LeavesTheStaticPicturePlusTwoRedSecants)
         EXPECT_NEAR((fy - c.v) / n, ey / m, 1e-3);
     };
     sentido(direitaX, direitaY, c.direitaX, c.direitaY);
-    sentido(w.FimSecanteX, w.FimSecanteY, c.esquerdaX, c.esquerdaY);
+    sentido(w.Ferramentas.FimSecanteX, w.Ferramentas.FimSecanteY, c.esquerdaX, c.esquerdaY);
     EXPECT_EQ(w.Picture1->Mode(), DrawMode::Copy);
 
     // Every pixel is the static picture's or a red secant's: the frame, the dotted vertical

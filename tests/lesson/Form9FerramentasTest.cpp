@@ -47,11 +47,12 @@ TEST_P(FimDaSecante, LiesAtTheLengthFromAAlongAP)
 {
     const CasoSecante& c = GetParam();
     Form9& w = Licao();
-    w.AbcissaA = c.ax;
-    w.OrdenadaA = c.ay;
-    w.CalcularFimSecante(c.p, c.q, c.L);
-    EXPECT_NEAR(w.FimSecanteX, c.fimX, 1e-12);
-    EXPECT_NEAR(w.FimSecanteY, c.fimY, 1e-12);
+    FerramentasDaLicao& f = w.Ferramentas;
+    f.AbcissaA = c.ax;
+    f.OrdenadaA = c.ay;
+    f.CalcularFimSecante({c.p, c.q}, c.L);
+    EXPECT_NEAR(f.FimSecanteX, c.fimX, 1e-12);
+    EXPECT_NEAR(f.FimSecanteY, c.fimY, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FimDaSecante,
@@ -63,6 +64,21 @@ INSTANTIATE_TEST_SUITE_P(Casos, FimDaSecante,
                              CasoSecante{"vertical downwards", 0, 6, 1e-13, 3, 11, 1e-13 * 11 / 3, 6 - 11},
                              CasoSecante{"to the left", 4, 2, 1, 2, 5, -1, 2}),
                          NamedBy<CasoSecante>([](const CasoSecante& c) { return std::string(c.Text); }));
+
+// P on A gives the secant no direction: the end of the last secant stays, and with it the
+// segment drawn to it.
+TEST_F(Form9Ferramentas, APointOnAKeepsTheLastEndOfTheSecant)
+{
+    Form9& w = Licao();
+    FerramentasDaLicao& f = w.Ferramentas;
+    f.AbcissaA = 0;
+    f.OrdenadaA = 3;
+    f.CalcularFimSecante({4, 3}, 11);
+    ASSERT_EQ(f.FimSecanteX, 11);
+    f.CalcularFimSecante({0, 3}, 11);
+    EXPECT_EQ(f.FimSecanteX, 11);
+    EXPECT_EQ(f.FimSecanteY, 3);
+}
 
 // --- The loop rule -------------------------------------------------------------------------
 
@@ -83,7 +99,7 @@ TEST_P(RegraDoPercurso, CountsThePositionsOfRepeatedAdditions)
     const CasoPercurso& c = GetParam();
     int posicoes = 0;
     double ultima = 0;
-    EXPECT_TRUE(Form9::Percorrer(c.s, c.e, c.h, [&](double x) {
+    EXPECT_TRUE(FerramentasDaLicao::Percorrer(c.s, c.e, c.h, [&](double x) {
         ++posicoes;
         ultima = x;
         return true;
@@ -117,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, RegraDoPercurso,
 TEST(RegraDoPercursoParagem, AStepThatAnswersFalseEndsTheWalk)
 {
     int posicoes = 0;
-    EXPECT_FALSE(Form9::Percorrer(0, 10, 1, [&](double) { return ++posicoes < 3; }));
+    EXPECT_FALSE(FerramentasDaLicao::Percorrer(0, 10, 1, [&](double) { return ++posicoes < 3; }));
     EXPECT_EQ(posicoes, 3);
 }
 
@@ -125,7 +141,7 @@ TEST(RegraDoPercursoParagem, AStepThatAnswersFalseEndsTheWalk)
 
 struct CasoMarcador {
     const char* Text;
-    std::vector<int> marcadores;
+    std::vector<Marcador> marcadores;
     QRgb cor;
     bool cheio;
 };
@@ -153,9 +169,9 @@ TEST_P(FiguraDoMarcador, IsADiscOrAOnePixelRingOnATransparentSquare)
 {
     const CasoMarcador& c = GetParam();
     Form9& w = Licao();
-    for (int k : c.marcadores) {
-        SCOPED_TRACE(k);
-        const QImage figura = w.Image1[k]->Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (Marcador k : c.marcadores) {
+        SCOPED_TRACE(static_cast<int>(k));
+        const QImage figura = w.Ferramentas.Figura(k).Picture().toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(figura.size(), QSize(16, 16));
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -170,15 +186,28 @@ TEST_P(FiguraDoMarcador, IsADiscOrAOnePixelRingOnATransparentSquare)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FiguraDoMarcador,
-                         ::testing::Values(CasoMarcador{"green discs", {0, 1, 2, 10}, 0xFF00FF00u, true},
-                                           CasoMarcador{"green rings", {3, 4}, 0xFF00FF00u, false},
-                                           CasoMarcador{"red discs", {5, 6, 12, 14}, 0xFFFF0000u, true},
-                                           CasoMarcador{"red rings", {7, 8, 13, 15}, 0xFFFF0000u, false},
-                                           CasoMarcador{"black discs", {9, 11}, 0xFF000000u, true},
-                                           CasoMarcador{"blue disc", {16}, 0xFF0000FFu, true},
-                                           CasoMarcador{"blue rings", {17, 18}, 0xFF0000FFu, false}),
-                         NamedBy<CasoMarcador>([](const CasoMarcador& c) { return std::string(c.Text); }));
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FiguraDoMarcador,
+    ::testing::Values(
+        CasoMarcador{"green discs",
+                     {Marcador::PontoA, Marcador::PontoXDireita, Marcador::PontoXEsquerda, Marcador::PontoEmA},
+                     0xFF00FF00u,
+                     true},
+        CasoMarcador{"green rings", {Marcador::InicioXDireita, Marcador::InicioXEsquerda}, 0xFF00FF00u, false},
+        CasoMarcador{"red discs",
+                     {Marcador::AbcissaXDireita, Marcador::AbcissaXEsquerda, Marcador::OrdenadaXDireita,
+                      Marcador::OrdenadaXEsquerda},
+                     0xFFFF0000u,
+                     true},
+        CasoMarcador{"red rings",
+                     {Marcador::InicioAbcissaXDireita, Marcador::InicioAbcissaXEsquerda,
+                      Marcador::InicioOrdenadaXDireita, Marcador::InicioOrdenadaXEsquerda},
+                     0xFFFF0000u,
+                     false},
+        CasoMarcador{"black discs", {Marcador::AbcissaA, Marcador::OrdenadaA}, 0xFF000000u, true},
+        CasoMarcador{"blue disc", {Marcador::ValorEmA}, 0xFF0000FFu, true},
+        CasoMarcador{"blue rings", {Marcador::ExtremoAberto, Marcador::OutroExtremoAberto}, 0xFF0000FFu, false}),
+    NamedBy<CasoMarcador>([](const CasoMarcador& c) { return std::string(c.Text); }));
 
 // With its offset the disc's centre lies on the point within about a pixel: 0.12 in the
 // first-quadrant window, 0.24 in the window of ±10.
@@ -196,12 +225,12 @@ TEST_P(CentroDoMarcador, FallsOnThePoint)
 {
     Form9& w = Licao();
     if (GetParam().quadrante)
-        w.JanelaWQ();
+        w.Ferramentas.JanelaWQ();
     else
-        w.JanelaW10();
-    w.PosicionarMarcador(5, 4, 3, GetParam().d);
+        w.Ferramentas.JanelaW10();
+    w.Ferramentas.PosicionarMarcador(Marcador::AbcissaXDireita, {4, 3}, GetParam().d);
     const QPointF ponto = w.Picture1->ToPixel(4, 3);
-    const QPoint canto = w.Image1[5]->PixelPosition();
+    const QPoint canto = w.Ferramentas.Figura(Marcador::AbcissaXDireita).PixelPosition();
     EXPECT_NEAR(canto.x() + 8, ponto.x(), 1.0);
     EXPECT_NEAR(canto.y() + 8, ponto.y(), 1.0);
 }
@@ -214,11 +243,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, CentroDoMarcador,
 TEST_F(Form9Ferramentas, MovingOrHidingAMarkerLeavesTheDrawing)
 {
     Form9& w = Licao();
-    w.EixosPrimeiroQuadrante();
+    w.Ferramentas.EixosPrimeiroQuadrante();
     const QImage antes = w.Picture1->ScreenImage();
-    w.MostrarMarcador(0, 4, 4, 0.12);
-    w.PosicionarMarcador(0, 1, 1, 0.12);
-    w.Image1[0]->hide();
+    w.Ferramentas.MostrarMarcador(Marcador::PontoA, {4, 4}, 0.12);
+    w.Ferramentas.PosicionarMarcador(Marcador::PontoA, {1, 1}, 0.12);
+    w.Ferramentas.Figura(Marcador::PontoA).hide();
     EXPECT_EQ(w.Picture1->ScreenImage(), antes);
 }
 
@@ -227,9 +256,9 @@ TEST_F(Form9Ferramentas, MovingOrHidingAMarkerLeavesTheDrawing)
 TEST_F(Form9Ferramentas, TheCornerFrameHidesTheMarkersAndMeetsAtMinusNine)
 {
     Form9& w = Licao();
-    w.MostrarMarcador(16, 0, 3, 0.24);
-    w.EixosCanto();
-    EXPECT_TRUE(w.Image1[16]->isHidden());
+    w.Ferramentas.MostrarMarcador(Marcador::ValorEmA, {0, 3}, 0.24);
+    w.Ferramentas.EixosCanto();
+    EXPECT_TRUE(w.Ferramentas.Figura(Marcador::ValorEmA).isHidden());
     EXPECT_EQ(w.Picture1->WorldLeft(), -10);
     EXPECT_EQ(w.Picture1->WorldBottom(), -10);
     EXPECT_EQ(w.Picture1->PixelAt(-9, -9), Palette::Black);
@@ -241,9 +270,9 @@ TEST_F(Form9Ferramentas, TheCornerFrameHidesTheMarkersAndMeetsAtMinusNine)
 TEST_F(Form9Ferramentas, TheFirstQuadrantFrameKeepsTheMarkersAndMeetsAtTheOrigin)
 {
     Form9& w = Licao();
-    w.MostrarMarcador(0, 4, 4, 0.12);
-    w.EixosPrimeiroQuadrante();
-    EXPECT_FALSE(w.Image1[0]->isHidden());
+    w.Ferramentas.MostrarMarcador(Marcador::PontoA, {4, 4}, 0.12);
+    w.Ferramentas.EixosPrimeiroQuadrante();
+    EXPECT_FALSE(w.Ferramentas.Figura(Marcador::PontoA).isHidden());
     EXPECT_EQ(w.Picture1->WorldLeft(), -1);
     EXPECT_EQ(w.Picture1->WorldTop(), 10);
     EXPECT_EQ(w.Picture1->PixelAt(0, 0), Palette::Black);
@@ -254,11 +283,12 @@ TEST_F(Form9Ferramentas, TheFirstQuadrantFrameKeepsTheMarkersAndMeetsAtTheOrigin
 TEST_F(Form9Ferramentas, ALabelOutsideTheWindowShowsNothing)
 {
     Form9& w = Licao();
-    w.EixosPrimeiroQuadrante();
+    w.Ferramentas.EixosPrimeiroQuadrante();
     const QImage antes = w.Picture1->ScreenImage();
-    w.EscreverRotulos(20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20);
+    const QPointF fora(20, 20);
+    w.Ferramentas.EscreverRotulos(fora, fora, fora, fora, fora, fora);
     EXPECT_EQ(w.Picture1->ScreenImage(), antes);
-    w.EscreverRotulos(3.9, -0.1, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20);
+    w.Ferramentas.EscreverRotulos({3.9, -0.1}, fora, fora, fora, fora, fora);
     EXPECT_NE(w.Picture1->ScreenImage(), antes);
 }
 
@@ -268,7 +298,7 @@ TEST_F(Form9Ferramentas, ADrawWaitEraseStepGivesBackTheWhiteCanvas)
     w.Picture1->Clear();
     const QImage antes = w.Picture1->ScreenImage();
     bool visto = false;
-    EXPECT_TRUE(w.DesenharEsperarApagar([&] {
+    EXPECT_TRUE(w.Ferramentas.DesenharEsperarApagar([&] {
         w.Picture1->SetLineStyle(LineStyle::Dotted);
         w.Picture1->DrawSegment(-5, -5, 5, 5, Palette::LightBlue);
         w.Picture1->SetLineStyle(LineStyle::Solid);

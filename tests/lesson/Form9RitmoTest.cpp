@@ -102,14 +102,14 @@ TEST_F(RitmoDaLicao, TheFocusGoesBackToTheButtonThatTurnedThePage)
         bool premido;
         int pagina;
         bool paraSeguinte;
-        // Whether the page animates; pages 22 and 30 draw at once in the sweep state.
+        // Whether the page animates; pages 22 and 30, the last, draw at once in the sweep state.
         bool anima;
     };
     const Caso casos[] = {
         {"Seguinte onto the sweep of page 7", 6, false, false, 7, true, true},
         {"Seguinte onto the sweep of page 19", 18, false, false, 19, true, true},
         {"Seguinte pressed from the speed bar onto page 8", 7, false, true, 8, true, true},
-        {"Seguinte onto the last page", 29, false, false, 30, true, false},
+        {"Seguinte onto the last page", Form9::UltimaPagina() - 1, false, false, Form9::UltimaPagina(), true, false},
         {"Anterior from page 24 onto page 22", 24, true, false, 22, false, false},
         {"Anterior from page 2 onto page 1, where it is disabled", 2, true, false, 1, true, false},
     };

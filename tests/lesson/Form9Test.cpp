@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 VARELTA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lesson window as a student uses it: its controls when it opens, the thirty pages with
-// their buttons, pictures and markers, the step back, the pause and the resume during a sweep,
+// The lesson window as a student uses it: its controls when it opens, the pages with their
+// buttons, pictures and markers, the step back, the pause and the resume during a sweep,
 // leaving the lesson in the middle of a sweep or a pause, the keyboard and the names a screen
-// reader reads.
+// reader reads. The pages are those of the lesson's table (Form9::Paginas).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +19,7 @@
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
+#include "shell/kit/FontesDasPaginas.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -42,7 +43,7 @@ protected:
     static std::set<int> MarcadoresVisiveis(const Form9& w)
     {
         std::set<int> visiveis;
-        for (int k = 0; k < 19; ++k)
+        for (int k = 0; k < NumeroDeMarcadores; ++k)
             if (!w.Image1[k]->isHidden())
                 visiveis.insert(k);
         return visiveis;
@@ -51,7 +52,7 @@ protected:
     static std::set<int> PaginasVisiveis(const Form9& w)
     {
         std::set<int> visiveis;
-        for (int n = 0; n <= 30; ++n)
+        for (int n = 0; n <= Form9::UltimaPagina(); ++n)
             if (!w.Image4[n]->isHidden())
                 visiveis.insert(n);
         return visiveis;
@@ -169,15 +170,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoControlo{"Label3", [](Form9& w) { return w.Label3; }, QStringLiteral("0"), {}, {4620, 300, 675, 255}}),
     NamedBy<CasoControlo>([](const CasoControlo& c) { return std::string(c.Text); }));
 
+// The rows of the table are the pages 0, 1, 2, … in order, and each has its page source: no
+// source without a row, no row without a source.
+TEST(PaginasDaLicao, AreNumberedInOrderEachWithItsPageSource)
+{
+    QList<int> numeros;
+    for (const Form9::Pagina& p : Form9::Paginas())
+        numeros.append(p.numero);
+    QList<int> emOrdem;
+    for (int n = 0; n <= Form9::UltimaPagina(); ++n)
+        emOrdem.append(n);
+    EXPECT_EQ(numeros, emOrdem);
+    EXPECT_EQ(PaginasExistentes(QStringLiteral("licao")), numeros);
+}
+
 TEST_F(Form9Licao, EveryPagePictureFitsBesideTheCanvasWithinTheWindow)
 {
     Form9& w = Forms::Show<Form9>();
-    for (int n = 0; n <= 30; ++n) {
+    ASSERT_EQ(w.Image4.size(), Form9::Paginas().size());
+    for (int n = 0; n <= Form9::UltimaPagina(); ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(w.Image4[n]->geometry(), QRect(Twips(9600), Twips(60), Twips(5595), Twips(9315)));
         EXPECT_LE(w.Image4[n]->geometry().right(), w.Client()->width());
         QAccessibleInterface* pagina = QAccessible::queryAccessibleInterface(w.Image4[n]);
-        EXPECT_EQ(pagina->text(QAccessible::Name), QStringLiteral("Página %1 de 30").arg(n));
+        EXPECT_EQ(pagina->text(QAccessible::Name), QStringLiteral("Página %1 de %2").arg(n).arg(Form9::UltimaPagina()));
         ASSERT_NE(pagina->textInterface(), nullptr);
         EXPECT_GT(pagina->textInterface()->characterCount(), 0);
     }
@@ -222,95 +238,16 @@ TEST_F(Form9Licao, AScreenReaderHearsThePageTheLessonTurnsTo)
             Click(w.Seguinte);
             const QString& texto = w.Image4[1]->Texto();
             EXPECT_EQ(eventos.Anuncios(),
-                      QStringList{QStringLiteral("Página 1 de 30: ") + texto.left(texto.indexOf(QLatin1Char('\n')))});
+                      QStringList{QStringLiteral("Página 1 de %1: ").arg(Form9::UltimaPagina())
+                                  + texto.left(texto.indexOf(QLatin1Char('\n')))});
         }
         EXPECT_EQ(w.PaginaActiva, 1);
-        for (int n = 0; n <= 30; ++n)
+        for (int n = 0; n <= Form9::UltimaPagina(); ++n)
             EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Image4[n])->state().invisible, n != 1) << n;
     }
 }
 
 // --- Through the whole lesson ------------------------------------------------------------------
-
-struct LinhaDaPagina {
-    int pagina;
-    bool anima; // a sweep: the navigation buttons are disabled while it runs
-    std::set<int> marcadores; // visible at the end of the page
-};
-
-const LinhaDaPagina Paginas[] = {
-    {1, false, {}},
-    {2, false, {5}},
-    {3, false, {5}},
-    {4, false, {5}},
-    {5, false, {0, 9, 11, 1, 5, 12}},
-    {6, false, {1, 5, 12}},
-    {7, true, {1, 5, 12}},
-    {8, true, {}},
-    {9, false, {}},
-    {10, false, {0, 9, 11, 2, 6, 14}},
-    {11, false, {0, 9, 11, 2, 6, 14}},
-    {12, true, {0, 9, 11, 4, 2, 6, 14}},
-    {13, true, {0, 9, 11, 4, 2, 6, 14}},
-    {14, false, {0, 9, 11, 4, 2, 6, 14}},
-    {15, false, {0, 9, 11, 4, 2, 6, 14}},
-    {16, false, {10}},
-    {17, true, {10}},
-    {18, false, {16, 17, 18}},
-    {19, true, {16, 17, 18}},
-    {20, false, {16, 18}},
-    {21, true, {16, 18}},
-    {22, false, {16, 17, 18}},
-    {23, true, {16, 17, 18}},
-    {24, false, {16, 17}},
-    {25, true, {16, 17}},
-    {26, false, {16, 17, 18}},
-    {27, true, {16, 17, 18}},
-    {28, false, {10, 16}},
-    {29, true, {10, 16}},
-    {30, false, {16}},
-};
-
-TEST_F(Form9Licao, ThirtyPagesWithTheirButtonsPicturesAndMarkers)
-{
-    Form9& w = Licao();
-    // The buttons as the first step of a sweep finds them.
-    bool aClicar = false;
-    int passos = 0;
-    bool varrimentoVisto = false;
-    QTimer relogio;
-    relogio.setInterval(0);
-    QObject::connect(&relogio, &QTimer::timeout, [&] {
-        if (aClicar && passos++ == 0)
-            varrimentoVisto = Varrimento(w) && !w.Parar->isHidden();
-    });
-    relogio.start();
-    for (const LinhaDaPagina& linha : Paginas) {
-        SCOPED_TRACE(linha.pagina);
-        passos = 0;
-        varrimentoVisto = false;
-        aClicar = true;
-        Click(w.Seguinte);
-        aClicar = false;
-        EXPECT_EQ(w.PaginaActiva, linha.pagina);
-        EXPECT_EQ(passos > 0, linha.anima);
-        if (linha.anima) {
-            EXPECT_TRUE(varrimentoVisto);
-        }
-        EXPECT_EQ(PaginasVisiveis(w), std::set<int>{linha.pagina});
-        EXPECT_EQ(w.Image5->isHidden(), linha.pagina != 1);
-        EXPECT_EQ(MarcadoresVisiveis(w), linha.marcadores);
-        if (linha.pagina == 1) {
-            EXPECT_FALSE(w.Anterior->isEnabled());
-            EXPECT_TRUE(w.Seguinte->isEnabled());
-        } else {
-            EXPECT_TRUE(Navegacao(w));
-        }
-        EXPECT_EQ(w.Label3->Caption(), linha.pagina == 30 ? QStringLiteral("Final") : QString::number(linha.pagina));
-        EXPECT_FALSE(w.Parar->isHidden());
-        EXPECT_TRUE(w.Continuar->isHidden());
-    }
-}
 
 // Calls its function when the widget it watches is shown: the moment the sequencer shows a
 // page's picture, right before the page's drawing.
@@ -328,27 +265,124 @@ private:
     std::function<void()> f;
 };
 
-TEST_F(Form9Licao, SeguinteOnPageThirtyRunsItAgainAsThirtyOneThenFinal)
+struct LinhaDaPagina {
+    int pagina;
+    bool varre; // the page's block runs in the sweep state
+    bool anima; // a sweep: the event pump runs while it draws
+    std::set<int> marcadores; // visible at the end of the page
+};
+
+const LinhaDaPagina PaginasEsperadas[] = {
+    {1, false, false, {}},
+    {2, false, false, {5}},
+    {3, false, false, {5}},
+    {4, false, false, {5}},
+    {5, false, false, {0, 9, 11, 1, 5, 12}},
+    {6, false, false, {1, 5, 12}},
+    {7, true, true, {1, 5, 12}},
+    {8, true, true, {}},
+    {9, false, false, {}},
+    {10, false, false, {0, 9, 11, 2, 6, 14}},
+    {11, false, false, {0, 9, 11, 2, 6, 14}},
+    {12, true, true, {0, 9, 11, 4, 2, 6, 14}},
+    {13, true, true, {0, 9, 11, 4, 2, 6, 14}},
+    {14, false, false, {0, 9, 11, 4, 2, 6, 14}},
+    {15, false, false, {0, 9, 11, 4, 2, 6, 14}},
+    {16, false, false, {10}},
+    {17, true, true, {10}},
+    {18, false, false, {16, 17, 18}},
+    {19, true, true, {16, 17, 18}},
+    {20, false, false, {16, 18}},
+    {21, true, true, {16, 18}},
+    {22, true, false, {16, 17, 18}},
+    {23, true, true, {16, 17, 18}},
+    {24, false, false, {16, 17}},
+    {25, true, true, {16, 17}},
+    {26, false, false, {16, 17, 18}},
+    {27, true, true, {16, 17, 18}},
+    {28, false, false, {10, 16}},
+    {29, true, true, {10, 16}},
+    {30, true, false, {16}},
+};
+
+// Every page of the table in the lesson's order. An animation lets the event pump run, and
+// with it the buttons: only a page in the sweep state may animate.
+TEST_F(Form9Licao, EveryPageWithItsButtonsPicturesAndMarkers)
 {
     Form9& w = Licao();
-    w.PaginaActiva = 29;
+    // The buttons as the first step of a sweep finds them.
+    bool aClicar = false;
+    int passos = 0;
+    bool varrimentoVisto = false;
+    QTimer relogio;
+    relogio.setInterval(0);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (aClicar && passos++ == 0)
+            varrimentoVisto = Varrimento(w) && !w.Parar->isHidden();
+    });
+    relogio.start();
+    for (int pagina = 1; pagina <= Form9::UltimaPagina(); ++pagina) {
+        SCOPED_TRACE(pagina);
+        const Form9::Pagina& linha = Form9::Paginas()[pagina];
+        // The buttons as the sequencer leaves them for the drawing, when it shows the picture.
+        bool varreAoMostrar = false;
+        AoMostrar vigia([&] { varreAoMostrar = Varrimento(w); });
+        w.Image4[pagina]->installEventFilter(&vigia);
+        passos = 0;
+        varrimentoVisto = false;
+        aClicar = true;
+        Click(w.Seguinte);
+        aClicar = false;
+        w.Image4[pagina]->removeEventFilter(&vigia);
+        EXPECT_EQ(w.PaginaActiva, pagina);
+        EXPECT_EQ(varreAoMostrar, linha.varre);
+        if (passos > 0) {
+            EXPECT_TRUE(linha.varre);
+            EXPECT_TRUE(varrimentoVisto);
+        }
+        for (const LinhaDaPagina& esperada : PaginasEsperadas)
+            if (esperada.pagina == pagina) {
+                EXPECT_EQ(linha.varre, esperada.varre);
+                EXPECT_EQ(passos > 0, esperada.anima);
+                EXPECT_EQ(MarcadoresVisiveis(w), esperada.marcadores);
+            }
+        EXPECT_EQ(PaginasVisiveis(w), std::set<int>{pagina});
+        EXPECT_EQ(w.Image5->isHidden(), pagina != 1);
+        if (pagina == 1) {
+            EXPECT_FALSE(w.Anterior->isEnabled());
+            EXPECT_TRUE(w.Seguinte->isEnabled());
+        } else {
+            EXPECT_TRUE(Navegacao(w));
+        }
+        EXPECT_EQ(w.Label3->Caption(),
+                  pagina == Form9::UltimaPagina() ? QStringLiteral("Final") : QString::number(pagina));
+        EXPECT_FALSE(w.Parar->isHidden());
+        EXPECT_TRUE(w.Continuar->isHidden());
+    }
+}
+
+TEST_F(Form9Licao, SeguinteOnTheLastPageRunsItAgainPastItsNumberThenFinal)
+{
+    Form9& w = Licao();
+    const int ultima = Form9::UltimaPagina();
+    w.PaginaActiva = static_cast<std::int16_t>(ultima - 1);
     w.Seguinte->setEnabled(true);
     Click(w.Seguinte);
     ASSERT_EQ(w.Label3->Caption(), QStringLiteral("Final"));
     const QImage primeira = w.Picture1->ScreenImage();
 
-    w.Image4[30]->hide();
+    w.Image4[ultima]->hide();
     QString durante;
     AoMostrar vigia([&] { durante = w.Label3->Caption(); });
-    w.Image4[30]->installEventFilter(&vigia);
+    w.Image4[ultima]->installEventFilter(&vigia);
     Click(w.Seguinte);
-    w.Image4[30]->removeEventFilter(&vigia);
+    w.Image4[ultima]->removeEventFilter(&vigia);
 
-    EXPECT_EQ(w.PaginaActiva, 30);
-    EXPECT_EQ(durante, QStringLiteral("31"));
+    EXPECT_EQ(w.PaginaActiva, ultima);
+    EXPECT_EQ(durante, QString::number(ultima + 1));
     EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Final"));
     EXPECT_TRUE(Navegacao(w));
-    EXPECT_EQ(PaginasVisiveis(w), std::set<int>{30});
+    EXPECT_EQ(PaginasVisiveis(w), std::set<int>{ultima});
     EXPECT_EQ(w.Picture1->ScreenImage(), primeira);
 }
 
@@ -377,24 +411,85 @@ TEST_P(PassoAtras, LandsOnThePageOfTheTable)
     EXPECT_EQ(w.Label3->Caption(), QString::number(c.para));
 }
 
-std::vector<CasoAnterior> CasosAnterior()
+// Pages 6 to 15 build one picture from page 5 on; from 16 on a sweep page draws over the
+// static page before it.
+const CasoAnterior CasosAnterior[] = {
+    {"from 2", 2, 1},    {"from 3", 3, 2},    {"from 4", 4, 3},    {"from 5", 5, 4},    {"from 6", 6, 5},
+    {"from 7", 7, 5},    {"from 8", 8, 5},    {"from 9", 9, 5},    {"from 10", 10, 5},  {"from 11", 11, 5},
+    {"from 12", 12, 5},  {"from 13", 13, 5},  {"from 14", 14, 5},  {"from 15", 15, 5},  {"from 16", 16, 15},
+    {"from 17", 17, 16}, {"from 18", 18, 16}, {"from 19", 19, 18}, {"from 20", 20, 18}, {"from 21", 21, 20},
+    {"from 22", 22, 20}, {"from 23", 23, 22}, {"from 24", 24, 22}, {"from 25", 25, 24}, {"from 26", 26, 24},
+    {"from 27", 27, 26}, {"from 28", 28, 26}, {"from 29", 29, 28}, {"from 30", 30, 28},
+};
+
+INSTANTIATE_TEST_SUITE_P(DeParaPagina, PassoAtras, ::testing::ValuesIn(CasosAnterior),
+                         NamedBy<CasoAnterior>([](const CasoAnterior& c) { return std::string(c.Text); }));
+
+// What the canvas and the markers show.
+struct Vista {
+    QImage tela;
+    std::set<int> marcadores;
+    bool operator==(const Vista&) const = default;
+};
+
+class PaginasDaTabela : public Form9Licao {
+protected:
+    static Vista VistaDe(const Form9& w) { return {w.Picture1->ScreenImage(), MarcadoresVisiveis(w)}; }
+
+    // The lesson in its order, page by page from page 1.
+    static std::vector<Vista> EmOrdem(Form9& w)
+    {
+        std::vector<Vista> vistas(Form9::Paginas().size());
+        for (int p = 1; p <= Form9::UltimaPagina(); ++p) {
+            Click(w.Seguinte);
+            vistas[p] = VistaDe(w);
+        }
+        return vistas;
+    }
+};
+
+// A page that starts from a clear canvas, turned to from a later page (as Anterior turns to it),
+// shows what it shows in the lesson's order.
+TEST_F(PaginasDaTabela, APageThatClearsLooksTheSameTurnedToFromALaterPage)
 {
-    static const std::vector<std::string> nomes = [] {
-        std::vector<std::string> n;
-        for (int de = 2; de <= 30; ++de)
-            n.push_back("from " + std::to_string(de));
-        return n;
-    }();
-    const int para[31]
-        = {0, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15, 16, 16, 18, 18, 20, 20, 22, 22, 24, 24, 26, 26, 28, 28};
-    std::vector<CasoAnterior> casos;
-    for (int de = 2; de <= 30; ++de)
-        casos.push_back({nomes[de - 2].c_str(), de, para[de]});
-    return casos;
+    Form9& w = Licao();
+    const std::vector<Vista> emOrdem = EmOrdem(w);
+    for (int p = Form9::UltimaPagina(); p >= 1; --p) {
+        if (!Form9::Paginas()[p].limpa)
+            continue;
+        SCOPED_TRACE(p);
+        VirarPara(w, p);
+        EXPECT_TRUE(VistaDe(w) == emOrdem[p]);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(DeParaPagina, PassoAtras, ::testing::ValuesIn(CasosAnterior()),
-                         NamedBy<CasoAnterior>([](const CasoAnterior& c) { return std::string(c.Text); }));
+// Anterior from every page lands on an earlier page, which either draws its picture again from
+// a clear canvas, as in the lesson's order, or has no drawing and keeps what the canvas and
+// the markers show.
+TEST_F(PaginasDaTabela, AnteriorLandsWhereThePictureIsBuiltAgain)
+{
+    Form9& w = Licao();
+    const std::vector<Vista> emOrdem = EmOrdem(w);
+    for (int p = 2; p <= Form9::UltimaPagina(); ++p) {
+        SCOPED_TRACE(p);
+        IrPara(w, p);
+        const Vista antes = VistaDe(w);
+        Click(w.Anterior);
+        const int q = w.PaginaActiva;
+        ASSERT_EQ(q, Form9::Paginas()[p].anterior);
+        EXPECT_LT(q, p);
+        const Form9::Pagina& destino = Form9::Paginas()[q];
+        EXPECT_TRUE(destino.limpa || !destino.desenho);
+        if (destino.limpa) {
+            EXPECT_TRUE(VistaDe(w) == emOrdem[q]);
+        } else {
+            EXPECT_EQ(w.Picture1->ScreenImage(), antes.tela);
+            if (q != 1) {
+                EXPECT_EQ(MarcadoresVisiveis(w), antes.marcadores);
+            }
+        }
+    }
+}
 
 TEST_F(Form9Licao, AnteriorToPageOneShowsTheIntroductionOverTheCanvas)
 {
@@ -683,7 +778,7 @@ TEST_F(Form9Licao, AFreshOpeningStartsAgainFromPageZero)
     Form9& outra = Forms::Show<Form9>();
     EXPECT_EQ(outra.PaginaActiva, 0);
     EXPECT_EQ(outra.Label3->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(outra.AbcissaA, 0);
+    EXPECT_EQ(outra.Ferramentas.AbcissaA, 0);
     EXPECT_EQ(outra.HScroll1->Value(), 5);
     EXPECT_FALSE(outra.Image5->isHidden());
 }
