@@ -14,6 +14,7 @@
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "shell/Navegacao.h"
+#include "shell/kit/FolhetoDasPaginas.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -98,6 +99,7 @@ Form9::Form9()
     for (int n = 0; n <= UltimaPagina; ++n)
         Image4[n] = new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), n)),
                                      QStringLiteral("licao"), n, UltimaPagina);
+    MenuDasPaginas(Image4);
 
     Opções = new Frame(this, QRect(9600, 9420, 5535, 1215), QStringLiteral("Opções"), Palette::LightBlue,
                        QStringLiteral("MS Sans Serif"), 8.25, true);
