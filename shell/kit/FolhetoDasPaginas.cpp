@@ -4,6 +4,7 @@
 #include "shell/kit/FolhetoDasPaginas.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -44,6 +46,47 @@ QByteArray MetadadosXmp(const QString& titulo)
                           "<?xpacket end='w'?>")
         .arg(titulo.toHtmlEscaped(), Lingua, Criador)
         .toUtf8();
+}
+
+// The document's language in its catalogue, where a screen reader looks for it: Qt's writer
+// has no setting for it, so it is put into the catalogue Qt wrote, and the places of the
+// objects after it in the cross-reference table move by as much. False when the file is not
+// laid out as Qt writes it (one catalogue, one table of one section, at the end).
+bool ComLingua(QByteArray& pdf)
+{
+    const QByteArray catalogo = "/Type /Catalog\n";
+    const QByteArray lingua = QStringLiteral("/Lang (%1)\n").arg(Lingua).toLatin1();
+    const qsizetype onde = pdf.indexOf(catalogo);
+    const qsizetype tabela = pdf.lastIndexOf("\nxref\n");
+    const qsizetype inicio = pdf.lastIndexOf("\nstartxref\n");
+    if (onde < 0 || pdf.indexOf(catalogo, onde + 1) >= 0 || tabela < onde || inicio < tabela)
+        return false;
+    const qsizetype seccao = tabela + 6; // "0 N\n"
+    const qsizetype fimDaSeccao = pdf.indexOf('\n', seccao);
+    const QList<QByteArray> cabeca = pdf.mid(seccao, fimDaSeccao - seccao).trimmed().split(' ');
+    bool ok = false;
+    const int entradas = cabeca.size() == 2 && cabeca[0] == "0" ? cabeca[1].toInt(&ok) : 0;
+    if (!ok || fimDaSeccao + 1 + qsizetype(entradas) * 20 > inicio)
+        return false;
+    const qsizetype desvio = lingua.size();
+    for (int k = 0; k < entradas; ++k) {
+        const qsizetype entrada = fimDaSeccao + 1 + qsizetype(k) * 20; // "oooooooooo ggggg n \n"
+        if (pdf.at(entrada + 17) != 'n')
+            continue;
+        const qlonglong lugar = pdf.mid(entrada, 10).toLongLong(&ok);
+        if (!ok)
+            return false;
+        if (lugar > onde)
+            pdf.replace(entrada, 10, QByteArray::number(lugar + desvio).rightJustified(10, '0'));
+    }
+    const qsizetype numero = inicio + 11;
+    const qsizetype fimDoNumero = pdf.indexOf('\n', numero);
+    const qlonglong lugarDaTabela = pdf.mid(numero, fimDoNumero - numero).trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    pdf.replace(numero, fimDoNumero - numero, QByteArray::number(lugarDaTabela + desvio));
+    pdf.insert(onde + catalogo.size(), lingua);
+    return true;
 }
 
 // The footer of a sheet, under a thin rule: the title on the left, the page's number on the right.
@@ -142,7 +185,9 @@ void MenuDasPaginas(std::span<PaginaImagem* const> paginas)
 bool EscreverFolheto(const QString& ficheiro, const QString& titulo,
                      const std::vector<std::shared_ptr<const Pagina>>& paginas)
 {
-    QPdfWriter pdf(ficheiro);
+    QBuffer escrito;
+    escrito.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&escrito);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter);
     pdf.setTitle(titulo);
@@ -171,7 +216,13 @@ bool EscreverFolheto(const QString& ficheiro, const QString& titulo,
         p.restore();
         DesenharRodape(p, rodape, titulo, i + 1, total);
     }
-    return p.end();
+    if (!p.end())
+        return false;
+    QByteArray bytes = escrito.data();
+    ComLingua(bytes);
+    // Written whole or not at all: a file it replaces stays as it was until the new one is there.
+    QSaveFile destino(ficheiro);
+    return destino.open(QIODevice::WriteOnly) && destino.write(bytes) == bytes.size() && destino.commit();
 }
 
 void GuardarFolheto(QWidget* janela, std::span<PaginaImagem* const> paginas)

@@ -10,8 +10,8 @@
 // On paper a page keeps the layout of its box, enlarged to the width between the margins (or
 // to the height above the footer, whichever is less) and centred; its text and formulas stay
 // vector text and paths, its pictures are pictures. Under each page a footer gives the window's
-// title and "Página N de M". The file is titled by the window's title, in Portuguese of
-// Portugal (pt-PT) in its XMP metadata, and made by VARELTA.
+// title and "Página N de M". The file is titled by the window's title, in the Portuguese of
+// Portugal (pt-PT: the catalogue's language and the XMP metadata's), and made by VARELTA.
 #include <memory>
 #include <span>
 #include <vector>

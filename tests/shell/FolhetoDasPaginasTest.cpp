@@ -128,6 +128,34 @@ std::optional<QString> Poppler(const QString& ferramenta, const QStringList& arg
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The objects a PDF's cross-reference table places where they are not (readers mend such a
+// file without a word, so it is checked here): each entry in use must point at "N 0 obj", and
+// startxref at the table.
+QStringList ObjectosFora(const QByteArray& pdf)
+{
+    QStringList fora;
+    const qsizetype inicio = pdf.lastIndexOf("\nstartxref\n");
+    if (inicio < 0)
+        return {QStringLiteral("no startxref")};
+    const qsizetype tabela = pdf.mid(inicio + 11).split('\n').value(0).trimmed().toLongLong();
+    if (!pdf.mid(tabela).startsWith("xref\n"))
+        return {QStringLiteral("startxref %1 is not the table").arg(tabela)};
+    const QList<QByteArray> linhas = pdf.mid(tabela).split('\n');
+    const QList<QByteArray> seccao = linhas.value(1).split(' ');
+    const int entradas = seccao.value(1).toInt();
+    for (int k = 0; k < entradas; ++k) {
+        const QList<QByteArray> entrada = linhas.value(2 + k).split(' ');
+        if (entrada.value(2) != "n")
+            continue;
+        const qsizetype lugar = entrada.value(0).toLongLong();
+        if (!pdf.mid(lugar).startsWith(QByteArray::number(k) + " 0 obj"))
+            fora << QStringLiteral("object %1 at %2").arg(k).arg(lugar);
+    }
+    if (entradas == 0)
+        fora << QStringLiteral("an empty table");
+    return fora;
+}
+
 // The headings (h1, h2) of a laid-out page, as its text shows them (formulas left out).
 QStringList Titulos(const Pagina& pagina)
 {
@@ -171,6 +199,9 @@ TEST_P(Folheto, SavesEveryPageOnItsSheetWithItsHeadingsFooterAndVectorFormulas)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.contains("<rdf:li>pt-PT</rdf:li>")) << "the language in the XMP metadata";
+    EXPECT_TRUE(pdf.contains("/Type /Catalog\n/Lang (pt-PT)\n")) << "the language in the catalogue";
+
+    EXPECT_EQ(ObjectosFora(pdf).join(QStringLiteral(", ")).toStdString(), "");
 
     const std::optional<QString> info = Poppler(QStringLiteral("pdfinfo"), {ficheiro});
     if (!info)
