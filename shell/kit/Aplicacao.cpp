@@ -79,6 +79,11 @@ public:
             {"QFileDialog", "Sidebar", "Barra lateral"},
             {"QFileDialog", "List of places and bookmarks", "Lista de locais e marcadores"},
             {"QFileDialog", "Files", "Ficheiros"},
+            // The column of types in the save dialog's list of files.
+            {"QAbstractFileIconProvider", "Folder", "Pasta"},
+            {"QAbstractFileIconProvider", "Drive", "Unidade"},
+            {"QAbstractFileIconProvider", "File", "Ficheiro"},
+            {"QAbstractFileIconProvider", "%1 File", "Ficheiro %1"},
             // The right-click menu of a scroll bar (the speed bars).
             {"QScrollBar", "Scroll here", "Deslocar para aqui"},
             {"QScrollBar", "Left edge", "Extremo esquerdo"},

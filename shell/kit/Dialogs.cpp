@@ -94,7 +94,7 @@ std::unique_ptr<QFileDialog> BuildSaveFileDialog(QWidget* parent, const SaveFile
     dialog->selectFile(question.fileName);
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Guardar em:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do ficheiro:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("&Tipo:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("&Guardar"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     return dialog;

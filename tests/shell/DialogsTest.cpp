@@ -184,10 +184,16 @@ TEST_F(Dialogs, SaveDialogProposesItsNameInTheRememberedFolderAndAsksBeforeRepla
     ASSERT_EQ(dialogo->selectedFiles().size(), 1);
     EXPECT_EQ(QFileInfo(dialogo->selectedFiles().front()).fileName(), pergunta.fileName);
     const QStringList textos = TextosDe(dialogo.get());
-    for (const QString& esperado : {QStringLiteral("&Guardar"), QStringLiteral("Cancelar")})
+    for (const QString& esperado : {QStringLiteral("&Guardar"), QStringLiteral("Cancelar"), QStringLiteral("Tipo:"),
+                                    QStringLiteral("Guardar em:")})
         EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString();
     for (const QString& t : textos)
         EXPECT_TRUE(PalavraEstrangeira(t).isEmpty()) << t.toStdString();
+    // The types its list of files shows.
+    for (const char* tipo : {"Folder", "Drive", "File", "%1 File"}) {
+        const QString dito = QCoreApplication::translate("QAbstractFileIconProvider", tipo);
+        EXPECT_TRUE(PalavraEstrangeira(dito).isEmpty()) << dito.toStdString();
+    }
     // The question before a file is replaced, in the catalogue's words.
     const char* substituir = "%1 already exists.\nDo you want to replace it?";
     EXPECT_NE(QFileDialog::tr(substituir), QString::fromLatin1(substituir));
