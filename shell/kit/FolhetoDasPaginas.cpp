@@ -239,7 +239,11 @@ void GuardarFolheto(QWidget* janela, std::span<PaginaImagem* const> paginas)
     std::vector<std::shared_ptr<const Pagina>> folhas;
     for (PaginaImagem* p : todas)
         folhas.push_back(PaginaGuardada(p->Pasta(), p->Numero(), p->size()));
-    if (!EscreverFolheto(caminho, janela ? janela->windowTitle() : QString(), folhas))
+    // A quarter of a second for the 23 pages of formulas: the pointer shows the wait.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = EscreverFolheto(caminho, janela ? janela->windowTitle() : QString(), folhas);
+    QGuiApplication::restoreOverrideCursor();
+    if (!escrito)
         ShowMessage(
             janela,
             QStringLiteral("Não foi possível guardar as páginas em %1.").arg(QDir::toNativeSeparators(caminho)));

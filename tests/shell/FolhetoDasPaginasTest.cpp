@@ -359,7 +359,9 @@ TEST_F(MenuDaPagina, SavesOnlyWhereTheUserSaysAndKeepsTheFolder)
         }
         EXPECT_EQ(DialogSeam::Messages().size(), mensagens);
     }
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 0);
+    // Nothing was made for the save that failed.
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("outra")});
 }
 
 } // namespace
