@@ -263,17 +263,15 @@ TEST_P(Folheto, CopiesTheTextOfThePageShown)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), texto);
 }
 
-INSTANTIATE_TEST_SUITE_P(Janelas, Folheto, ::testing::ValuesIn(Janelas),
-                         [](const auto& info) { return CaseName(info.param.nome, info.index); });
-
-using MenuDaPagina = WindowTest;
-
 // The menu opens from the keyboard on the page that has the focus, and the keys choose in it;
 // its items are named for a screen reader, and their default action does what a click does.
-TEST_F(MenuDaPagina, OpensFromTheKeyboardAndReadsItsItems)
+TEST_P(Folheto, OpensFromTheKeyboardAndReadsItsItems)
 {
-    const Aberta a = Visualizador<Form4>();
+    const Aberta a = GetParam().abrir();
+    ASSERT_NE(a.mostrada, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.janela));
     a.mostrada->setFocus();
+    ASSERT_TRUE(a.mostrada->hasFocus());
     const struct {
         const char* nome;
         std::function<void()> abrir;
@@ -322,6 +320,8 @@ TEST_F(MenuDaPagina, OpensFromTheKeyboardAndReadsItsItems)
         aberto->close();
 }
 
+using MenuDaPagina = WindowTest;
+
 // Saving, step by step: a cancel writes nothing; the next question opens in the folder of the
 // last file chosen; a file that cannot be written is said so, and nothing is left.
 TEST_F(MenuDaPagina, SavesOnlyWhereTheUserSaysAndKeepsTheFolder)
@@ -363,5 +363,8 @@ TEST_F(MenuDaPagina, SavesOnlyWhereTheUserSaysAndKeepsTheFolder)
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("outra")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Janelas, Folheto, ::testing::ValuesIn(Janelas),
+                         [](const auto& info) { return CaseName(info.param.nome, info.index); });
 
 } // namespace
