@@ -15,6 +15,7 @@
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "shell/Navegacao.h"
+#include "shell/kit/FolhetoDasPaginas.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -97,6 +98,7 @@ Form9::Form9()
         Image4.push_back(
             new PaginaImagem(this, QRect(QPoint(9600, 60), CaixaDaPaginaEmTwips(QStringLiteral("licao"), p.numero)),
                              QStringLiteral("licao"), p.numero, UltimaPagina()));
+    MenuDasPaginas(Image4);
 
     Opções = new Frame(this, QRect(9600, 9420, 5535, 1215), QStringLiteral("Opções"), Palette::LightBlue,
                        QStringLiteral("MS Sans Serif"), 8.25, true);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "shell/kit/FolhetoDasPaginas.h"
 #include "shell/kit/LigacaoDaPagina.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Pagina.h"
@@ -42,6 +43,7 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
         for (LigacaoDaPagina* l : LigacoesSobre(Image1[n], *PaginaGuardada(pasta, n, Image1[n]->size())))
             connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
     }
+    MenuDasPaginas(Image1);
 
     const QString anterior = d.dicas ? QStringLiteral("Ir para a página anterior.") : QString();
     const QString seguinte = d.dicas ? QStringLiteral("Ir para a página seguinte.") : QString();

@@ -5,7 +5,8 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-          hunspell hunspell-pt-pt qt6-translations-l10n clang-format appstream file)
+          hunspell hunspell-pt-pt qt6-translations-l10n clang-format appstream file
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,7 +30,7 @@ public:
     }
 };
 
-// The few texts of Qt's colour dialog, standard buttons and scroll bar menu that Qt's
+// The few texts of Qt's colour dialog, save dialog, standard buttons and scroll bar menu that Qt's
 // Portuguese catalogue leaves in English, or gives in Brazilian words, in European Portuguese. Asked first; a text
 // it does not know goes on to Qt's own catalogue.
 class TradutorDosDialogos : public QTranslator {
@@ -69,6 +69,21 @@ public:
             {"QPlatformTheme", "Close", "Fechar"},
             {"QPlatformTheme", "&Yes", "&Sim"},
             {"QPlatformTheme", "&No", "&Não"},
+            // The names a screen reader hears in the save dialog.
+            {"QFileDialog", "Go back", "Recuar"},
+            {"QFileDialog", "Go forward", "Avançar"},
+            {"QFileDialog", "Go to the parent directory", "Ir para a pasta mãe"},
+            {"QFileDialog", "Create a New Folder", "Criar uma pasta nova"},
+            {"QFileDialog", "Change to list view mode", "Mostrar em lista"},
+            {"QFileDialog", "Change to detail view mode", "Mostrar com os detalhes"},
+            {"QFileDialog", "Sidebar", "Barra lateral"},
+            {"QFileDialog", "List of places and bookmarks", "Lista de locais e marcadores"},
+            {"QFileDialog", "Files", "Ficheiros"},
+            // The column of types in the save dialog's list of files.
+            {"QAbstractFileIconProvider", "Folder", "Pasta"},
+            {"QAbstractFileIconProvider", "Drive", "Unidade"},
+            {"QAbstractFileIconProvider", "File", "Ficheiro"},
+            {"QAbstractFileIconProvider", "%1 File", "Ficheiro %1"},
             // The right-click menu of a scroll bar (the speed bars).
             {"QScrollBar", "Scroll here", "Deslocar para aqui"},
             {"QScrollBar", "Left edge", "Extremo esquerdo"},

@@ -412,6 +412,24 @@ QPixmap Pagina::Desenhar(double dpr) const
     return imagem;
 }
 
+void Pagina::DesenharEm(QPainter& painter, double escala) const
+{
+    if (!existe)
+        return;
+    const bool duplas = escala > 1 && !figuras.isEmpty();
+    for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f) {
+        QImage dupla(f->dupla);
+        dupla.setDevicePixelRatio(2);
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dupla.isNull() ? f->simples : dupla);
+    }
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    documento->drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(caixa)));
+    painter.restore();
+    for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f)
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->simples);
+}
+
 namespace {
 
 // The text of a document, block by block; formulas in words (or left out), code kept or not.

@@ -25,6 +25,7 @@
 
 #include "shell/kit/FontesDasPaginas.h"
 
+class QPainter;
 class QTextDocument;
 
 // What the picture of a formula records about itself.
@@ -53,6 +54,12 @@ public:
 
     // The page as a picture of the box's size at a device pixel ratio (1, 2, ...).
     QPixmap Desenhar(double dpr) const;
+
+    // The page drawn onto a painter, its box from the painter's origin, one pixel at 96 dpi a
+    // unit of the painter: text and formulas as the painter keeps them (vector paths and text
+    // in a PDF), the pictures as pictures. The painter shows the page enlarged `escala` times;
+    // above 1 the pictures that have a drawing at twice the size are drawn from it.
+    void DesenharEm(QPainter& painter, double escala) const;
 
     // The text of the page as a screen reader reads it: blocks on lines of their own,
     // formulas in their linear form, pictures by their alt text (<img ... alt="...">).

@@ -6,7 +6,11 @@
 #include <deque>
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "shell/kit/Window.h"
 
@@ -17,6 +21,9 @@ struct Seam {
     std::vector<RecordedMessage> messages;
     std::deque<std::optional<Colour>> colourAnswers;
     std::vector<Colour> colourRequests;
+    std::deque<QString> saveAnswers;
+    std::vector<RecordedSaveFile> saveRequests;
+    QString saveFolder; // of the last file chosen; empty before the first
 };
 
 Seam& TheSeam()
@@ -65,6 +72,56 @@ std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial)
     return dialog;
 }
 
+QString SaveFolder()
+{
+    const QString& folder = TheSeam().saveFolder;
+    if (!folder.isEmpty())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+std::unique_ptr<QFileDialog> BuildSaveFileDialog(QWidget* parent, const SaveFileQuestion& question)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent ? parent->window() : nullptr, question.title);
+    // Qt's own dialog, as the colour dialog: it speaks the program's language.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(question.filter);
+    dialog->setDefaultSuffix(question.suffix);
+    dialog->setDirectory(SaveFolder());
+    dialog->selectFile(question.fileName);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Guardar em:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do ficheiro:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("&Guardar"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    return dialog;
+}
+
+QString AskSaveFile(QWidget* parent, const SaveFileQuestion& question)
+{
+    if (Forms::ProgramEnding())
+        return {};
+    Seam& seam = TheSeam();
+    QString path;
+    if (seam.recording) {
+        seam.saveRequests.push_back({question, SaveFolder()});
+        if (!seam.saveAnswers.empty()) {
+            path = seam.saveAnswers.front();
+            seam.saveAnswers.pop_front();
+        }
+    } else {
+        const std::unique_ptr<QFileDialog> dialog = BuildSaveFileDialog(parent, question);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            path = dialog->selectedFiles().constFirst();
+    }
+    if (!path.isEmpty())
+        seam.saveFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
 bool ColourDialog::ShowColor(QWidget* parent)
 {
     if (Forms::ProgramEnding())
@@ -98,9 +155,16 @@ void DialogSeam::AnswerColour(std::optional<Colour> answer) { TheSeam().colourAn
 
 const std::vector<Colour>& DialogSeam::ColourRequests() { return TheSeam().colourRequests; }
 
+void DialogSeam::AnswerSaveFile(const QString& path) { TheSeam().saveAnswers.push_back(path); }
+
+const std::vector<RecordedSaveFile>& DialogSeam::SaveFileRequests() { return TheSeam().saveRequests; }
+
 void DialogSeam::Reset()
 {
     Seam& seam = TheSeam();
+    seam.saveAnswers.clear();
+    seam.saveRequests.clear();
+    seam.saveFolder.clear();
     seam.messages.clear();
     seam.colourAnswers.clear();
     seam.colourRequests.clear();

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Message boxes and the colour dialog, through one seam: in the program they are modal
-// dialogs; in the tests DialogSeam records the messages and answers the colour dialogs, so
-// no nested event loop blocks a test.
+// Message boxes, the colour dialog and the question where to save a file, through one seam:
+// in the program they are modal dialogs; in the tests DialogSeam records the messages and
+// answers the colour dialogs and the save questions, so no nested event loop blocks a test.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "canvas/Colour.h"
 
 class QColorDialog;
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -39,11 +40,29 @@ private:
     Colour colour = Palette::Black;
 };
 
-// The real dialogs, built as ShowMessage and ShowColor show them (modal over the window of
+// The question where to save a file: the dialog's title, the name it proposes, the one file
+// type it offers ("Documento PDF (*.pdf)") and the ending it gives a name typed without one.
+struct SaveFileQuestion {
+    QString title;
+    QString fileName;
+    QString filter;
+    QString suffix;
+};
+
+// Asks where to save a file; the path chosen, or empty on cancel. The dialog opens in the
+// folder of the last file chosen while the program runs (at first the user's documents), and
+// asks before it lets an existing file be replaced. Nothing is asked while the program is ending.
+QString AskSaveFile(QWidget* parent, const SaveFileQuestion& question);
+
+// The folder the next save question opens in.
+QString SaveFolder();
+
+// The real dialogs, built as ShowMessage, ShowColor and AskSaveFile show them (modal over the window of
 // parent), for the tests that read their texts without opening them.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, MessageIcon icon,
                                              const QString& title);
 std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial);
+std::unique_ptr<QFileDialog> BuildSaveFileDialog(QWidget* parent, const SaveFileQuestion& question);
 
 struct RecordedMessage {
     QString title;
@@ -51,9 +70,17 @@ struct RecordedMessage {
     MessageIcon icon = MessageIcon::None;
 };
 
-// The test seam. After Record(), messages go to Messages() instead of a modal box, and each
+// A save question as the seam saw it: what was asked, and the folder the dialog opened in.
+struct RecordedSaveFile {
+    SaveFileQuestion question;
+    QString folder;
+};
+
+// The test seam. After Record(), messages go to Messages() instead of a modal box, each
 // colour dialog takes the next answer queued by AnswerColour (nullopt = cancel; no answer
-// queued = cancel) and notes the colour it opened with in ColourRequests().
+// queued = cancel) and notes the colour it opened with in ColourRequests(), and each save
+// question takes the next path queued by AnswerSaveFile (empty = cancel; none queued = cancel)
+// and is noted in SaveFileRequests().
 class DialogSeam {
 public:
     static void Record();
@@ -61,7 +88,9 @@ public:
     static const std::vector<RecordedMessage>& Messages();
     static void AnswerColour(std::optional<Colour> answer);
     static const std::vector<Colour>& ColourRequests();
-    // Empties the lists and the queued answers; recording, once on, stays on, so that no test
-    // after another can fall into a modal box that nobody answers.
+    static void AnswerSaveFile(const QString& path);
+    static const std::vector<RecordedSaveFile>& SaveFileRequests();
+    // Empties the lists and the queued answers and forgets the folder of the last save; recording, once on, stays on,
+    // so that no test after another can fall into a modal box that nobody answers.
     static void Reset();
 };

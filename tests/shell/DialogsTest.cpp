@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -107,7 +110,7 @@ QStringList TextosDe(QWidget* dialogo)
     return textos;
 }
 
-// The English words of Qt's colour dialog, standard buttons and context menus, and the
+// The English words of Qt's colour and save dialogs, standard buttons and context menus, and the
 // Brazilian words of Qt's catalogue ("customizadas", "Deslizar aqui", "Borda esquerda").
 QString PalavraEstrangeira(const QString& texto)
 {
@@ -120,7 +123,9 @@ QString PalavraEstrangeira(const QString& texto)
         QStringLiteral("select"),       QStringLiteral("yes"),      QStringLiteral("close"),   QStringLiteral("apply"),
         QStringLiteral("help"),         QStringLiteral("save"),     QStringLiteral("discard"), QStringLiteral("abort"),
         QStringLiteral("retry"),        QStringLiteral("ignore"),   QStringLiteral("reset"),   QStringLiteral("the"),
-        QStringLiteral("customizadas"), QStringLiteral("deslizar"), QStringLiteral("borda"),
+        QStringLiteral("customizadas"), QStringLiteral("deslizar"), QStringLiteral("borda"),   QStringLiteral("go"),
+        QStringLiteral("back"),         QStringLiteral("forward"),  QStringLiteral("files"),   QStringLiteral("folder"),
+        QStringLiteral("sidebar"),      QStringLiteral("places"),
     };
     static const QRegularExpression palavra(QStringLiteral("\\p{L}+"));
     QString semAtalhos = texto;
@@ -160,6 +165,38 @@ TEST_F(Dialogs, ColourDialogAndMessageBoxSpeakEuropeanPortuguese)
     // What the colour dialog says only while it picks a colour from the screen.
     const QString escolha = QColorDialog::tr("Cursor at %1, %2\nPress ESC to cancel");
     EXPECT_TRUE(PalavraEstrangeira(escolha).isEmpty()) << escolha.toStdString();
+}
+
+// The question where to save: Qt's own dialog in European Portuguese, saving one file type,
+// opening in the remembered folder on the proposed name, and asking before a file is replaced.
+TEST_F(Dialogs, SaveDialogProposesItsNameInTheRememberedFolderAndAsksBeforeReplacing)
+{
+    const SaveFileQuestion pergunta{QStringLiteral("Guardar as páginas em PDF"), QStringLiteral("sintaxe.pdf"),
+                                    QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")};
+    const std::unique_ptr<QFileDialog> dialogo = BuildSaveFileDialog(nullptr, pergunta);
+    EXPECT_EQ(dialogo->windowTitle(), pergunta.title);
+    EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialogo->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(dialogo->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialogo->nameFilters(), QStringList{pergunta.filter});
+    EXPECT_EQ(dialogo->defaultSuffix(), pergunta.suffix);
+    EXPECT_EQ(QDir(dialogo->directory()).canonicalPath(), QDir(SaveFolder()).canonicalPath());
+    ASSERT_EQ(dialogo->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(dialogo->selectedFiles().front()).fileName(), pergunta.fileName);
+    const QStringList textos = TextosDe(dialogo.get());
+    for (const QString& esperado : {QStringLiteral("&Guardar"), QStringLiteral("Cancelar"), QStringLiteral("Tipo:"),
+                                    QStringLiteral("Guardar em:")})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString();
+    for (const QString& t : textos)
+        EXPECT_TRUE(PalavraEstrangeira(t).isEmpty()) << t.toStdString();
+    // The types its list of files shows.
+    for (const char* tipo : {"Folder", "Drive", "File", "%1 File"}) {
+        const QString dito = QCoreApplication::translate("QAbstractFileIconProvider", tipo);
+        EXPECT_TRUE(PalavraEstrangeira(dito).isEmpty()) << dito.toStdString();
+    }
+    // The question before a file is replaced, in the catalogue's words.
+    const char* substituir = "%1 already exists.\nDo you want to replace it?";
+    EXPECT_NE(QFileDialog::tr(substituir), QString::fromLatin1(substituir));
 }
 
 // The texts of a menu and of its submenus, in order, a separator as an empty text.
