@@ -102,11 +102,6 @@ QWidget* ControlParent(QWidget* parent)
     return parent;
 }
 
-void SetControlFont(QWidget* control, const QString& face, double points, bool bold)
-{
-    control->setFont(FontFor(face, points, bold));
-}
-
 void SetForeColour(QWidget* control, Colour colour)
 {
     QPalette palette = control->palette();
@@ -418,13 +413,6 @@ void Label::SetBorder(bool border)
 void Label::SetAlignment(Qt::Alignment alignment)
 {
     setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-}
-
-void Label::SetAutoSize(bool value)
-{
-    autoSize = value;
-    setWordWrap(!autoSize);
-    Refresh();
 }
 
 void Label::SetTransparent(bool transparent)
