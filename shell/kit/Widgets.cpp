@@ -26,6 +26,7 @@
 #include <QSvgRenderer>
 
 #include "canvas/Fonts.h"
+#include "canvas/ScreenFollower.h"
 #include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Window.h"
@@ -553,6 +554,7 @@ Image::Image(QWidget* parent, QRect twips, const QString& picture, const QString
     setPixmap(pixmap);
     if (ownSize)
         resize(pixmap.deviceIndependentSize().toSize());
+    new ScreenFollower(this, [this] { FollowScreen(); });
 }
 
 QPixmap Image::ImagePicture(const QString& picture, QSize size) const
@@ -569,14 +571,11 @@ QPixmap Image::ImagePicture(const QString& picture, QSize size) const
     return pixmap;
 }
 
-bool Image::event(QEvent* event)
+void Image::FollowScreen()
 {
-    const bool done = QLabel::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && !pixmap().isNull()
-        && pixmap().devicePixelRatio() != devicePixelRatioF()
+    if (!pixmap().isNull() && pixmap().devicePixelRatio() != devicePixelRatioF()
         && resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         setPixmap(ImagePicture(resource, size()));
-    return done;
 }
 
 void Image::SetPicture(const QString& picture)

@@ -216,11 +216,9 @@ public:
     void SetPicture(const QString& resource);
     QString Picture() const { return resource; }
 
-protected:
-    // On a screen of another device pixel ratio a drawing is drawn anew at that ratio.
-    bool event(QEvent* event) override;
-
 private:
+    // On a screen of another device pixel ratio a drawing is drawn anew at that ratio.
+    void FollowScreen();
     QPixmap ImagePicture(const QString& picture, QSize size) const;
     QString resource;
 };
