@@ -19,10 +19,10 @@ using relacao::Valor;
 
 namespace {
 
-const Colour Verde = Palette::At(10);
-const Colour Vermelho = Palette::At(12);
-const Colour Ciano = Palette::At(11);
-const Colour Magenta = Palette::At(13);
+constexpr Colour Verde = Palette::LightGreen;
+constexpr Colour Vermelho = Palette::LightRed;
+constexpr Colour Ciano = Palette::LightCyan;
+constexpr Colour Magenta = Palette::LightMagenta;
 
 bool NaJanela(double v) { return v > -8 && v < 8; }
 

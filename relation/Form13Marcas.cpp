@@ -57,7 +57,7 @@ void Form13::ZerosPrimeira_Click()
                                   [&](double x, int, const Valor& q, std::int16_t& flag) {
                                       if (relacao::PodeDesenhar(flag, q) && NaBandaDoZero(q.v)) {
                                           LargurasDaCaneta(2, LarguraZero);
-                                          Ponto(2, x, q.v, Palette::At(12));
+                                          Ponto(2, x, q.v, Palette::LightRed);
                                       }
                                   });
     }
@@ -85,7 +85,7 @@ void Form13::ZerosSegunda_Click()
         relacao::PassagemSegunda(&eq, inicio, fim, Q, permissao, [&](double x, double s) {
             if (NaBandaDoZero(s)) {
                 LargurasDaCaneta(3, LarguraZero);
-                Ponto(3, x, s, Palette::At(10));
+                Ponto(3, x, s, Palette::LightGreen);
             }
         });
     }
@@ -129,7 +129,7 @@ void Form13::ExtremosFunção_Click()
             }
             if (extremo && yc.v > -8 && yc.v < 8) {
                 tela->SetPenWidth(LarguraPonto);
-                tela->DrawPoint(xc, yc.v, Palette::At(12));
+                tela->DrawPoint(xc, yc.v, Palette::LightRed);
                 tela->SetPenWidth(1);
             }
         }
@@ -170,12 +170,12 @@ void Form13::InflexõesFunção_Click()
                 Valor solucao;
                 if (C[k - 1] * C[k] == 6 && eq.Ler(solucao)) {
                     tela->SetPenWidth(LarguraPonto);
-                    tela->DrawPoint(x, solucao.v, Palette::At(10));
+                    tela->DrawPoint(x, solucao.v, Palette::LightGreen);
                     tela->SetPenWidth(1);
                 }
             }
             ++k;
         }
-        tela->SetInk(Palette::At(0));
+        tela->SetInk(Palette::Black);
     }
 }

@@ -234,8 +234,8 @@ void Form12::Load()
     PlaceTwips(Picture2, 60, 1140, 9500, 9500);
     Picture1->show();
     Picture2->hide();
-    CommonDialog1.SetColor(Palette::At(9));
-    CommonDialog2.SetColor(Palette::At(15));
+    CommonDialog1.SetColor(CoresIniciais.grafico);
+    CommonDialog2.SetColor(CoresIniciais.fundo);
     Eixos.EixoRad = 0;
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);

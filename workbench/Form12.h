@@ -104,8 +104,14 @@ public:
     Shape* Shape4 = nullptr;
     Shape* Shape5 = nullptr;
 
-    ColourDialog CommonDialog1; // graph colour
-    ColourDialog CommonDialog2; // background colour
+    // The colours of the graph and of the background the workbench starts with, set at load.
+    struct Cores {
+        Colour grafico;
+        Colour fundo;
+    };
+    static constexpr Cores CoresIniciais{Palette::LightBlue, Palette::White};
+    ColourDialog CommonDialog1{CoresIniciais.grafico}; // graph colour
+    ColourDialog CommonDialog2{CoresIniciais.fundo}; // background colour
 
     // --- Window-level state ------------------------------------------------------------
     EixosBancada Eixos; // world window, scales, graduation and EixoRad of the plot area
