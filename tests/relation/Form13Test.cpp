@@ -30,6 +30,7 @@
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 #include "support/CaseNames.h"
+#include "support/WindowTest.h"
 #include "workbench/Form12.h"
 
 namespace {
@@ -49,19 +50,12 @@ struct Mancha {
     int pixels = 0;
 };
 
-class Form13Test : public ::testing::Test {
+class Form13Test : public WindowTest {
 protected:
     void SetUp() override
     {
-        Forms::ResetForTests();
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        WindowTest::SetUp();
         janela = &Forms::Show<Form13>();
-    }
-    void TearDown() override
-    {
-        DialogSeam::Reset();
-        Forms::ResetForTests();
     }
 
     void Correr(const QString& expressao, Handler handler)
@@ -1168,11 +1162,10 @@ TEST_F(Form13Test, SairHidesAndKeepsTheInstance)
 
 // --- From the workbench -----------------------------------------------------------------
 
-TEST(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
+using Form13HandOff = WindowTest;
+
+TEST_F(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
 {
-    Forms::ResetForTests();
-    DialogSeam::Reset();
-    DialogSeam::Record();
     Form12& bancada = Forms::Show<Form12>();
     bancada.Função1->SetText(QStringLiteral("x^2"));
     bancada.Relacionar_Click();
@@ -1202,8 +1195,6 @@ TEST(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
     ASSERT_EQ(DialogSeam::Messages().size(), 1u);
     EXPECT_EQ(DialogSeam::Messages()[0].text,
               QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente."));
-    DialogSeam::Reset();
-    Forms::ResetForTests();
 }
 
 } // namespace

@@ -20,24 +20,17 @@
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
+#include "support/WindowTest.h"
 #include "workbench/Form12.h"
 
-class Bancada : public ::testing::Test {
+class Bancada : public WindowTest {
 protected:
     void SetUp() override
     {
-        Forms::ResetForTests();
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        WindowTest::SetUp();
         f = &Forms::Show<Form12>();
         f->HScroll1->SetValue(0);
         QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        Forms::ResetForTests();
-        DialogSeam::Reset();
     }
 
     // Replaces the text of a box by typing.
