@@ -179,18 +179,15 @@ void Form5::DesenharExemplos()
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
         relacao::Tabela F = relacao::NovaTabela();
         relacao::Tabela Q = relacao::NovaTabela();
-        std::int16_t permissao = 0;
         const auto dentro = [](double v) { return v > -8 && v < 8; };
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, &Q, permissao, true,
-                                  [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
-                                      const relacao::Valor& y = F[k];
-                                      if (!y.indefinido && dentro(y.v))
-                                          grande.DrawPoint(x, y.v, cor);
-                                      if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
-                                          primeira.DrawPoint(x, q.v, cor);
-                                  });
-        permissao = 0;
-        relacao::PassagemSegunda(nullptr, -8, 8, Q, permissao, [&](double x, double s) {
+        relacao::PassagemPrimeira(eq, {}, F, &Q, [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
+            const relacao::Valor& y = F[k];
+            if (!y.indefinido && dentro(y.v))
+                grande.DrawPoint(x, y.v, cor);
+            if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
+                primeira.DrawPoint(x, q.v, cor);
+        });
+        relacao::PassagemSegunda(eq, {.segundaAvaliaF = false}, Q, [&](double x, double s) {
             if (dentro(s))
                 segunda.DrawPoint(x, s, cor);
         });
