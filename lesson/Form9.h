@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "canvas/Colour.h"
+#include "shell/Navegacao.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Window.h"
 
@@ -37,7 +38,7 @@ class QKeyEvent;
 class QMenu;
 class SpeedBar;
 
-class Form9 : public Window {
+class Form9 : public Window, public Navegacao::Menus {
     Q_OBJECT
 public:
     Form9();
@@ -61,15 +62,6 @@ public:
     SpeedBar* HScroll1 = nullptr;
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
-
-    QMenu* Ficheiro = nullptr;
-    QAction* FecharPágina = nullptr;
-    QAction* AbandonarPrograma = nullptr;
-    QAction* Varelta = nullptr;
-    QAction* Instruções = nullptr;
-    QAction* Comentários = nullptr;
-    QAction* Sintaxe = nullptr;
-    QAction* FunçõesDefinidas = nullptr;
 
     // --- Window-level state --------------------------------------------------------------
     std::int16_t PaginaActiva = 0;

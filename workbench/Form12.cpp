@@ -89,12 +89,11 @@ Form12::~Form12() = default;
 
 void Form12::CriarMenu()
 {
-    QMenuBar& barra = BarraDeMenus();
-    Ficheiro = Navegacao::Ficheiro(barra);
-    FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
-    AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
-    ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra, this);
-    Navegacao::ComandosDeConsulta(barra, false, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
+    using I = Navegacao::Item;
+    Navegacao::ConstruirBarra(*this, *this,
+                              {.itens = {I::FecharEstaPágina, I::AbandonarPrograma, I::ConceitoDeDerivada,
+                                         I::Instruções, I::Comentários, I::Sintaxe, I::FunçõesDefinidas},
+                               .dáLugar = true});
 }
 
 void Form12::CriarControlos()

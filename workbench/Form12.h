@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include "canvas/EixosBancada.h"
+#include "shell/Navegacao.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Window.h"
@@ -33,7 +34,7 @@ class OptionButton;
 class Shape;
 class SpeedBar;
 
-class Form12 : public Window {
+class Form12 : public Window, public Navegacao::Menus {
     Q_OBJECT
 public:
     Form12();
@@ -41,16 +42,6 @@ public:
 
     void Load() override;
     void Activate() override;
-
-    // --- Menu ------------------------------------------------------------------------
-    QMenu* Ficheiro = nullptr;
-    QAction* FecharPágina = nullptr;
-    QAction* AbandonarPrograma = nullptr;
-    QAction* ConceitoDerivada = nullptr;
-    QAction* Instruções = nullptr;
-    QAction* Comentários = nullptr;
-    QAction* Sintaxe = nullptr;
-    QAction* FunçõesDefinidas = nullptr;
 
     // --- Title and plot area ---------------------------------------------------------
     Label* Label4 = nullptr;
