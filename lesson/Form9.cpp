@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"

@@ -32,10 +32,8 @@ class Label;
 class PaginaImagem;
 class PictureButton;
 class PlotCanvas;
-class QAction;
 class QImage;
 class QKeyEvent;
-class QMenu;
 class SpeedBar;
 
 class Form9 : public Window, public Navegacao::Menus {

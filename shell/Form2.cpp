@@ -3,8 +3,6 @@
 
 #include "shell/Form2.h"
 
-#include <QMenuBar>
-
 #include "shell/Navegacao.h"
 #include "shell/kit/Widgets.h"
 

@@ -9,8 +9,6 @@
 
 class Image;
 class Label;
-class QAction;
-class QMenu;
 
 class Form2 : public Window, public Navegacao::Menus {
     Q_OBJECT

@@ -8,9 +8,6 @@
 
 #include <optional>
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRect>
 
 #include "canvas/CanvasImage.h"

@@ -22,8 +22,6 @@
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Window.h"
 
-class QAction;
-class QMenu;
 class PlotCanvas;
 class CanvasImage;
 class TextBox;
