@@ -28,9 +28,16 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        Reabrir();
+        QApplication::processEvents();
+    }
+
+    // A new workbench, with the speed bar at 0; every other window closed.
+    void Reabrir()
+    {
+        Forms::ResetForTests();
         f = &Forms::Show<Form12>();
         f->HScroll1->SetValue(0);
-        QApplication::processEvents();
     }
 
     // Replaces the text of a box by typing.
