@@ -494,8 +494,7 @@ TEST_F(Form13Test, FaultsOfTheTextWhateverX)
     // an operator without its operand.
     for (const char* texto : {"sqr(x)*a+x", "foo(x)", "x+*2"}) {
         SCOPED_TRACE(texto);
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         std::string descricao;
         try {
             clsEquation eq;
@@ -522,8 +521,7 @@ TEST_F(Form13Test, FaultsOfTheTextWhateverX)
 TEST_F(Form13Test, ColouringsOfFReportFailuresInAPlainBox)
 {
     for (Handler h : {&Form13::ColocarCoresFunção_Click, &Form13::ColocarCoresFunção2_Click}) {
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         Correr(QStringLiteral("cos(x"), h);
         ASSERT_EQ(Mensagens().size(), 1u);
         EXPECT_EQ(Mensagens()[0].title, QStringLiteral("VARELTA"));
@@ -629,8 +627,7 @@ TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
         {&Form13::InflexõesFunção_Click, false, true, 0},
     };
     for (const Caso& c : casos) {
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         // Every area showing its kept canvas first.
         for (int area = 1; area <= 3; ++area) {
             Tela(2 * area - 1).show();
@@ -672,8 +669,7 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
 
     // A failure half-way: the part drawn before it stays on its axes.
     janela->ApagarGráfico1_Click();
-    DialogSeam::Reset();
-    DialogSeam::Record();
+    ForgetMessages();
     Correr(QStringLiteral("(2-x)^0.5"), &Form13::DesenharGráfico_Click);
     ASSERT_EQ(Mensagens().size(), 1u);
     EXPECT_TRUE(mostraGuardada(1));
@@ -694,8 +690,7 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
     };
     for (const auto& b : brancos) {
         SCOPED_TRACE(b.area);
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         Correr(QStringLiteral("  "), b.handler);
         EXPECT_EQ(Mensagens().size(), 1u);
         EXPECT_TRUE(mostraGuardada(b.area));
@@ -704,8 +699,7 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
     }
 
     // The operations that skip failed samples stay silent and end on their kept canvases.
-    DialogSeam::Reset();
-    DialogSeam::Record();
+    ForgetMessages();
     for (Handler h : {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click, &Form13::ZerosPrimeira_Click,
                       &Form13::ZerosSegunda_Click, &Form13::ExtremosFunção_Click, &Form13::InflexõesFunção_Click,
                       &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresSegunda_Click}) {
@@ -728,8 +722,7 @@ TEST_F(Form13Test, ADecimalCommaIsRefusedByEveryOperation)
         &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click, &Form13::ZerosPrimeira_Click,
         &Form13::DesenharSegunda_Click,       &Form13::ColocarCoresSegunda_Click,   &Form13::ZerosSegunda_Click};
     for (Handler h : operacoes) {
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         janela->Sair->setFocus();
         Correr(QStringLiteral("0,5x^2"), h);
         ASSERT_EQ(Mensagens().size(), 1u);
@@ -743,8 +736,7 @@ TEST_F(Form13Test, ADecimalCommaIsRefusedByEveryOperation)
         for (Colour c : {Azul, Verde, Vermelho, Ciano, Magenta})
             EXPECT_TRUE(Pixels(Tela(i), c).empty()) << i;
 
-    DialogSeam::Reset();
-    DialogSeam::Record();
+    ForgetMessages();
     Correr(QStringLiteral("max(1,2)*x"), &Form13::DesenharGráfico_Click);
     janela->DesenharPrimeira_Click();
     EXPECT_TRUE(Mensagens().empty());

@@ -39,8 +39,7 @@ protected:
         if (desenhar)
             f->DesenharGráfico->click();
         Escrever(f->Abcissa, QString::fromUtf8(abcissa));
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
     }
 };
 
@@ -445,8 +444,7 @@ TEST_F(Construcao, UnusableAbscissaHidesTheMarkersAndReturnsToTheExpression)
         Construir(Lado::Direita);
         ASSERT_TRUE(f->Image1[0]->isVisibleTo(f->Picture1));
         Escrever(f->Abcissa, abcissa);
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         Construir(Lado::Esquerda);
         ASSERT_EQ(Mensagens().size(), 1u);
         EXPECT_EQ(Mensagens()[0].text, QString::fromUtf8(ForaDoDominio));
