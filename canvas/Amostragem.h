@@ -29,25 +29,36 @@ constexpr double Passo = 0.001;
 // a point outside the domain.
 inline bool PodeDesenhar(std::int16_t permissao, const Valor& v) { return permissao == 1 && !v.indefinido; }
 
+// Where a walk goes: f is sampled once at `antes`, then at every x from `inicio`, by Passo,
+// while x is not above `fim`. Left as they are, the band of the graphs, -8 .. 8.
+struct Percurso {
+    double antes = -8.001;
+    double inicio = -8;
+    double fim = 8;
+    // Whether the walk of the second quotient evaluates f again at every x: its value is not
+    // used, but a failure there clears the flag. Without it a failure of f shows only through
+    // the values the first walk stored.
+    bool segundaAvaliaF = true;
+};
+
 // The walk of the first quotient, q = (f(x) - f(x - 0.001)) / (x - (x - 0.001)), the
 // backward quotient drawn at the right end of its interval, its denominator as computed.
-// F[0] = f(antes), the sample one step before the start; then for every x: y0 = F[k - 1], y1 = f(x) into F[k] (and,
-// with Q, the quotient into Q[k]); then passo(x, k, q, permissao) decides what to draw. With `libertar` the flag is set
-// to 1 at the end of every sample; without it the walk only fills the tables and leaves the flag as the failures left
-// it.
+// F[0] = f(antes), the sample one step before the start; then for every x: y0 = F[k - 1],
+// y1 = f(x) into F[k] (and, with Q, the quotient into Q[k]); then passo(x, k, q, permissao)
+// decides what to draw. The flag is set to 1 at the end of every sample.
 template <class PassoAmostra>
-void PassagemPrimeira(Avaliacao& eq, double antes, double inicio, double fim, Tabela& F, Tabela* Q,
-                      std::int16_t& permissao, bool libertar, PassoAmostra passo)
+void PassagemPrimeira(Avaliacao& eq, const Percurso& percurso, Tabela& F, Tabela* Q, PassoAmostra passo)
 {
+    std::int16_t permissao = 0;
     Valor y0, y1 = AindaSemValor, q = AindaSemValor;
     int k = 0;
     Valor primeiro = AindaSemValor;
-    if (!(eq.Resolver(antes) && eq.Ler(primeiro)))
+    if (!(eq.Resolver(percurso.antes) && eq.Ler(primeiro)))
         permissao = 0;
     if (!Guardar(F, k, primeiro))
         permissao = 0;
     k = 1;
-    for (double x = inicio; x <= fim; x += Passo) {
+    for (double x = percurso.inicio; x <= percurso.fim; x += Passo) {
         const double x0 = x - Passo;
         if (!Entrada(F, k - 1, y0))
             permissao = 0;
@@ -67,25 +78,23 @@ void PassagemPrimeira(Avaliacao& eq, double antes, double inicio, double fim, Ta
         }
         passo(x, k, q, permissao);
         ++k;
-        if (libertar)
-            permissao = 1;
+        permissao = 1;
     }
 }
 
 // The walk of the second quotient over the first quotients of PassagemPrimeira,
 // s = (Q[k] - Q[k - 1]) / (x - (x - 0.001)), that is (f(x) - 2 f(x - h) + f(x - 2h)) / h^2
-// up to rounding. With an interpreter, f is evaluated again at x (the value is not used: a
-// failure there clears the flag). desenhar(x, s) is called for every sample that may be
-// drawn.
+// up to rounding. desenhar(x, s) is called for every sample that may be drawn; the flag
+// starts at 0, so the first sample never is.
 template <class Desenhar>
-void PassagemSegunda(Avaliacao* eq, double inicio, double fim, const Tabela& Q, std::int16_t& permissao,
-                     Desenhar desenhar)
+void PassagemSegunda(Avaliacao& eq, const Percurso& percurso, const Tabela& Q, Desenhar desenhar)
 {
+    std::int16_t permissao = 0;
     Valor y0, y1, s;
     int k = 1;
-    for (double x = inicio; x <= fim; x += Passo) {
+    for (double x = percurso.inicio; x <= percurso.fim; x += Passo) {
         const double x0 = x - Passo;
-        if (eq && !eq->Resolver(x))
+        if (percurso.segundaAvaliaF && !eq.Resolver(x))
             permissao = 0;
         if (!Entrada(Q, k - 1, y0))
             permissao = 0;
@@ -99,6 +108,16 @@ void PassagemSegunda(Avaliacao* eq, double inicio, double fim, const Tabela& Q, 
         ++k;
         permissao = 1;
     }
+}
+
+// The second quotient of f along the walk: the first walk fills the tables and draws nothing,
+// the second calls desenhar(x, s).
+template <class Desenhar> void SegundoQuociente(Avaliacao& eq, const Percurso& percurso, Desenhar desenhar)
+{
+    Tabela F = NovaTabela();
+    Tabela Q = NovaTabela();
+    PassagemPrimeira(eq, percurso, F, &Q, [](double, int, const Valor&, std::int16_t&) {});
+    PassagemSegunda(eq, percurso, Q, desenhar);
 }
 
 } // namespace relacao

@@ -11,81 +11,33 @@ namespace {
 
 constexpr double kPi = 3.14159;
 
-// Axes to +-9 and their arrowheads as two lines each; the abscissa's tip lies at 9.1,
-// a tenth beyond the end of its axis.
-void EixosESetas(PlotCanvas& c)
-{
-    c.DrawSegment(-9, 0, 9, 0);
-    c.DrawSegment(0, 9, 0, -9);
-    c.DrawSegment(-0.15, 8.7, 0, 9);
-    c.DrawSegment(0.15, 8.7, 0, 9);
-    c.DrawSegment(8.7, -0.15, 9.1, 0);
-    c.DrawSegment(8.7, 0.15, 9.1, 0);
-}
+const FormaDosEixos Unidades{};
+const FormaDosEixos Radianos{.radianos = true, .negritoDosNumeros = std::nullopt};
 
-void GraduacaoOrdenadas(PlotCanvas& c)
+void Numeros(PlotCanvas& c, const FormaDosEixos& forma)
 {
-    for (int k = -8; k <= 8; ++k)
-        c.DrawSegment(-0.1, k, 0.1, k);
-}
-
-void NumerosOrdenadas(PlotCanvas& c)
-{
-    for (int k = -8; k <= 8; ++k) {
-        c.SetTextPosition(-0.7, k + 0.3);
-        if (k != 0)
-            c.DrawNumber(k);
-    }
-}
-
-void Letras(PlotCanvas& c)
-{
-    c.SetTextPosition(9.2, -0.3);
-    c.SetFontFace(QStringLiteral("MS Sans Serif"));
-    c.SetFontBold(true);
-    c.DrawText(QStringLiteral("x"));
-    c.SetTextPosition(-0.7, 9.7);
-    c.DrawText(QStringLiteral("y"));
-}
-
-void TelaUnidades(PlotCanvas& c)
-{
-    c.SetLineStyle(LineStyle::Solid);
-    c.SetDrawMode(DrawMode::Copy);
-    c.SetFontBold(true);
-    c.Clear();
-    EixosESetas(c);
-    // The tick at 0 is drawn too; it hides under the ordinate axis.
-    for (int k = -8; k <= 8; ++k) {
-        c.DrawSegment(k, 0.1, k, -0.1);
-        c.SetFontFace(QStringLiteral("MS Serif"));
-        c.SetFontSize(6);
-        c.SetTextPosition(k - 0.3, -0.4);
-        if (k != 0)
-            c.DrawNumber(k);
-    }
-    GraduacaoOrdenadas(c);
-    NumerosOrdenadas(c);
-    Letras(c);
-}
-
-void TelaRadianos(PlotCanvas& c)
-{
-    c.SetLineStyle(LineStyle::Solid);
-    c.SetDrawMode(DrawMode::Copy);
-    c.Clear();
-    EixosESetas(c);
-    // The accumulated abscissa passes 3 pi a hair before reaching it, so the last tick is
-    // at 5 pi/2.
-    for (double t = -5 * kPi / 2; t <= 3 * kPi; t += kPi / 2)
-        c.DrawSegment(t, 0.1, t, -0.1);
-    GraduacaoOrdenadas(c);
-    // The ordinate numbers keep the weight the canvas was left with.
     c.SetFontFace(QStringLiteral("MS Serif"));
-    c.SetFontSize(6);
-    NumerosOrdenadas(c);
-    Letras(c);
+    c.SetFontSize(forma.corpoDosNumeros);
+    // Without a weight of their own the numbers keep the one the canvas was left with.
+    if (forma.negritoDosNumeros)
+        c.SetFontBold(*forma.negritoDosNumeros);
+    if (!forma.radianos)
+        for (int k = -8; k <= 8; k += forma.numerosDeCada) {
+            if (k == 0)
+                continue;
+            c.SetTextPosition(k + forma.numeroDaAbcissa.x(), forma.numeroDaAbcissa.y());
+            c.DrawNumber(k);
+        }
+    for (int k = -8; k <= 8; k += forma.numerosDeCada) {
+        if (k == 0)
+            continue;
+        c.SetTextPosition(forma.numeroDaOrdenada.x(), k + forma.numeroDaOrdenada.y());
+        c.DrawNumber(k);
+    }
+}
 
+void RotulosRadianos(PlotCanvas& c)
+{
     c.SetFontBold(false);
     c.SetFontFace(QStringLiteral("symbol"));
     c.SetFontSize(9);
@@ -113,21 +65,61 @@ void TelaRadianos(PlotCanvas& c)
 
 } // namespace
 
+void DesenharEixos(PlotCanvas& c, const FormaDosEixos& forma)
+{
+    c.SetLineStyle(LineStyle::Solid);
+    c.SetDrawMode(DrawMode::Copy);
+    c.Clear();
+    const double recuo = forma.inicioDaSeta, abertura = forma.aberturaDaSeta;
+    c.DrawSegment(-9, 0, 9, 0);
+    c.DrawSegment(0, 9, 0, -9);
+    c.DrawSegment(-abertura, recuo, 0, 9);
+    c.DrawSegment(abertura, recuo, 0, 9);
+    // The abscissa's tip lies at 9.1, a tenth beyond the end of its axis.
+    c.DrawSegment(recuo, -abertura, 9.1, 0);
+    c.DrawSegment(recuo, abertura, 9.1, 0);
+    const double meio = forma.meioDoTraco;
+    if (forma.radianos) {
+        // The accumulated abscissa passes 3 pi a hair before reaching it, so the last tick is
+        // at 5 pi/2.
+        for (double t = -5 * kPi / 2; t <= 3 * kPi; t += kPi / 2)
+            c.DrawSegment(t, meio, t, -meio);
+    } else {
+        // The tick at 0 is drawn too; it hides under the ordinate axis.
+        for (int k = -8; k <= 8; ++k)
+            c.DrawSegment(k, meio, k, -meio);
+    }
+    for (int k = -8; k <= 8; ++k)
+        c.DrawSegment(-meio, k, meio, k);
+    if (forma.numerosDeCada > 0)
+        Numeros(c, forma);
+    c.SetFontFace(QStringLiteral("MS Sans Serif"));
+    c.SetFontBold(true);
+    if (forma.corpoDasLetras)
+        c.SetFontSize(*forma.corpoDasLetras);
+    c.SetTextPosition(forma.lugarDoX.x(), forma.lugarDoX.y());
+    c.DrawText(QStringLiteral("x"));
+    c.SetTextPosition(forma.lugarDoY.x(), forma.lugarDoY.y());
+    c.DrawText(QStringLiteral("y"));
+    if (forma.radianos)
+        RotulosRadianos(c);
+}
+
 void EixosUnidades(PlotCanvas& kept, PlotCanvas& live)
 {
-    TelaUnidades(kept);
-    TelaUnidades(live);
+    DesenharEixos(kept, Unidades);
+    DesenharEixos(live, Unidades);
 }
 
 void EixosRadianos(PlotCanvas& kept, PlotCanvas& live)
 {
-    TelaRadianos(kept);
-    TelaRadianos(live);
+    DesenharEixos(kept, Radianos);
+    DesenharEixos(live, Radianos);
 }
 
 void IniciarTelas(const std::array<PlotCanvas*, 6>& telas)
 {
     for (PlotCanvas* c : telas)
         if (c)
-            TelaUnidades(*c);
+            DesenharEixos(*c, Unidades);
 }

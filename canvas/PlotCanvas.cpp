@@ -15,6 +15,7 @@
 #include <QPalette>
 
 #include "canvas/Fonts.h"
+#include "canvas/ScreenFollower.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
     pixelRatio = std::clamp(devicePixelRatioF(), kMinRatio, kMaxRatio);
     UpdateDotRows();
     EnsureImages();
+    new ScreenFollower(this, [this] { FollowScreen(); });
 }
 
 PlotCanvas::~PlotCanvas() = default;
@@ -170,7 +172,6 @@ bool PlotCanvas::event(QEvent* event)
 {
     const bool done = QFrame::event(event);
     switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
     case QEvent::ParentChange:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     case QEvent::DevicePixelRatioChange:

@@ -144,7 +144,6 @@ public:
     void SetDrawMode(DrawMode mode) { drawMode = mode; }
     DrawMode Mode() const { return drawMode; }
     void SetLineStyle(LineStyle style) { lineStyle = style; }
-    LineStyle Style() const { return lineStyle; }
     // Pen width in layout pixels (1, 2, 5, 7 are the ones used; anything below 1 counts as 1).
     void SetPenWidth(int width);
     int PenWidth() const { return penWidth; }

@@ -9,6 +9,7 @@
 
 #include "interpreter/Arithmetic.h"
 #include "interpreter/Functions.h"
+#include "interpreter/Scan.h"
 
 using namespace equation;
 
@@ -258,9 +259,9 @@ int clsEquation::Tokenize()
         operandEnded = false;
     };
 
-    for (char ch : equation) {
-        const char c = ch;
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+    for (const char c : equation) {
+        switch (KindOf(c)) {
+        case CharacterKind::Letter:
             if (mode == 0) {
                 pending.assign(1, c);
             } else if (mode == 2) {
@@ -273,16 +274,17 @@ int clsEquation::Tokenize()
             }
             mode = 1;
             operandEnded = true;
-        } else if ((c >= '0' && c <= '9') || c == '.') {
-            const char stored = c == '.' ? ',' : c;
+            break;
+        case CharacterKind::Digit:
             if (mode == 0) {
-                pending.assign(1, stored);
+                pending.assign(1, c == '.' ? ',' : c);
                 mode = 2;
             } else {
-                pending += stored;
+                pending += c == '.' ? ',' : c;
             }
             operandEnded = true;
-        } else if (c == '(') {
+            break;
+        case CharacterKind::Open:
             if (mode == 1) {
                 emit(TokenKind::Function, pending + "(", depth + 7);
             } else {
@@ -298,29 +300,30 @@ int clsEquation::Tokenize()
             pending.clear();
             mode = 0;
             operandEnded = false;
-        } else if (c == '*') {
-            emitOperator(TokenKind::Multiply, c, depth + 3);
-        } else if (c == '/') {
-            emitOperator(TokenKind::Divide, c, depth + 3);
-        } else if (c == '\\') {
-            emitOperator(TokenKind::IntegerDivide, c, depth + 3);
-        } else if (c == '+') {
-            emitOperator(TokenKind::Add, c, depth + 1);
-        } else if (c == '-') {
-            if (operandEnded)
-                emitOperator(TokenKind::Subtract, '-', depth + 1);
-            else
-                emitOperator(TokenKind::Negate, '~', depth + 4);
-        } else if (c == '^') {
-            emitOperator(TokenKind::Power, c, depth + 5);
-        } else if (c == '%') {
-            emitOperator(TokenKind::Remainder, c, depth + 2);
-        } else if (c == ',') {
+            break;
+        case CharacterKind::Operator:
+            switch (c) {
+            case '*': emitOperator(TokenKind::Multiply, c, depth + 3); break;
+            case '/': emitOperator(TokenKind::Divide, c, depth + 3); break;
+            case '\\': emitOperator(TokenKind::IntegerDivide, c, depth + 3); break;
+            case '+': emitOperator(TokenKind::Add, c, depth + 1); break;
+            case '-':
+                if (operandEnded)
+                    emitOperator(TokenKind::Subtract, '-', depth + 1);
+                else
+                    emitOperator(TokenKind::Negate, '~', depth + 4);
+                break;
+            case '^': emitOperator(TokenKind::Power, c, depth + 5); break;
+            default: emitOperator(TokenKind::Remainder, c, depth + 2); break; // '%'
+            }
+            break;
+        case CharacterKind::Comma:
             flush();
             emit(TokenKind::Empty, std::string(), 0);
             mode = 0;
             operandEnded = false;
-        } else if (c == ')') {
+            break;
+        case CharacterKind::Close:
             flush();
             emit(TokenKind::Close, ")", depth);
             depth -= 7;
@@ -328,8 +331,9 @@ int clsEquation::Tokenize()
                 overflow = true;
             operandEnded = true;
             mode = 0;
+            break;
+        case CharacterKind::Skipped: break; // the name or number goes on after it
         }
-        // Any other character is skipped where it stands: the name or number goes on.
         if (overflow)
             return ErrOverflow;
     }

@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
@@ -68,12 +67,12 @@ Form9::Form9()
     setWindowTitle(QStringLiteral("VARELTA"));
     SetClientSizeTwips(15345, 10605);
 
-    QMenuBar& barra = BarraDeMenus();
-    Ficheiro = Navegacao::Ficheiro(barra);
-    FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
-    AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o Programa"));
-    Varelta = Navegacao::Varelta(barra, this);
-    Navegacao::ComandosDeConsulta(barra, false, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
+    using I = Navegacao::Item;
+    Navegacao::ConstruirBarra(*this, *this,
+                              {.itens = {I::FecharEstaPágina, I::AbandonarPrograma, I::Varelta, I::Instruções,
+                                         I::Comentários, I::Sintaxe, I::FunçõesDefinidas},
+                               .abandonar = QStringLiteral("Abandonar o Programa"),
+                               .dáLugar = true});
 
     Label1
         = new Label(this, QRect(420, 360, 0, 0), QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "), true);

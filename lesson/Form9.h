@@ -24,6 +24,7 @@
 
 #include "canvas/Colour.h"
 #include "lesson/FerramentasDaLicao.h"
+#include "shell/Navegacao.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Window.h"
 
@@ -34,12 +35,10 @@ class Label;
 class PaginaImagem;
 class PictureButton;
 class PlotCanvas;
-class QAction;
 class QKeyEvent;
-class QMenu;
 class SpeedBar;
 
-class Form9 : public Window {
+class Form9 : public Window, public Navegacao::Menus {
     Q_OBJECT
 public:
     Form9();
@@ -87,15 +86,6 @@ public:
     SpeedBar* HScroll1 = nullptr;
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
-
-    QMenu* Ficheiro = nullptr;
-    QAction* FecharPágina = nullptr;
-    QAction* AbandonarPrograma = nullptr;
-    QAction* Varelta = nullptr;
-    QAction* Instruções = nullptr;
-    QAction* Comentários = nullptr;
-    QAction* Sintaxe = nullptr;
-    QAction* FunçõesDefinidas = nullptr;
 
     // --- Window-level state --------------------------------------------------------------
     std::int16_t PaginaActiva = 0;

@@ -240,9 +240,9 @@ void Form13::Activate()
     for (int area = 1; area <= 3; ++area)
         DescreverArea(area, QString());
     for (ColourDialog* d : {&CommonDialog1, &CommonDialog3, &CommonDialog5})
-        d->SetColor(Palette::At(9));
+        d->SetColor(CoresIniciais.grafico);
     for (ColourDialog* d : {&CommonDialog2, &CommonDialog4, &CommonDialog6})
-        d->SetColor(Palette::At(15));
+        d->SetColor(CoresIniciais.fundo);
     // Every area is in units again, so a button left naming units would switch the wrong way.
     for (int area = 1; area <= 3; ++area) {
         const Area a = AreaN(area);
@@ -465,12 +465,10 @@ void Form13::DesenharPrimeira_Click()
     const Colour cor = CommonDialog3.Color();
     NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
-        std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
-                                  [&](double x, int, const Valor& q, std::int16_t& flag) {
-                                      if (relacao::PodeDesenhar(flag, q) && q.v > -8 && q.v < 8)
-                                          Ponto(2, x, q.v, cor);
-                                  });
+        relacao::PassagemPrimeira(eq, {}, F, nullptr, [&](double x, int, const Valor& q, std::int16_t& flag) {
+            if (relacao::PodeDesenhar(flag, q) && q.v > -8 && q.v < 8)
+                Ponto(2, x, q.v, cor);
+        });
     });
 }
 
@@ -478,12 +476,7 @@ void Form13::DesenharSegunda_Click()
 {
     const Colour cor = CommonDialog5.Color();
     NaAreaDerivada(3, [&](Avaliacao& eq) {
-        relacao::Tabela F = relacao::NovaTabela();
-        relacao::Tabela Q = relacao::NovaTabela();
-        std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, &Q, permissao, false,
-                                  [](double, int, const Valor&, std::int16_t&) {});
-        relacao::PassagemSegunda(&eq, -8, 8, Q, permissao, [&](double x, double s) {
+        relacao::SegundoQuociente(eq, {}, [&](double x, double s) {
             if (s > -8 && s < 8)
                 Ponto(3, x, s, cor);
         });

@@ -94,12 +94,18 @@ public:
     PictureButton* CorFundoSegunda = nullptr;
 
     // --- Colour dialogs: graph and background of each area ----------------------------
-    ColourDialog CommonDialog1{Palette::LightBlue};
-    ColourDialog CommonDialog2{Palette::White};
-    ColourDialog CommonDialog3{Palette::LightBlue};
-    ColourDialog CommonDialog4{Palette::White};
-    ColourDialog CommonDialog5{Palette::LightBlue};
-    ColourDialog CommonDialog6{Palette::White};
+    // The colours every area starts with, and starts with again at every activation.
+    struct Cores {
+        Colour grafico;
+        Colour fundo;
+    };
+    static constexpr Cores CoresIniciais{Palette::LightBlue, Palette::White};
+    ColourDialog CommonDialog1{CoresIniciais.grafico};
+    ColourDialog CommonDialog2{CoresIniciais.fundo};
+    ColourDialog CommonDialog3{CoresIniciais.grafico};
+    ColourDialog CommonDialog4{CoresIniciais.fundo};
+    ColourDialog CommonDialog5{CoresIniciais.grafico};
+    ColourDialog CommonDialog6{CoresIniciais.fundo};
 
     // --- Graduation of the abscissa of each area: 0 units, -1 radians -------------------
     std::int16_t EixoRad = 0;

@@ -19,10 +19,10 @@ using relacao::Valor;
 
 namespace {
 
-const Colour Verde = Palette::At(10);
-const Colour Vermelho = Palette::At(12);
-const Colour Ciano = Palette::At(11);
-const Colour Magenta = Palette::At(13);
+constexpr Colour Verde = Palette::LightGreen;
+constexpr Colour Vermelho = Palette::LightRed;
+constexpr Colour Ciano = Palette::LightCyan;
+constexpr Colour Magenta = Palette::LightMagenta;
 
 bool NaJanela(double v) { return v > -8 && v < 8; }
 
@@ -96,20 +96,18 @@ void Form13::ColocarCoresPrimeira1_Click()
 {
     NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
-        std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
-                                  [&](double x, int, const Valor& q, std::int16_t& flag) {
-                                      // Where f itself is 0 nothing is coloured.
-                                      Valor solucao;
-                                      if (!eq.Ler(solucao) || solucao.v == 0)
-                                          return;
-                                      if (!relacao::PodeDesenhar(flag, q) || !NaJanela(q.v))
-                                          return;
-                                      if (q.v > 0)
-                                          Ponto(2, x, q.v, Verde);
-                                      if (q.v < 0)
-                                          Ponto(2, x, q.v, Vermelho);
-                                  });
+        relacao::PassagemPrimeira(eq, {}, F, nullptr, [&](double x, int, const Valor& q, std::int16_t& flag) {
+            // Where f itself is 0 nothing is coloured.
+            Valor solucao;
+            if (!eq.Ler(solucao) || solucao.v == 0)
+                return;
+            if (!relacao::PodeDesenhar(flag, q) || !NaJanela(q.v))
+                return;
+            if (q.v > 0)
+                Ponto(2, x, q.v, Verde);
+            if (q.v < 0)
+                Ponto(2, x, q.v, Vermelho);
+        });
     });
 }
 
@@ -117,46 +115,39 @@ void Form13::ColocarCoresPrimeira2_Click()
 {
     NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
-        std::int16_t permissao = 0;
         Valor ya = relacao::AindaSemValor, yb = ya, p = ya;
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
-                                  [&](double x, int k, const Valor& q, std::int16_t& flag) {
-                                      // The quotient at the previous sample, with f(x - 0.001) evaluated afresh;
-                                      // at the first sample F[k - 2] lies before the table and the sample fails.
-                                      const double xa = x - 0.002;
-                                      if (!relacao::Entrada(F, k - 2, ya))
-                                          flag = 0;
-                                      if (!eq.Resolver(x - relacao::Passo))
-                                          flag = 0;
-                                      const double xb = x - relacao::Passo;
-                                      if (!eq.Ler(yb))
-                                          flag = 0;
-                                      if (!relacao::Quociente(yb, ya, xb - xa, p))
-                                          flag = 0;
-                                      Valor solucao;
-                                      if (!eq.Ler(solucao) || solucao.v == 0)
-                                          return;
-                                      if (!relacao::PodeDesenhar(flag, q) || p.indefinido || !NaJanela(q.v))
-                                          return;
-                                      if (q.v > p.v)
-                                          Ponto(2, x, q.v, Ciano);
-                                      if (q.v < p.v)
-                                          Ponto(2, x, q.v, Magenta);
-                                  });
+        relacao::PassagemPrimeira(eq, {}, F, nullptr, [&](double x, int k, const Valor& q, std::int16_t& flag) {
+            // The quotient at the previous sample, with f(x - 0.001) evaluated afresh;
+            // at the first sample F[k - 2] lies before the table and the sample fails.
+            const double xa = x - 0.002;
+            if (!relacao::Entrada(F, k - 2, ya))
+                flag = 0;
+            if (!eq.Resolver(x - relacao::Passo))
+                flag = 0;
+            const double xb = x - relacao::Passo;
+            if (!eq.Ler(yb))
+                flag = 0;
+            if (!relacao::Quociente(yb, ya, xb - xa, p))
+                flag = 0;
+            Valor solucao;
+            if (!eq.Ler(solucao) || solucao.v == 0)
+                return;
+            if (!relacao::PodeDesenhar(flag, q) || p.indefinido || !NaJanela(q.v))
+                return;
+            if (q.v > p.v)
+                Ponto(2, x, q.v, Ciano);
+            if (q.v < p.v)
+                Ponto(2, x, q.v, Magenta);
+        });
     });
 }
 
 void Form13::ColocarCoresSegunda_Click()
 {
     NaAreaDerivada(3, [&](Avaliacao& eq) {
-        relacao::Tabela F = relacao::NovaTabela();
-        relacao::Tabela Q = relacao::NovaTabela();
-        std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, &Q, permissao, false,
-                                  [](double, int, const Valor&, std::int16_t&) {});
-        // The second pass does not evaluate f: a failure of f shows only through the values
-        // the first pass stored.
-        relacao::PassagemSegunda(nullptr, -8, 8, Q, permissao, [&](double x, double s) {
+        // The second walk does not evaluate f: a failure of f shows only through the values
+        // the first walk stored.
+        relacao::SegundoQuociente(eq, {.segundaAvaliaF = false}, [&](double x, double s) {
             if (!NaJanela(s))
                 return;
             if (s > 0)

@@ -52,14 +52,12 @@ void Form13::ZerosPrimeira_Click()
         const Hourglass ampulheta(this);
         Avaliacao eq(Função1->Text());
         relacao::Tabela F = relacao::NovaTabela();
-        std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, nullptr, permissao, true,
-                                  [&](double x, int, const Valor& q, std::int16_t& flag) {
-                                      if (relacao::PodeDesenhar(flag, q) && NaBandaDoZero(q.v)) {
-                                          LargurasDaCaneta(2, LarguraZero);
-                                          Ponto(2, x, q.v, Palette::At(12));
-                                      }
-                                  });
+        relacao::PassagemPrimeira(eq, {}, F, nullptr, [&](double x, int, const Valor& q, std::int16_t& flag) {
+            if (relacao::PodeDesenhar(flag, q) && NaBandaDoZero(q.v)) {
+                LargurasDaCaneta(2, LarguraZero);
+                Ponto(2, x, q.v, Palette::LightRed);
+            }
+        });
     }
     MostrarGuardada(2);
     LargurasDaCaneta(2, 1);
@@ -77,15 +75,10 @@ void Form13::ZerosSegunda_Click()
         constexpr double inicio = -8.1;
         constexpr double fim = 8.1;
         Avaliacao eq(Função1->Text());
-        relacao::Tabela F = relacao::NovaTabela();
-        relacao::Tabela Q = relacao::NovaTabela();
-        std::int16_t permissao = 0;
-        relacao::PassagemPrimeira(eq, inicio - relacao::Passo, inicio, fim, F, &Q, permissao, false,
-                                  [](double, int, const Valor&, std::int16_t&) {});
-        relacao::PassagemSegunda(&eq, inicio, fim, Q, permissao, [&](double x, double s) {
+        relacao::SegundoQuociente(eq, {inicio - relacao::Passo, inicio, fim}, [&](double x, double s) {
             if (NaBandaDoZero(s)) {
                 LargurasDaCaneta(3, LarguraZero);
-                Ponto(3, x, s, Palette::At(10));
+                Ponto(3, x, s, Palette::LightGreen);
             }
         });
     }
@@ -129,7 +122,7 @@ void Form13::ExtremosFunção_Click()
             }
             if (extremo && yc.v > -8 && yc.v < 8) {
                 tela->SetPenWidth(LarguraPonto);
-                tela->DrawPoint(xc, yc.v, Palette::At(12));
+                tela->DrawPoint(xc, yc.v, Palette::LightRed);
                 tela->SetPenWidth(1);
             }
         }
@@ -170,12 +163,12 @@ void Form13::InflexõesFunção_Click()
                 Valor solucao;
                 if (C[k - 1] * C[k] == 6 && eq.Ler(solucao)) {
                     tela->SetPenWidth(LarguraPonto);
-                    tela->DrawPoint(x, solucao.v, Palette::At(10));
+                    tela->DrawPoint(x, solucao.v, Palette::LightGreen);
                     tela->SetPenWidth(1);
                 }
             }
             ++k;
         }
-        tela->SetInk(Palette::At(0));
+        tela->SetInk(Palette::Black);
     }
 }

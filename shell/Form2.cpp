@@ -3,8 +3,6 @@
 
 #include "shell/Form2.h"
 
-#include <QMenuBar>
-
 #include "shell/Navegacao.h"
 #include "shell/kit/Widgets.h"
 
@@ -14,12 +12,11 @@ Form2::Form2()
     SetBackColour(Client(), Palette::White);
     SetClientSizeTwips(15240, 10650);
 
-    QMenuBar& barra = BarraDeMenus();
-    Ficheiro = Navegacao::Ficheiro(barra);
-    Sair = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
-    ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra);
-    Varelta = Navegacao::Varelta(barra);
-    Navegacao::ComandosDeConsulta(barra, true, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
+    using I = Navegacao::Item;
+    Navegacao::ConstruirBarra(*this, *this,
+                              {.itens = {I::AbandonarPrograma, I::ConceitoDeDerivada, I::Varelta, I::Instruções,
+                                         I::Comentários, I::Sintaxe, I::FunçõesDefinidas},
+                               .instruçõesNoInício = true});
 
     Image2 = new Image(this, QRect(480, 480, 6765, 5130), QStringLiteral(":/assets/main/ilustracao_secantes.svg"),
                        QStringLiteral("Ilustração: secantes que se aproximam da tangente"));
@@ -35,4 +32,4 @@ Form2::Form2()
                        QStringLiteral("Versão 1.0, resolução 1024x768"));
 }
 
-void Form2::PedidoDeFecho() { Sair->trigger(); }
+void Form2::PedidoDeFecho() { AbandonarPrograma->trigger(); }

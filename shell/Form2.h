@@ -4,14 +4,13 @@
 #pragma once
 // The main window: the title page of the program, with its pictures and the menu that opens
 // the lesson, the workbench and the reference windows. It stays open for the whole run.
+#include "shell/Navegacao.h"
 #include "shell/kit/Window.h"
 
 class Image;
 class Label;
-class QAction;
-class QMenu;
 
-class Form2 : public Window {
+class Form2 : public Window, public Navegacao::Menus {
     Q_OBJECT
 public:
     Form2();
@@ -21,15 +20,6 @@ public:
     Label* Label1 = nullptr;
     Image* Image7 = nullptr;
     Image* Image8 = nullptr;
-
-    QMenu* Ficheiro = nullptr;
-    QAction* Sair = nullptr;
-    QAction* ConceitoDerivada = nullptr;
-    QAction* Varelta = nullptr;
-    QAction* Instruções = nullptr;
-    QAction* Comentários = nullptr;
-    QAction* Sintaxe = nullptr;
-    QAction* FunçõesDefinidas = nullptr;
 
 protected:
     // A close request of the window manager ends the program, as "Abandonar o programa" does.

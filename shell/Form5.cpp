@@ -4,6 +4,7 @@
 #include "shell/Form5.h"
 
 #include "canvas/Amostragem.h"
+#include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
@@ -46,44 +47,24 @@ const Exemplo Exemplos[] = {
 constexpr int LadoPequena = 1125;
 
 // The axes of an example picture in the manner of the relation window's plot areas, sized
-// for a small picture: the world window -10..10, axes to 9 with two-line arrowheads, a tick
-// at every unit, the letters x and y, and, on the large pictures, a number every 2 units.
-void Eixos(PlotCanvas& tela, bool numeros)
+// for a small picture: longer arrowheads and ticks, the letters x and y placed for the small
+// type, and, on the large pictures, a number every 4 units.
+// clang-format off
+const FormaDosEixos EixosGrandes{.inicioDaSeta = 8.4, .aberturaDaSeta = 0.4, .meioDoTraco = 0.25, .numerosDeCada = 4,
+                                 .corpoDosNumeros = 5.25, .negritoDosNumeros = false, .numeroDaAbcissa = {-0.9, -0.5},
+                                 .numeroDaOrdenada = {-2.6, 0.7}, .corpoDasLetras = 6, .lugarDoX = {8.6, -0.6},
+                                 .lugarDoY = {-2.2, 10}};
+const FormaDosEixos EixosPequenos{.inicioDaSeta = 8.4, .aberturaDaSeta = 0.4, .meioDoTraco = 0.4, .numerosDeCada = 0,
+                                  .corpoDasLetras = 5.25, .lugarDoX = {8.6, -1.0}, .lugarDoY = {-2.2, 10}};
+// clang-format on
+
+void Eixos(PlotCanvas& tela, const FormaDosEixos& forma)
 {
     tela.SetPersistent(true);
     tela.SetWorldWindow(-10, 10, 10, -10);
     tela.SetBackground(Palette::White);
-    tela.Clear();
-    tela.SetDrawMode(DrawMode::Copy);
-    tela.SetLineStyle(LineStyle::Solid);
     tela.SetPenWidth(1);
-    tela.DrawSegment(-9, 0, 9, 0);
-    tela.DrawSegment(0, 9, 0, -9);
-    tela.DrawSegment(-0.4, 8.4, 0, 9);
-    tela.DrawSegment(0.4, 8.4, 0, 9);
-    tela.DrawSegment(8.4, -0.4, 9.1, 0);
-    tela.DrawSegment(8.4, 0.4, 9.1, 0);
-    const double meio = numeros ? 0.25 : 0.4;
-    for (int k = -8; k <= 8; ++k) {
-        tela.DrawSegment(k, meio, k, -meio);
-        tela.DrawSegment(-meio, k, meio, k);
-    }
-    if (numeros) {
-        tela.SetFont(QStringLiteral("MS Serif"), 5.25, false);
-        for (int k = -8; k <= 8; k += 4) {
-            if (k == 0)
-                continue;
-            tela.SetTextPosition(k - 0.9, -0.5);
-            tela.DrawNumber(k);
-            tela.SetTextPosition(-2.6, k + 0.7);
-            tela.DrawNumber(k);
-        }
-    }
-    tela.SetFont(QStringLiteral("MS Sans Serif"), numeros ? 6 : 5.25, true);
-    tela.SetTextPosition(8.6, numeros ? -0.6 : -1.0);
-    tela.DrawText(QStringLiteral("x"));
-    tela.SetTextPosition(-2.2, 10);
-    tela.DrawText(QStringLiteral("y"));
+    DesenharEixos(tela, forma);
 }
 
 void Legenda(PlotCanvas& tela, const QString& texto)
@@ -170,27 +151,24 @@ void Form5::DesenharExemplos()
         PlotCanvas& grande = *(this->*e.grande);
         PlotCanvas& primeira = *(this->*e.primeira);
         PlotCanvas& segunda = *(this->*e.segunda);
-        Eixos(grande, true);
-        Eixos(primeira, false);
-        Eixos(segunda, false);
+        Eixos(grande, EixosGrandes);
+        Eixos(primeira, EixosPequenos);
+        Eixos(segunda, EixosPequenos);
         Legenda(primeira, QStringLiteral("f'"));
         Legenda(segunda, QStringLiteral("f''"));
 
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
         relacao::Tabela F = relacao::NovaTabela();
         relacao::Tabela Q = relacao::NovaTabela();
-        std::int16_t permissao = 0;
         const auto dentro = [](double v) { return v > -8 && v < 8; };
-        relacao::PassagemPrimeira(eq, -8.001, -8, 8, F, &Q, permissao, true,
-                                  [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
-                                      const relacao::Valor& y = F[k];
-                                      if (!y.indefinido && dentro(y.v))
-                                          grande.DrawPoint(x, y.v, cor);
-                                      if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
-                                          primeira.DrawPoint(x, q.v, cor);
-                                  });
-        permissao = 0;
-        relacao::PassagemSegunda(nullptr, -8, 8, Q, permissao, [&](double x, double s) {
+        relacao::PassagemPrimeira(eq, {}, F, &Q, [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
+            const relacao::Valor& y = F[k];
+            if (!y.indefinido && dentro(y.v))
+                grande.DrawPoint(x, y.v, cor);
+            if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
+                primeira.DrawPoint(x, q.v, cor);
+        });
+        relacao::PassagemSegunda(eq, {.segundaAvaliaF = false}, Q, [&](double x, double s) {
             if (dentro(s))
                 segunda.DrawPoint(x, s, cor);
         });

@@ -38,10 +38,6 @@ template <class Janela> QAction* Abrir(QMenuBar& barra, const QString& legenda)
     return accao;
 }
 
-} // namespace
-
-namespace Navegacao {
-
 QMenu* Ficheiro(QMenuBar& barra) { return barra.addMenu(QStringLiteral("&Ficheiro")); }
 
 QAction* FecharEstaPágina(QMenu& ficheiro, Window& janela)
@@ -62,28 +58,46 @@ QAction* AbandonarPrograma(QMenu& ficheiro, const QString& legenda)
     return accao;
 }
 
-QAction* ConceitoDeDerivada(QMenuBar& barra, Window* substituída)
+QAction* Instruções(QMenuBar& barra, bool noInício)
 {
-    return Troca<Form9>(barra, QStringLiteral("&Conceito de derivada"), substituída);
-}
-
-QAction* Varelta(QMenuBar& barra, Window* substituída)
-{
-    return Troca<Form12>(barra, QStringLiteral("&Varelta"), substituída);
-}
-
-void ComandosDeConsulta(QMenuBar& barra, bool instruçõesNoInício, QAction*& instruções, QAction*& comentários,
-                        QAction*& sintaxe, QAction*& funçõesDefinidas)
-{
-    instruções = barra.addAction(QStringLiteral("&Instruções"));
-    QObject::connect(instruções, &QAction::triggered, &barra, [instruçõesNoInício] {
-        if (instruçõesNoInício)
+    QAction* accao = barra.addAction(QStringLiteral("&Instruções"));
+    QObject::connect(accao, &QAction::triggered, &barra, [noInício] {
+        if (noInício)
             InstructionsStartPage = 1;
         Forms::Show<Form6>();
     });
-    comentários = Abrir<Form11>(barra, QStringLiteral("Co&mentários"));
-    sintaxe = Abrir<Form3>(barra, QStringLiteral("&Sintaxe"));
-    funçõesDefinidas = Abrir<Form4>(barra, QStringLiteral("Funções &definidas"));
+    return accao;
+}
+
+} // namespace
+
+namespace Navegacao {
+
+void ConstruirBarra(Window& janela, Menus& menus, const Barra& itens)
+{
+    QMenuBar& barra = janela.BarraDeMenus();
+    Window* substituída = itens.dáLugar ? &janela : nullptr;
+    const auto ficheiro = [&]() -> QMenu& {
+        if (!menus.Ficheiro)
+            menus.Ficheiro = Ficheiro(barra);
+        return *menus.Ficheiro;
+    };
+    for (const Item item : itens.itens) {
+        switch (item) {
+        case Item::FecharEstaPágina: menus.FecharPágina = FecharEstaPágina(ficheiro(), janela); break;
+        case Item::AbandonarPrograma: menus.AbandonarPrograma = AbandonarPrograma(ficheiro(), itens.abandonar); break;
+        case Item::ConceitoDeDerivada:
+            menus.ConceitoDerivada = Troca<Form9>(barra, QStringLiteral("&Conceito de derivada"), substituída);
+            break;
+        case Item::Varelta: menus.Varelta = Troca<Form12>(barra, QStringLiteral("&Varelta"), substituída); break;
+        case Item::Instruções: menus.Instruções = Instruções(barra, itens.instruçõesNoInício); break;
+        case Item::Comentários: menus.Comentários = Abrir<Form11>(barra, QStringLiteral("Co&mentários")); break;
+        case Item::Sintaxe: menus.Sintaxe = Abrir<Form3>(barra, QStringLiteral("&Sintaxe")); break;
+        case Item::FunçõesDefinidas:
+            menus.FunçõesDefinidas = Abrir<Form4>(barra, QStringLiteral("Funções &definidas"));
+            break;
+        }
+    }
 }
 
 } // namespace Navegacao

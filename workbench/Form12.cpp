@@ -8,9 +8,6 @@
 
 #include <optional>
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRect>
 
 #include "canvas/CanvasImage.h"
@@ -89,12 +86,11 @@ Form12::~Form12() = default;
 
 void Form12::CriarMenu()
 {
-    QMenuBar& barra = BarraDeMenus();
-    Ficheiro = Navegacao::Ficheiro(barra);
-    FecharPágina = Navegacao::FecharEstaPágina(*Ficheiro, *this);
-    AbandonarPrograma = Navegacao::AbandonarPrograma(*Ficheiro, QStringLiteral("Abandonar o programa"));
-    ConceitoDerivada = Navegacao::ConceitoDeDerivada(barra, this);
-    Navegacao::ComandosDeConsulta(barra, false, Instruções, Comentários, Sintaxe, FunçõesDefinidas);
+    using I = Navegacao::Item;
+    Navegacao::ConstruirBarra(*this, *this,
+                              {.itens = {I::FecharEstaPágina, I::AbandonarPrograma, I::ConceitoDeDerivada,
+                                         I::Instruções, I::Comentários, I::Sintaxe, I::FunçõesDefinidas},
+                               .dáLugar = true});
 }
 
 void Form12::CriarControlos()
@@ -234,8 +230,8 @@ void Form12::Load()
     PlaceTwips(Picture2, 60, 1140, 9500, 9500);
     Picture1->show();
     Picture2->hide();
-    CommonDialog1.SetColor(Palette::At(9));
-    CommonDialog2.SetColor(Palette::At(15));
+    CommonDialog1.SetColor(CoresIniciais.grafico);
+    CommonDialog2.SetColor(CoresIniciais.fundo);
     Eixos.EixoRad = 0;
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);

@@ -17,12 +17,11 @@
 #include <QStringList>
 
 #include "canvas/EixosBancada.h"
+#include "shell/Navegacao.h"
 #include "shell/kit/Animacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Window.h"
 
-class QAction;
-class QMenu;
 class PlotCanvas;
 class CanvasImage;
 class TextBox;
@@ -33,7 +32,7 @@ class OptionButton;
 class Shape;
 class SpeedBar;
 
-class Form12 : public Window {
+class Form12 : public Window, public Navegacao::Menus {
     Q_OBJECT
 public:
     Form12();
@@ -41,16 +40,6 @@ public:
 
     void Load() override;
     void Activate() override;
-
-    // --- Menu ------------------------------------------------------------------------
-    QMenu* Ficheiro = nullptr;
-    QAction* FecharPágina = nullptr;
-    QAction* AbandonarPrograma = nullptr;
-    QAction* ConceitoDerivada = nullptr;
-    QAction* Instruções = nullptr;
-    QAction* Comentários = nullptr;
-    QAction* Sintaxe = nullptr;
-    QAction* FunçõesDefinidas = nullptr;
 
     // --- Title and plot area ---------------------------------------------------------
     Label* Label4 = nullptr;
@@ -104,8 +93,14 @@ public:
     Shape* Shape4 = nullptr;
     Shape* Shape5 = nullptr;
 
-    ColourDialog CommonDialog1; // graph colour
-    ColourDialog CommonDialog2; // background colour
+    // The colours of the graph and of the background the workbench starts with, set at load.
+    struct Cores {
+        Colour grafico;
+        Colour fundo;
+    };
+    static constexpr Cores CoresIniciais{Palette::LightBlue, Palette::White};
+    ColourDialog CommonDialog1{CoresIniciais.grafico}; // graph colour
+    ColourDialog CommonDialog2{CoresIniciais.fundo}; // background colour
 
     // --- Window-level state ------------------------------------------------------------
     EixosBancada Eixos; // world window, scales, graduation and EixoRad of the plot area

@@ -403,7 +403,7 @@ void Form12::DerivadaNumPonto(Lado lado)
 
     // The half-tangent on the side of the construction.
     Picture1->SetDrawMode(DrawMode::Copy);
-    Picture1->DrawSegment(a, fa, ex, ey, Palette::At(12));
+    Picture1->DrawSegment(a, fa, ex, ey, Palette::LightRed);
     Picture1->SetLineStyle(LineStyle::Solid);
     Image1[1]->hide();
     rotulo->AnunciarValor();

@@ -11,9 +11,8 @@
 
 class QWidget;
 
-// True when the text holds a "," that no function's parentheses enclose: at the outermost
-// level, or inside groups only. A function call is recognised as the interpreter scans it: a
-// name directly followed by "(", characters it skips (blanks, accents) allowed in between.
+// True when the text holds a "," that no function's parentheses enclose, as the interpreter's
+// scan reads the text (equation::CommaOutsideArguments).
 bool VirgulaDecimal(const QString& texto);
 
 // The refusal: when the text holds such a comma, the information message "Nos números

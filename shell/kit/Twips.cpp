@@ -14,8 +14,6 @@ constexpr double TwipsPerPixel = 15.0;
 
 int Twips(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
-int PixelsToTwips(int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel)); }
-
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
 {
     const int w = width < 0 ? widget->width() : Twips(width);

@@ -11,9 +11,6 @@ class QRect;
 // Pixels for a length in twips, rounded to the nearest pixel (9500 -> 633).
 int Twips(int twips);
 
-// Twips for a length in pixels.
-int PixelsToTwips(int pixels);
-
 // Places a widget inside its parent; a negative width or height keeps the current one.
 // Each coordinate is converted on its own, so a control lands where the numbers of its
 // window say, whatever its neighbours do.

@@ -26,6 +26,7 @@
 #include <QSvgRenderer>
 
 #include "canvas/Fonts.h"
+#include "canvas/ScreenFollower.h"
 #include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Window.h"
@@ -100,11 +101,6 @@ QWidget* ControlParent(QWidget* parent)
     if (auto* window = qobject_cast<Window*>(parent))
         return window->Client();
     return parent;
-}
-
-void SetControlFont(QWidget* control, const QString& face, double points, bool bold)
-{
-    control->setFont(FontFor(face, points, bold));
 }
 
 void SetForeColour(QWidget* control, Colour colour)
@@ -420,13 +416,6 @@ void Label::SetAlignment(Qt::Alignment alignment)
     setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
 }
 
-void Label::SetAutoSize(bool value)
-{
-    autoSize = value;
-    setWordWrap(!autoSize);
-    Refresh();
-}
-
 void Label::SetTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);
@@ -565,6 +554,7 @@ Image::Image(QWidget* parent, QRect twips, const QString& picture, const QString
     setPixmap(pixmap);
     if (ownSize)
         resize(pixmap.deviceIndependentSize().toSize());
+    new ScreenFollower(this, [this] { FollowScreen(); });
 }
 
 QPixmap Image::ImagePicture(const QString& picture, QSize size) const
@@ -581,14 +571,11 @@ QPixmap Image::ImagePicture(const QString& picture, QSize size) const
     return pixmap;
 }
 
-bool Image::event(QEvent* event)
+void Image::FollowScreen()
 {
-    const bool done = QLabel::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && !pixmap().isNull()
-        && pixmap().devicePixelRatio() != devicePixelRatioF()
+    if (!pixmap().isNull() && pixmap().devicePixelRatio() != devicePixelRatioF()
         && resource.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         setPixmap(ImagePicture(resource, size()));
-    return done;
 }
 
 void Image::SetPicture(const QString& picture)

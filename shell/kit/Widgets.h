@@ -32,8 +32,7 @@ class QPaintEvent;
 // The widget controls are placed on: the client area when given a window, else the widget.
 QWidget* ControlParent(QWidget* parent);
 
-// Font and colours of any control, through the face substitutions of the program.
-void SetControlFont(QWidget* control, const QString& face, double points, bool bold);
+// Colours of any control.
 void SetForeColour(QWidget* control, Colour colour);
 void SetBackColour(QWidget* control, Colour colour);
 
@@ -170,7 +169,6 @@ public:
 
     void SetBorder(bool border);
     void SetAlignment(Qt::Alignment alignment);
-    void SetAutoSize(bool autoSize);
     void SetTransparent(bool transparent);
     void SetForeColor(Colour colour);
     void SetBackColor(Colour colour);
@@ -218,11 +216,9 @@ public:
     void SetPicture(const QString& resource);
     QString Picture() const { return resource; }
 
-protected:
-    // On a screen of another device pixel ratio a drawing is drawn anew at that ratio.
-    bool event(QEvent* event) override;
-
 private:
+    // On a screen of another device pixel ratio a drawing is drawn anew at that ratio.
+    void FollowScreen();
     QPixmap ImagePicture(const QString& picture, QSize size) const;
     QString resource;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/Scan.h"
 #include "interpreter/clsEquation.h"
 #include "support/CaseNames.h"
 
@@ -167,5 +168,65 @@ TEST(Scanner, SixteenBitLimitsRaiseOverflowNeverCrash)
         }
     }
 }
+
+// The comma outside every argument list, asked of the text alone, and the same question asked
+// of the tokens the scan makes of it: a function token opens an argument list, a "(" a group,
+// a ")" closes the innermost one open, and the empty token of a "," counts where no list is open.
+struct CommaCase {
+    std::string Text;
+    bool Outside;
+};
+
+void PrintTo(const CommaCase& c, std::ostream* os) { *os << c.Text; }
+
+bool CommaOutsideInTokens(const std::vector<equation::Token>& tokens)
+{
+    std::vector<bool> open;
+    int lists = 0;
+    for (const auto& t : tokens) {
+        if (t.Kind == equation::TokenKind::Function || t.Kind == equation::TokenKind::Open) {
+            const bool list = t.Kind == equation::TokenKind::Function;
+            open.push_back(list);
+            lists += list ? 1 : 0;
+        } else if (t.Kind == equation::TokenKind::Close && !open.empty()) {
+            lists -= open.back() ? 1 : 0;
+            open.pop_back();
+        } else if (t.Kind == equation::TokenKind::Empty && lists == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class CommaTable : public ::testing::TestWithParam<CommaCase> { };
+
+TEST_P(CommaTable, OutsideEveryArgumentListAsTheScanReadsIt)
+{
+    const CommaCase& c = GetParam();
+    EXPECT_EQ(equation::CommaOutsideArguments(c.Text), c.Outside);
+    clsEquation eq;
+    Scan(eq, c.Text);
+    EXPECT_EQ(CommaOutsideInTokens(eq.Tokens()), c.Outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scanner, CommaTable,
+    ::testing::Values(CommaCase{"1,5", true}, CommaCase{"", false}, CommaCase{"max(1,2)", false},
+                      CommaCase{"(1,2)", true}, CommaCase{"3(1,5)", true}, CommaCase{"max(min(1,2),3)", false},
+                      CommaCase{"max((1),2)", false}, CommaCase{"max((1,2))", false}, CommaCase{"max(1,2)+0,5", true},
+                      // A digit goes on with a name; a name after a number makes a new one.
+                      CommaCase{"x2(1,2)", false}, CommaCase{"2x(1,2)", false}, CommaCase{"x_1(1,2)", false},
+                      CommaCase{"x.5(1,2)", false}, CommaCase{"2.5(1,2)", true},
+                      // Skipped characters, a byte of a two-byte character among them, keep the name going.
+                      CommaCase{"s e n (x,1)", false}, CommaCase{"p\xC3\xA9i(1,2)", false},
+                      CommaCase{"x\t(1,2)", false},
+                      // Every operator ends the name before the "(".
+                      CommaCase{"x+(1,2)", true}, CommaCase{"x-(1,2)", true}, CommaCase{"x*(1,2)", true},
+                      CommaCase{"x/(1,2)", true}, CommaCase{"x\\(1,2)", true}, CommaCase{"x^(1,2)", true},
+                      CommaCase{"x%(1,2)", true}, CommaCase{"max(1,2)(3,4)", true},
+                      // A ")" with nothing open closes nothing.
+                      CommaCase{"x)+(1,5", true}, CommaCase{"1,5)", true}, CommaCase{"max(1,2", false},
+                      CommaCase{"max(1))+(1,2", true}),
+    NamedBy<CommaCase>([](const CommaCase& c) { return c.Text; }));
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
 #include "support/CaseNames.h"
+#include "support/WindowTest.h"
 #include "workbench/Form12.h"
 
 namespace {
@@ -49,19 +50,12 @@ struct Mancha {
     int pixels = 0;
 };
 
-class Form13Test : public ::testing::Test {
+class Form13Test : public WindowTest {
 protected:
     void SetUp() override
     {
-        Forms::ResetForTests();
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        WindowTest::SetUp();
         janela = &Forms::Show<Form13>();
-    }
-    void TearDown() override
-    {
-        DialogSeam::Reset();
-        Forms::ResetForTests();
     }
 
     void Correr(const QString& expressao, Handler handler)
@@ -500,8 +494,7 @@ TEST_F(Form13Test, FaultsOfTheTextWhateverX)
     // an operator without its operand.
     for (const char* texto : {"sqr(x)*a+x", "foo(x)", "x+*2"}) {
         SCOPED_TRACE(texto);
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         std::string descricao;
         try {
             clsEquation eq;
@@ -528,8 +521,7 @@ TEST_F(Form13Test, FaultsOfTheTextWhateverX)
 TEST_F(Form13Test, ColouringsOfFReportFailuresInAPlainBox)
 {
     for (Handler h : {&Form13::ColocarCoresFunção_Click, &Form13::ColocarCoresFunção2_Click}) {
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         Correr(QStringLiteral("cos(x"), h);
         ASSERT_EQ(Mensagens().size(), 1u);
         EXPECT_EQ(Mensagens()[0].title, QStringLiteral("VARELTA"));
@@ -635,8 +627,7 @@ TEST_F(Form13Test, BlankExpressionMessagesAndFocus)
         {&Form13::InflexõesFunção_Click, false, true, 0},
     };
     for (const Caso& c : casos) {
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         // Every area showing its kept canvas first.
         for (int area = 1; area <= 3; ++area) {
             Tela(2 * area - 1).show();
@@ -678,8 +669,7 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
 
     // A failure half-way: the part drawn before it stays on its axes.
     janela->ApagarGráfico1_Click();
-    DialogSeam::Reset();
-    DialogSeam::Record();
+    ForgetMessages();
     Correr(QStringLiteral("(2-x)^0.5"), &Form13::DesenharGráfico_Click);
     ASSERT_EQ(Mensagens().size(), 1u);
     EXPECT_TRUE(mostraGuardada(1));
@@ -700,8 +690,7 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
     };
     for (const auto& b : brancos) {
         SCOPED_TRACE(b.area);
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         Correr(QStringLiteral("  "), b.handler);
         EXPECT_EQ(Mensagens().size(), 1u);
         EXPECT_TRUE(mostraGuardada(b.area));
@@ -710,8 +699,7 @@ TEST_F(Form13Test, AnAbortOrABlankTextShowsTheWorkSoFar)
     }
 
     // The operations that skip failed samples stay silent and end on their kept canvases.
-    DialogSeam::Reset();
-    DialogSeam::Record();
+    ForgetMessages();
     for (Handler h : {&Form13::DesenharPrimeira_Click, &Form13::DesenharSegunda_Click, &Form13::ZerosPrimeira_Click,
                       &Form13::ZerosSegunda_Click, &Form13::ExtremosFunção_Click, &Form13::InflexõesFunção_Click,
                       &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresSegunda_Click}) {
@@ -734,8 +722,7 @@ TEST_F(Form13Test, ADecimalCommaIsRefusedByEveryOperation)
         &Form13::ColocarCoresPrimeira1_Click, &Form13::ColocarCoresPrimeira2_Click, &Form13::ZerosPrimeira_Click,
         &Form13::DesenharSegunda_Click,       &Form13::ColocarCoresSegunda_Click,   &Form13::ZerosSegunda_Click};
     for (Handler h : operacoes) {
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         janela->Sair->setFocus();
         Correr(QStringLiteral("0,5x^2"), h);
         ASSERT_EQ(Mensagens().size(), 1u);
@@ -749,8 +736,7 @@ TEST_F(Form13Test, ADecimalCommaIsRefusedByEveryOperation)
         for (Colour c : {Azul, Verde, Vermelho, Ciano, Magenta})
             EXPECT_TRUE(Pixels(Tela(i), c).empty()) << i;
 
-    DialogSeam::Reset();
-    DialogSeam::Record();
+    ForgetMessages();
     Correr(QStringLiteral("max(1,2)*x"), &Form13::DesenharGráfico_Click);
     janela->DesenharPrimeira_Click();
     EXPECT_TRUE(Mensagens().empty());
@@ -1168,11 +1154,10 @@ TEST_F(Form13Test, SairHidesAndKeepsTheInstance)
 
 // --- From the workbench -----------------------------------------------------------------
 
-TEST(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
+using Form13HandOff = WindowTest;
+
+TEST_F(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
 {
-    Forms::ResetForTests();
-    DialogSeam::Reset();
-    DialogSeam::Record();
     Form12& bancada = Forms::Show<Form12>();
     bancada.Função1->SetText(QStringLiteral("x^2"));
     bancada.Relacionar_Click();
@@ -1202,8 +1187,6 @@ TEST(Form13HandOff, RelacionarBringsTheWorkbenchExpression)
     ASSERT_EQ(DialogSeam::Messages().size(), 1u);
     EXPECT_EQ(DialogSeam::Messages()[0].text,
               QStringLiteral("Deve escrever a expressão analítica da função que pretende representar graficamente."));
-    DialogSeam::Reset();
-    Forms::ResetForTests();
 }
 
 } // namespace

@@ -125,3 +125,34 @@ TEST(DoisEcras, DrawingsFollowTheirWindowToAScreenOfAnotherRatio)
         EXPECT_EQ(imagem.size(), QSize(200, 100));
     }
 }
+
+// A picture moved into another window follows that window's screen, not the one it left.
+TEST(DoisEcras, ADrawingMovedToAnotherWindowFollowsThatWindowsScreen)
+{
+    const auto [um, outro] = DoisRacios();
+    if (!um || !outro)
+        GTEST_SKIP() << "needs a screen of ratio 1 and one of another ratio";
+    QWidget primeira, segunda;
+    for (QWidget* janela : {&primeira, &segunda}) {
+        janela->resize(400, 300);
+        janela->move(um->geometry().topLeft() + QPoint(50, 50));
+        janela->show();
+        janela->windowHandle()->setScreen(um);
+    }
+    Image imagem(&primeira, QRect(60, 60, 3000, 1500), QStringLiteral(":/assets/main/ilustracao_tangentes.svg"));
+    imagem.show();
+    QCoreApplication::processEvents();
+    imagem.setParent(&segunda);
+    imagem.show();
+    QCoreApplication::processEvents();
+    // The window it left goes to the other screen: nothing changes for the picture.
+    primeira.windowHandle()->setScreen(outro);
+    primeira.move(outro->geometry().topLeft() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(imagem.pixmap().devicePixelRatio(), 1);
+    segunda.windowHandle()->setScreen(outro);
+    segunda.move(outro->geometry().topLeft() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(imagem.pixmap().devicePixelRatio(), outro->devicePixelRatio());
+    EXPECT_EQ(imagem.pixmap().size(), (QSizeF(200, 100) * outro->devicePixelRatio()).toSize());
+}

@@ -149,7 +149,7 @@ TEST_F(MainWindow, AbandonarEndsTheProgramWithReferenceWindowsOpen)
     Form2& window = Forms::Show<Form2>();
     Choose(window.Sintaxe);
     Choose(window.Comentários);
-    Choose(window.Sair);
+    Choose(window.AbandonarPrograma);
     EXPECT_TRUE(Forms::ProgramEnding());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();

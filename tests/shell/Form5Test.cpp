@@ -19,6 +19,7 @@
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
+#include "support/WindowTest.h"
 #include "workbench/Form12.h"
 
 namespace {
@@ -40,24 +41,16 @@ const Transferencia Transferencias[] = {
     {&Form5::Command14, &Form5::Command14_Click, &Form5::Image1, 7740, 6300, "5sen(x)/x"},
 };
 
-class Form5Test : public ::testing::Test {
+class Form5Test : public WindowTest {
 protected:
     void SetUp() override
     {
-        Forms::ResetForTests();
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        WindowTest::SetUp();
         bancada = &Forms::Show<Form12>();
         bancada->Exemplos_Click();
         ASSERT_TRUE(Forms::Exists<Form5>());
         exemplos = &Forms::Get<Form5>();
     }
-    void TearDown() override
-    {
-        DialogSeam::Reset();
-        Forms::ResetForTests();
-    }
-
     Form12* bancada = nullptr;
     Form5* exemplos = nullptr;
 };

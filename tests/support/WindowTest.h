@@ -35,6 +35,14 @@ protected:
     }
 };
 
+// Forgets the messages recorded so far and goes on recording, so that a test reads only those
+// of the step that follows.
+inline void ForgetMessages()
+{
+    DialogSeam::Reset();
+    DialogSeam::Record();
+}
+
 // Lets pending events run, deferred deletions included, as when a handler has returned to
 // the event loop.
 inline void Settle()

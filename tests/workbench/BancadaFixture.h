@@ -20,24 +20,24 @@
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Widgets.h"
 #include "shell/kit/Window.h"
+#include "support/WindowTest.h"
 #include "workbench/Form12.h"
 
-class Bancada : public ::testing::Test {
+class Bancada : public WindowTest {
 protected:
     void SetUp() override
     {
-        Forms::ResetForTests();
-        DialogSeam::Reset();
-        DialogSeam::Record();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        WindowTest::SetUp();
+        Reabrir();
         QApplication::processEvents();
     }
 
-    void TearDown() override
+    // A new workbench, with the speed bar at 0; every other window closed.
+    void Reabrir()
     {
         Forms::ResetForTests();
-        DialogSeam::Reset();
+        f = &Forms::Show<Form12>();
+        f->HScroll1->SetValue(0);
     }
 
     // Replaces the text of a box by typing.

@@ -36,8 +36,7 @@ protected:
     {
         Desenhar(QString::fromUtf8(expressao));
         Escrever(f->Abcissa, QString::fromUtf8(abcissa));
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
     }
 };
 

@@ -39,8 +39,7 @@ TEST_F(Decimais, ACommaInTheExpressionOrTheAbscissaIsRefused)
         Escrever(f->Função1, QString::fromUtf8(c.expressao));
         Escrever(f->Abcissa, QString::fromUtf8(c.abcissa));
         f->ApagarGráfico->setFocus();
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         const QImage antes = f->Picture1->KeptImage();
         c.clicar(f);
         ASSERT_EQ(Mensagens().size(), 1u);

@@ -39,8 +39,7 @@ protected:
         if (desenhar)
             f->DesenharGráfico->click();
         Escrever(f->Abcissa, QString::fromUtf8(abcissa));
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
     }
 };
 
@@ -75,9 +74,7 @@ TEST_F(Construcao, FinalValuesOfTheOneSidedDerivatives)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.expressao) + " at " + caso.abcissa);
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar(caso.expressao, caso.abcissa);
         Construir(caso.lado);
         EXPECT_TRUE(Mensagens().empty());
@@ -169,9 +166,7 @@ TEST_F(Construcao, RightHalfTangentIsKeptOnlyOnAPersistentCanvas)
     const double passo = 10 / std::sqrt(1 + m * m);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar("x*(1-cos(x))/2", "2");
         caso.antes();
         Construir(Lado::Direita);
@@ -220,9 +215,7 @@ TEST_F(Construcao, RefusalsAndTheirMessages)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string("'") + caso.expressao + "' at '" + caso.abcissa + "'");
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar(caso.expressao, caso.abcissa, caso.desenhar);
         Construir(caso.lado);
         ASSERT_EQ(Mensagens().size(), 1u);
@@ -398,9 +391,7 @@ TEST_F(Construcao, LeavingDuringAnAnimationOrAPause)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(static_cast<int>(&caso - casos));
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar("x*(1-cos(x))/2", "2");
         QPointer<Form12> janela(f);
         auto sair = [janela, saida = caso.saida] {
@@ -448,15 +439,12 @@ TEST_F(Construcao, UnusableAbscissaHidesTheMarkersAndReturnsToTheExpression)
 {
     for (const char* abcissa : {"2+*", "sqr(-1)"}) {
         SCOPED_TRACE(abcissa);
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar("x*(1-cos(x))/2", "2");
         Construir(Lado::Direita);
         ASSERT_TRUE(f->Image1[0]->isVisibleTo(f->Picture1));
         Escrever(f->Abcissa, abcissa);
-        DialogSeam::Reset();
-        DialogSeam::Record();
+        ForgetMessages();
         Construir(Lado::Esquerda);
         ASSERT_EQ(Mensagens().size(), 1u);
         EXPECT_EQ(Mensagens()[0].text, QString::fromUtf8(ForaDoDominio));
@@ -487,9 +475,7 @@ TEST_F(Construcao, RedrawingThePlotAreaHidesTheMarkersAndTheValues)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar("x*(1-cos(x))/2", "2");
         Construir(Lado::Esquerda);
         Construir(Lado::Direita);
@@ -578,9 +564,7 @@ TEST_F(Construcao, ComingBackToTheWorkbenchKeepsTheWork)
                            }}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         if (caso.comRelacao) {
             f->Relacionar->click();
             Forms::Show<Form12>();
@@ -635,9 +619,7 @@ TEST_F(Construcao, LeavingAndComingBackDuringAnAnimationChangesNothingItDraws)
 {
     enum class Animacao { Esquerda, Direita, Varrimento };
     auto correr = [&](Animacao animacao, std::function<void(Form12&)> aMeio) {
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Preparar("x*(1-cos(x))/2", "2");
         int passos = 0;
         QTimer espiao;
@@ -705,9 +687,7 @@ TEST_F(Construcao, AFarAbscissaStillEndsItsConstruction)
     for (Lado lado : {Lado::Esquerda, Lado::Direita}) {
         for (const char* abcissa : {"2^47", "-10^15", "10^300"}) {
             SCOPED_TRACE(abcissa);
-            Forms::ResetForTests();
-            f = &Forms::Show<Form12>();
-            f->HScroll1->SetValue(0);
+            Reabrir();
             Preparar("cos(x)/2", abcissa);
             // A construction of a few hundred steps pumps events a few hundred times; far
             // beyond that it would never end, and the window is closed to stop it.

@@ -142,9 +142,7 @@ TEST_F(Bancada, TheFocusGoesBackToTheControlThatStartedTheAnimation)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         Desenhar(QStringLiteral("x*(1-cos(x))/2"));
         Escrever(f->Abcissa, QStringLiteral("2"));
         f->Função1->setFocus();

@@ -262,9 +262,7 @@ TEST_F(Bancada, GraduationToggleNamesTheOtherGraduation)
 TEST_F(Bancada, RelacionarHandsTheExpressionOver)
 {
     for (const char* texto : {"x^3-2x", ""}) {
-        Forms::ResetForTests();
-        f = &Forms::Show<Form12>();
-        f->HScroll1->SetValue(0);
+        Reabrir();
         f->DesenharGráfico->click();
         QTest::mouseClick(f->DerivadaEsquerda, Qt::LeftButton);
         ASSERT_TRUE(f->Image1[0]->isVisibleTo(f->Picture1));
