@@ -53,6 +53,22 @@ inline QRgb Combine(QRgb pixel, QRgb pen, DrawMode mode)
     return pen;
 }
 
+// The n x n block of pixels from `p` on, rows `stride` apart, set to the pen; the block of a
+// pen two image pixels wide (a 1-pixel pen at ratio 2) written out.
+inline void FillBlock(QRgb* p, int n, std::ptrdiff_t stride, QRgb pen)
+{
+    if (n == 2) {
+        p[0] = pen;
+        p[1] = pen;
+        p[stride] = pen;
+        p[stride + 1] = pen;
+        return;
+    }
+    for (int j = 0; j < n; ++j, p += stride)
+        for (int i = 0; i < n; ++i)
+            p[i] = pen;
+}
+
 inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 {
     std::int64_t q = a / b;
@@ -486,6 +502,8 @@ void PlotCanvas::UpdateDotRows()
             }
         }
     }
+    squareDot = std::all_of(dotRows.begin(), dotRows.end(),
+                            [n](const std::pair<int, int>& run) { return run.first == 0 && run.second == n - 1; });
 }
 
 // Combines the pen with `count` pixels from index `at` on, `step` apart (1 along a row, the
@@ -606,10 +624,21 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     }
     if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
         return;
-    const int px = int(std::floor(fx)), py = int(std::floor(fy));
-    // One dot covers each of its pixels once.
-    ApplyDot(px, py, pen);
-    const int x0 = px - imagePen, y0 = py - imagePen, x1 = px + imagePen, y1 = py + imagePen;
+    // Inside, truncation is the floor.
+    const int px = fx >= 0 ? int(fx) : int(std::floor(fx)), py = fy >= 0 ? int(fy) : int(std::floor(fy));
+    const int n = imagePen, bx = px - n / 2, by = py - n / 2;
+    if (squareDot && drawMode == DrawMode::Copy && bx >= 0 && by >= 0 && bx <= imageWidth - n
+        && by <= imageHeight - n) {
+        // A dot that is its whole n x n block, wholly inside, written straight.
+        const std::ptrdiff_t at = std::ptrdiff_t(by) * stride + bx;
+        FillBlock(screenBits + at, n, stride, pen);
+        if (persistent)
+            FillBlock(keptBits + at, n, stride, pen);
+    } else {
+        // One dot covers each of its pixels once.
+        ApplyDot(px, py, pen);
+    }
+    const int x0 = px - n, y0 = py - n, x1 = px + n, y1 = py + n;
     if (x0 < reqLeft || x1 > reqRight || y0 < reqTop || y1 > reqBottom)
         Touch(x0, y0, x1, y1);
 }

@@ -293,6 +293,8 @@ private:
     static long Area(const Request& a);
     // The first and last column of each row of a dot of the pen width.
     std::vector<std::pair<int, int>> dotRows;
+    // The dot fills its whole n x n block (pen widths of 1 to 3 image pixels).
+    bool squareDot = true;
     // Pixels of a wide or round primitive, gathered so that each is combined only once.
     std::vector<std::uint64_t> pixels;
     // The run of pixels across each line along the major axis of a wide solid segment.
