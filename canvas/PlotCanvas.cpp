@@ -236,6 +236,7 @@ void PlotCanvas::EnsureImages()
     };
     keptImage = resized(keptImage);
     screenImage = resized(screenImage);
+    ForgetPoint();
     innerW = w;
     innerH = h;
     imageRatio = pixelRatio;
@@ -260,6 +261,8 @@ QImage PlotCanvas::BlankImage(int iw, int ih) const
 // image too when the drawing is to be kept.
 void PlotCanvas::Prepare()
 {
+    // Whatever is drawn next may cover the last point.
+    ForgetPoint();
     EnsureImages();
     if (screenImage.isNull()) {
         screenImage = keptImage.isNull() ? BlankImage(imageWidth, imageHeight) : keptImage.copy();
@@ -292,6 +295,7 @@ void PlotCanvas::showEvent(QShowEvent* event)
 
 void PlotCanvas::Repaint()
 {
+    ForgetPoint();
     EnsureImages();
     // A screen that holds only what was kept is left as it is.
     if (screenOnly && screenBits) {
@@ -452,6 +456,7 @@ void PlotCanvas::Clear()
 
 void PlotCanvas::FillBoth()
 {
+    ForgetPoint();
     EnsureImages();
     if (keptBits)
         keptImage.fill(ToRgb32(background));
@@ -487,6 +492,7 @@ inline void PlotCanvas::Apply(int px, int py, QRgb pen)
 void PlotCanvas::UpdateDotRows()
 {
     imagePen = std::max(1, int(std::lround(penWidth * pixelRatio)));
+    ForgetPoint();
     dotPeriod = std::max(3, int(std::lround(3 * pixelRatio)));
     const int n = imagePen;
     const double r = n / 2.0;
@@ -605,6 +611,11 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const QRgb pen = ToRgb32(colour);
     if (!persistent)
         screenOnly = true;
+    // Another sample on the pixel the last point took, nothing drawn since: it is there already
+    // and its repaint asked for. About a hundred samples of a graph fall on each pixel column.
+    if (fx >= lastCellX && fx < lastCellX + 1 && fy >= lastCellY && fy < lastCellY + 1 && pen == lastPen
+        && persistent == lastPersistent && drawMode == DrawMode::Copy)
+        return;
     if (imagePen == 1) {
         // The comparisons also turn away NaN; inside, truncation is the floor.
         if (!(fx >= 0 && fy >= 0 && fx < imageWidth && fy < imageHeight))
@@ -615,8 +626,10 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
             screenBits[at] = pen;
             if (persistent)
                 keptBits[at] = pen;
+            RememberPoint(px, py, pen);
         } else {
             Apply(px, py, pen);
+            ForgetPoint();
         }
         if (px < reqLeft || px > reqRight || py < reqTop || py > reqBottom)
             Touch(px, py, px, py);
@@ -634,9 +647,11 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
         FillBlock(screenBits + at, n, stride, pen);
         if (persistent)
             FillBlock(keptBits + at, n, stride, pen);
+        RememberPoint(px, py, pen);
     } else {
         // One dot covers each of its pixels once.
         ApplyDot(px, py, pen);
+        ForgetPoint();
     }
     const int x0 = px - n, y0 = py - n, x1 = px + n, y1 = py + n;
     if (x0 < reqLeft || x1 > reqRight || y0 < reqTop || y1 > reqBottom)
