@@ -64,12 +64,14 @@ OPERACAO(ColocarCoresSegunda);
 OPERACAO(ApagarGráfico1);
 OPERACAO(EixosRad);
 
-// Opening the examples window draws its eighteen pictures from the six expressions.
+// Opening the examples window draws its eighteen pictures from the six expressions; timed up
+// to the window painted with them.
 void AbrirExemplos(benchmark::State& state)
 {
     for (auto _ : state) {
         ExamplesOrigin = 3;
         benchmark::DoNotOptimize(&Forms::Show<Form5>());
+        QApplication::processEvents();
         state.PauseTiming();
         Forms::ResetForTests();
         state.ResumeTiming();

@@ -11,23 +11,12 @@
 namespace relacao {
 
 namespace {
-const std::string NomeX = "x";
 // The interpreter numbers the faults of the text itself from here on: parentheses, names of
 // functions and variables, syntax.
 constexpr int PrimeiroErroDoTexto = 1100;
 } // namespace
 
-bool Quociente(const Valor& a, const Valor& b, double d, Valor& out)
-{
-    const double q = (a.v - b.v) / d;
-    if (!std::isfinite(q))
-        return false;
-    out.v = q;
-    out.indefinido = a.indefinido || b.indefinido;
-    return true;
-}
-
-Avaliacao::Avaliacao(const QString& texto) : equacao(std::make_unique<clsEquation>())
+Avaliacao::Avaliacao(const QString& texto) : equacao(std::make_unique<clsEquation>()), variavelX(equacao->Handle("x"))
 {
     equacao->Equation(texto.toStdString());
 }
@@ -43,7 +32,7 @@ bool Avaliacao::Resolver(double x)
     // a text slow.
     if (textoErrado)
         return !(falhou = true);
-    equacao->Var(NomeX, x);
+    equacao->Var(variavelX, x);
     // Asked quietly: these operations never show the words, and an arithmetic failure met
     // at every sample (a cube root of negative abscissas, say) must not cost a raise each.
     try {
@@ -79,7 +68,7 @@ bool Avaliacao::Ler(Valor& out)
 
 Valor Avaliacao::Avaliar(double x)
 {
-    equacao->Var(NomeX, x);
+    equacao->Var(variavelX, x);
     equacao->Solve();
     return Valor{equacao->Solution(), equacao->HasError()};
 }

@@ -10,13 +10,14 @@
 // and ignore operations need; the variable is then undefined, since the number it holds is
 // no value of f at the abscissa asked for, so nothing is drawn or marked on it. Avaliar
 // raises, for the operations that stop at the first failure.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QString>
 
-class clsEquation;
+#include "interpreter/clsEquation.h"
 
 namespace relacao {
 
@@ -60,7 +61,15 @@ inline bool Guardar(Tabela& t, int i, const Valor& v)
 
 // (a - b) / d, the difference quotient. False, with `out` untouched, when the arithmetic
 // leaves the range of doubles; a quotient built on an undefined value is undefined.
-bool Quociente(const Valor& a, const Valor& b, double d, Valor& out);
+inline bool Quociente(const Valor& a, const Valor& b, double d, Valor& out)
+{
+    const double q = (a.v - b.v) / d;
+    if (!std::isfinite(q))
+        return false;
+    out.v = q;
+    out.indefinido = a.indefinido || b.indefinido;
+    return true;
+}
 
 class Avaliacao {
 public:
@@ -86,6 +95,8 @@ public:
 
 private:
     std::unique_ptr<clsEquation> equacao;
+    // x, written through its place, sample after sample.
+    clsEquation::VarHandle variavelX;
     bool falhou = false;
     bool textoErrado = false;
 };

@@ -54,6 +54,22 @@ inline QRgb Combine(QRgb pixel, QRgb pen, DrawMode mode)
     return pen;
 }
 
+// The n x n block of pixels from `p` on, rows `stride` apart, set to the pen; the block of a
+// pen two image pixels wide (a 1-pixel pen at ratio 2) written out.
+inline void FillBlock(QRgb* p, int n, std::ptrdiff_t stride, QRgb pen)
+{
+    if (n == 2) {
+        p[0] = pen;
+        p[1] = pen;
+        p[stride] = pen;
+        p[stride + 1] = pen;
+        return;
+    }
+    for (int j = 0; j < n; ++j, p += stride)
+        for (int i = 0; i < n; ++i)
+            p[i] = pen;
+}
+
 inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 {
     std::int64_t q = a / b;
@@ -221,6 +237,7 @@ void PlotCanvas::EnsureImages()
     };
     keptImage = resized(keptImage);
     screenImage = resized(screenImage);
+    ForgetPoint();
     innerW = w;
     innerH = h;
     imageRatio = pixelRatio;
@@ -245,6 +262,8 @@ QImage PlotCanvas::BlankImage(int iw, int ih) const
 // image too when the drawing is to be kept.
 void PlotCanvas::Prepare()
 {
+    // Whatever is drawn next may cover the last point.
+    ForgetPoint();
     EnsureImages();
     if (screenImage.isNull()) {
         screenImage = keptImage.isNull() ? BlankImage(imageWidth, imageHeight) : keptImage.copy();
@@ -277,6 +296,7 @@ void PlotCanvas::showEvent(QShowEvent* event)
 
 void PlotCanvas::Repaint()
 {
+    ForgetPoint();
     EnsureImages();
     // A screen that holds only what was kept is left as it is.
     if (screenOnly && screenBits) {
@@ -437,6 +457,7 @@ void PlotCanvas::Clear()
 
 void PlotCanvas::FillBoth()
 {
+    ForgetPoint();
     EnsureImages();
     if (keptBits)
         keptImage.fill(ToRgb32(background));
@@ -472,6 +493,7 @@ inline void PlotCanvas::Apply(int px, int py, QRgb pen)
 void PlotCanvas::UpdateDotRows()
 {
     imagePen = std::max(1, int(std::lround(penWidth * pixelRatio)));
+    ForgetPoint();
     dotPeriod = std::max(3, int(std::lround(3 * pixelRatio)));
     const int n = imagePen;
     const double r = n / 2.0;
@@ -487,6 +509,8 @@ void PlotCanvas::UpdateDotRows()
             }
         }
     }
+    squareDot = std::all_of(dotRows.begin(), dotRows.end(),
+                            [n](const std::pair<int, int>& run) { return run.first == 0 && run.second == n - 1; });
 }
 
 // Combines the pen with `count` pixels from index `at` on, `step` apart (1 along a row, the
@@ -588,6 +612,11 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const QRgb pen = ToRgb32(colour);
     if (!persistent)
         screenOnly = true;
+    // Another sample on the pixel the last point took, nothing drawn since: it is there already
+    // and its repaint asked for. About a hundred samples of a graph fall on each pixel column.
+    if (fx >= lastCellX && fx < lastCellX + 1 && fy >= lastCellY && fy < lastCellY + 1 && pen == lastPen
+        && persistent == lastPersistent && drawMode == DrawMode::Copy)
+        return;
     if (imagePen == 1) {
         // The comparisons also turn away NaN; inside, truncation is the floor.
         if (!(fx >= 0 && fy >= 0 && fx < imageWidth && fy < imageHeight))
@@ -598,8 +627,10 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
             screenBits[at] = pen;
             if (persistent)
                 keptBits[at] = pen;
+            RememberPoint(px, py, pen);
         } else {
             Apply(px, py, pen);
+            ForgetPoint();
         }
         if (px < reqLeft || px > reqRight || py < reqTop || py > reqBottom)
             Touch(px, py, px, py);
@@ -607,10 +638,23 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     }
     if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
         return;
-    const int px = int(std::floor(fx)), py = int(std::floor(fy));
-    // One dot covers each of its pixels once.
-    ApplyDot(px, py, pen);
-    const int x0 = px - imagePen, y0 = py - imagePen, x1 = px + imagePen, y1 = py + imagePen;
+    // Inside, truncation is the floor.
+    const int px = fx >= 0 ? int(fx) : int(std::floor(fx)), py = fy >= 0 ? int(fy) : int(std::floor(fy));
+    const int n = imagePen, bx = px - n / 2, by = py - n / 2;
+    if (squareDot && drawMode == DrawMode::Copy && bx >= 0 && by >= 0 && bx <= imageWidth - n
+        && by <= imageHeight - n) {
+        // A dot that is its whole n x n block, wholly inside, written straight.
+        const std::ptrdiff_t at = std::ptrdiff_t(by) * stride + bx;
+        FillBlock(screenBits + at, n, stride, pen);
+        if (persistent)
+            FillBlock(keptBits + at, n, stride, pen);
+        RememberPoint(px, py, pen);
+    } else {
+        // One dot covers each of its pixels once.
+        ApplyDot(px, py, pen);
+        ForgetPoint();
+    }
+    const int x0 = px - n, y0 = py - n, x1 = px + n, y1 = py + n;
     if (x0 < reqLeft || x1 > reqRight || y0 < reqTop || y1 > reqBottom)
         Touch(x0, y0, x1, y1);
 }

@@ -292,10 +292,26 @@ private:
     static long Area(const Request& a);
     // The first and last column of each row of a dot of the pen width.
     std::vector<std::pair<int, int>> dotRows;
+    // The dot fills its whole n x n block (pen widths of 1 to 3 image pixels).
+    bool squareDot = true;
     // Pixels of a wide or round primitive, gathered so that each is combined only once.
     std::vector<std::uint64_t> pixels;
     // The run of pixels across each line along the major axis of a wide solid segment.
     std::vector<int> runLow, runHigh;
+    // The image pixel the last point drawn in copy mode fell on (the centre of its dot), its pen
+    // and whether it was kept; (-2, -2), where no point is drawn, once anything else may have
+    // been drawn over it.
+    double lastCellX = -2, lastCellY = -2;
+    QRgb lastPen = 0;
+    bool lastPersistent = false;
+    void RememberPoint(int px, int py, QRgb pen)
+    {
+        lastCellX = px;
+        lastCellY = py;
+        lastPen = pen;
+        lastPersistent = persistent;
+    }
+    void ForgetPoint() { lastCellX = lastCellY = -2; }
     // Whether the screen image holds drawing the kept image has not (drawn with persistent
     // drawing off): only then has Repaint anything to copy.
     bool screenOnly = false;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -351,6 +353,66 @@ TEST(PlotCanvas, APointOfWidthNIsAFilledDotOfDiameterN)
         t.canvas.SetDrawMode(DrawMode::Invert);
         t.canvas.DrawPoint(20, 20, Palette::LightBlue);
         EXPECT_EQ(t.canvas.PixelAt(20, 20), Palette::White);
+    }
+}
+
+// Many samples of a graph fall on one pixel, and a point on the pixel the last point took is
+// not drawn again: whatever was drawn there in between must not hide the point drawn anew.
+TEST(PlotCanvas, APointDrawnAgainOnItsPixelShowsOverWhatWasDrawnThereMeanwhile)
+{
+    constexpr Colour pen = Palette::LightRed;
+    struct Caso {
+        const char* meanwhile;
+        std::function<void(PlotCanvas&)> draw;
+        bool kept; // the point is kept (persistent drawing on at the end)
+    };
+    const Caso casos[] = {
+        {"a segment in another colour", [](PlotCanvas& c) { c.DrawSegment(30, 40.2, 50, 40.2, Palette::Blue); }, true},
+        {"the point in invert",
+         [](PlotCanvas& c) {
+             c.SetDrawMode(DrawMode::Invert);
+             c.DrawPoint(40.2, 40.2, pen);
+             c.SetDrawMode(DrawMode::Copy);
+         },
+         true},
+        {"the point in another colour", [](PlotCanvas& c) { c.DrawPoint(40.2, 40.2, Palette::Green); }, true},
+        {"another background", [](PlotCanvas& c) { c.SetBackground(Palette::Yellow); }, true},
+        {"a white picture",
+         [](PlotCanvas& c) {
+             QImage white(c.ImageWidth(), c.ImageHeight(), QImage::Format_RGB32);
+             white.fill(kWhite);
+             c.DrawPicture(white);
+         },
+         true},
+        {"a wider pen", [](PlotCanvas& c) { c.SetPenWidth(3); }, true},
+        {"persistent drawing switched on", [](PlotCanvas& c) { c.SetPersistent(true); }, true},
+        {"a repaint of screen-only drawing", [](PlotCanvas& c) { c.Repaint(); }, false},
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        for (const Caso& c : casos) {
+            Tela t;
+            t.canvas.ForcePixelRatio(ratio);
+            t.canvas.SetBackground(Palette::White);
+            const bool firstKept = c.kept && std::string_view(c.meanwhile) != "persistent drawing switched on";
+            t.canvas.SetPersistent(firstKept);
+            t.canvas.DrawPoint(40.1, 40.1, pen);
+            c.draw(t.canvas);
+            t.canvas.DrawPoint(40.3, 40.3, pen);
+            const int n = t.canvas.ImagePenWidth();
+            const QPoint centre = t.canvas.PixelOf(40.3, 40.3);
+            const QImage screen = t.canvas.ScreenImage(), kept = t.canvas.KeptImage();
+            const double r = n / 2.0;
+            for (int dy = 0; dy < n; ++dy)
+                for (int dx = 0; dx < n; ++dx) {
+                    // The pixels of the dot: those whose centres lie inside its circle.
+                    if (std::pow(dx + 0.5 - r, 2) + std::pow(dy + 0.5 - r, 2) > r * r + 1e-9)
+                        continue;
+                    const QPoint p = centre - QPoint(n / 2, n / 2) + QPoint(dx, dy);
+                    EXPECT_EQ(FromRgb32(screen.pixel(p)), pen) << c.meanwhile << ", ratio " << ratio;
+                    if (c.kept)
+                        EXPECT_EQ(FromRgb32(kept.pixel(p)), pen) << c.meanwhile << ", ratio " << ratio;
+                }
+        }
     }
 }
 
