@@ -14,8 +14,8 @@
 namespace {
 
 // Pi as the workbench writes it; ticks and labels sit on multiples of these values.
-constexpr double kPi = 3.14159;
-constexpr double kMeioPi = 1.570795;
+constexpr double Pi = 3.14159;
+constexpr double MeioPi = 1.570795;
 
 // The graduation loops: a floating-point counter from 0 up to `upper` by `step`, then from
 // 0 down to `lower` by -`step`, each visiting 0; the caller skips 0.
@@ -158,7 +158,7 @@ void DesenharEixos(PlotCanvas& picture1, PlotCanvas& picture2, CanvasImage& imag
 
 void MarcarRadianos(PlotCanvas& picture1, const EixosBancada& e)
 {
-    PercorrerGraduacao(std::floor(e.XMin), std::floor(e.XMax), kMeioPi, [&](double t) {
+    PercorrerGraduacao(std::floor(e.XMin), std::floor(e.XMax), MeioPi, [&](double t) {
         if (t != 0)
             picture1.DrawSegment(t, 2 * e.EscalaY, t, -2 * e.EscalaY);
     });
@@ -182,30 +182,30 @@ void GraduarRadianos(PlotCanvas& picture1, const EixosBancada& e)
     };
 
     // Left of the origin.
-    rotulo(-kMeioPi - 6 * e.EscalaX, QStringLiteral("-p/2"));
+    rotulo(-MeioPi - 6 * e.EscalaX, QStringLiteral("-p/2"));
     {
         double m = 3;
-        for (double t = -3 * kMeioPi; std::abs(t) <= 12; t -= kPi, m += 2)
+        for (double t = -3 * MeioPi; std::abs(t) <= 12; t -= Pi, m += 2)
             rotuloMultiplo(t - 6 * e.EscalaX, -m, meio);
     }
-    rotulo(-kPi - 4 * e.EscalaX, QStringLiteral("-p"));
+    rotulo(-Pi - 4 * e.EscalaX, QStringLiteral("-p"));
     {
         double m = 2;
-        for (double t = -6.28318; std::abs(t) <= 12; t -= kPi, m += 1)
+        for (double t = -6.28318; std::abs(t) <= 12; t -= Pi, m += 1)
             rotuloMultiplo(t - 6 * e.EscalaX, -m, inteiro);
     }
 
     // Right of the origin.
-    rotulo(kMeioPi - 4 * e.EscalaX, meio);
+    rotulo(MeioPi - 4 * e.EscalaX, meio);
     {
         double m = 3;
-        for (double t = 3 * kMeioPi; std::abs(t) <= 12; t += kPi, m += 2)
+        for (double t = 3 * MeioPi; std::abs(t) <= 12; t += Pi, m += 2)
             rotuloMultiplo(t - 6 * e.EscalaX, m, meio);
     }
-    rotulo(kPi - 2 * e.EscalaX, inteiro);
+    rotulo(Pi - 2 * e.EscalaX, inteiro);
     {
         double m = 2;
-        for (double t = 6.28318; std::abs(t) <= 12; t += kPi, m += 1)
+        for (double t = 6.28318; std::abs(t) <= 12; t += Pi, m += 1)
             rotuloMultiplo(t - 6 * e.EscalaX, m, inteiro);
     }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159;
+constexpr double Pi = 3.14159;
 
 const FormaDosEixos Unidades{};
 const FormaDosEixos Radianos{.radianos = true, .negritoDosNumeros = std::nullopt};
@@ -46,16 +46,16 @@ void RotulosRadianos(PlotCanvas& c)
         double x;
     };
     const Rotulo rotulos[] = {
-        {"-5p/2", -5 * kPi / 2 - 0.9},
-        {"-2p", -2 * kPi - 0.5},
-        {"-3p/2", -3 * kPi / 2 - 0.6},
-        {"-p", -kPi - 0.3},
-        {"-p/2", -kPi / 2 - 0.5},
-        {"p/2", kPi / 2 - 0.5},
-        {"p", kPi - 0.3},
-        {"3p/2", 3 * kPi / 2 - 0.6},
-        {"2p", 2 * kPi - 0.3},
-        {"5p/2", 5 * kPi / 2 - 0.6},
+        {"-5p/2", -5 * Pi / 2 - 0.9},
+        {"-2p", -2 * Pi - 0.5},
+        {"-3p/2", -3 * Pi / 2 - 0.6},
+        {"-p", -Pi - 0.3},
+        {"-p/2", -Pi / 2 - 0.5},
+        {"p/2", Pi / 2 - 0.5},
+        {"p", Pi - 0.3},
+        {"3p/2", 3 * Pi / 2 - 0.6},
+        {"2p", 2 * Pi - 0.3},
+        {"5p/2", 5 * Pi / 2 - 0.6},
     };
     for (const Rotulo& r : rotulos) {
         c.SetTextPosition(r.x, -0.6);
@@ -82,7 +82,7 @@ void DesenharEixos(PlotCanvas& c, const FormaDosEixos& forma)
     if (forma.radianos) {
         // The accumulated abscissa passes 3 pi a hair before reaching it, so the last tick is
         // at 5 pi/2.
-        for (double t = -5 * kPi / 2; t <= 3 * kPi; t += kPi / 2)
+        for (double t = -5 * Pi / 2; t <= 3 * Pi; t += Pi / 2)
             c.DrawSegment(t, meio, t, -meio);
     } else {
         // The tick at 0 is drawn too; it hides under the ordinate axis.

@@ -16,7 +16,7 @@ struct Substitution {
     QFont::StyleHint hint;
 };
 
-constexpr Substitution kSubstitutions[] = {
+constexpr Substitution Substitutions[] = {
     {"MS Sans Serif", "Liberation Sans", QFont::SansSerif}, {"Arial", "Liberation Sans", QFont::SansSerif},
     {"MS Serif", "Liberation Serif", QFont::Serif},         {"Comic Sans MS", "Comic Neue", QFont::Cursive},
     {"symbol", "Liberation Serif", QFont::Serif},
@@ -24,7 +24,7 @@ constexpr Substitution kSubstitutions[] = {
 
 const Substitution* Find(const QString& face)
 {
-    for (const Substitution& s : kSubstitutions)
+    for (const Substitution& s : Substitutions)
         if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
             return &s;
     return nullptr;
@@ -74,7 +74,7 @@ void InstallFonts()
     if (installed)
         return;
     installed = true;
-    for (const Substitution& s : kSubstitutions)
+    for (const Substitution& s : Substitutions)
         QFont::insertSubstitution(QString::fromLatin1(s.face), QString::fromLatin1(s.family));
     QFont::insertSubstitution(QStringLiteral("Symbol"), QStringLiteral("Liberation Serif"));
 }

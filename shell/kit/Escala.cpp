@@ -13,7 +13,7 @@
 #include <QtGlobal>
 
 namespace {
-constexpr double kPasso = 0.25;
+constexpr double Passo = 0.25;
 } // namespace
 
 double EscalaDasJanelas(QSize disponivel, double racioDoEcra, const MedidasDaJanelaPrincipal& m)
@@ -23,7 +23,7 @@ double EscalaDasJanelas(QSize disponivel, double racioDoEcra, const MedidasDaJan
     // At scale s the window takes s x (client + menu) plus the desktop's frame.
     const double largura = (disponivel.width() - m.molduraLargura * racioDoEcra) / m.clienteLargura;
     const double altura = (disponivel.height() - m.molduraAltura * racioDoEcra) / (m.clienteAltura + m.menuAltura);
-    double escala = std::floor(std::min(largura, altura) / kPasso + 1e-9) * kPasso;
+    double escala = std::floor(std::min(largura, altura) / Passo + 1e-9) * Passo;
     escala = std::max(escala, 1.0);
     return std::max(escala, racioDoEcra);
 }
