@@ -77,7 +77,7 @@ Form9::Form9()
     Label1
         = new Label(this, QRect(420, 360, 0, 0), QStringLiteral("CONCEITO DE DERIVADA DE UMA FUNÇÃO NUM PONTO "), true);
     Label1->SetFont(QStringLiteral("Comic Sans MS"), 14.25, true);
-    Label1->SetForeColor(Palette::LightRed);
+    Label1->SetForeColour(Palette::LightRed);
 
     Picture1 = new PlotCanvas(Client());
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -114,13 +114,13 @@ Form9::Form9()
     // A window opened from here leaves the navigation buttons, the pause and the speed in sight.
     DeixarDescobertos({Opções});
     Label2 = new Label(Opções, QRect(3480, 300, 0, 0), QStringLiteral("Página activa:"), true);
-    Label2->SetForeColor(Palette::LightBlue);
+    Label2->SetForeColour(Palette::LightBlue);
     Label3 = new Label(Opções, QRect(4620, 300, 675, 255), QString());
     Label3->setAccessibleName(QStringLiteral("Página activa"));
     Label3->SetBorder(true);
     Label3->SetAlignment(Qt::AlignCenter);
-    Label3->SetForeColor(Palette::LightRed);
-    Label3->SetBackColor(Palette::White);
+    Label3->SetForeColour(Palette::LightRed);
+    Label3->SetBackColour(Palette::White);
 
     // Parar and Continuar lie on one place: only one of them is shown at a time, Parar while
     // nothing is suspended.

@@ -46,7 +46,7 @@ void Form13::CriarControlos()
 {
     Label4 = new Label(this, QRect(960, 240, 5805, 525), QStringLiteral("RELAÇÃO FUNÇÃO/VARELTA"));
     Label4->SetAlignment(Qt::AlignCenter);
-    Label4->SetForeColor(Palette::LightRed);
+    Label4->SetForeColour(Palette::LightRed);
     Label4->SetFont(QStringLiteral("Comic Sans MS"), 18, true);
 
     Sair = new PictureButton(this, QRect(7320, 180, 735, 735), QStringLiteral("Sair "), Imagem("sair"),
@@ -55,10 +55,10 @@ void Form13::CriarControlos()
     Frame1 = new Frame(this, QRect(60, 960, 8000, 780), QString());
     Frame1->setAccessibleName(QStringLiteral("Função"));
     Label3 = new Label(Frame1, QRect(420, 360, 0, 0), QStringLiteral("Expressão analítica da função:"), true);
-    Label3->SetForeColor(Palette::LightBlue);
+    Label3->SetForeColour(Palette::LightBlue);
     Label3->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Label5 = new Label(Frame1, QRect(3360, 360, 0, 0), QStringLiteral("y ="), true);
-    Label5->SetForeColor(Palette::LightBlue);
+    Label5->SetForeColour(Palette::LightBlue);
     Label5->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Função1 = new TextBox(Frame1, QRect(3720, 360, 3795, 285), QStringLiteral("x*(1-cos(x))"),
                           QStringLiteral("Escreva aqui a expressão analítica da função."),
@@ -82,7 +82,7 @@ void Form13::CriarControlos()
     Label1 = new Label(this, QRect(8280, 5760, 4995, 195), QStringLiteral("Função  2ª derivada"));
     for (Label* l : {Label2, Label1}) {
         l->SetAlignment(Qt::AlignCenter);
-        l->SetForeColor(Palette::LightBlue);
+        l->SetForeColour(Palette::LightBlue);
         l->SetFontBold(true);
     }
 
@@ -240,9 +240,9 @@ void Form13::Activate()
     for (int area = 1; area <= 3; ++area)
         DescreverArea(area, QString());
     for (ColourDialog* d : {&CommonDialog1, &CommonDialog3, &CommonDialog5})
-        d->SetColor(CoresIniciais.grafico);
+        d->SetValue(CoresIniciais.grafico);
     for (ColourDialog* d : {&CommonDialog2, &CommonDialog4, &CommonDialog6})
-        d->SetColor(CoresIniciais.fundo);
+        d->SetValue(CoresIniciais.fundo);
     // Every area is in units again, so a button left naming units would switch the wrong way.
     for (int area = 1; area <= 3; ++area) {
         const Area a = AreaN(area);
@@ -313,15 +313,15 @@ void Form13::RepôrÁrea(int area)
 
 void Form13::Apagar(int area) { RepôrÁrea(area); }
 
-void Form13::CorGrafico(int area) { AreaN(area).grafico->ShowColor(this); }
+void Form13::CorGrafico(int area) { AreaN(area).grafico->ShowColour(this); }
 
 void Form13::CorFundo(int area)
 {
     const Area a = AreaN(area);
-    a.fundo->ShowColor(this);
+    a.fundo->ShowColour(this);
     // Also after a cancel: the area is repainted in the colour the dialog remembers.
     for (PlotCanvas* tela : {a.guardada, a.viva}) {
-        tela->SetBackground(a.fundo->Color());
+        tela->SetBackground(a.fundo->Value());
         RepôrÁrea(area);
     }
 }
@@ -438,7 +438,7 @@ void Form13::DesenharGráfico_Click()
     if (ExpressaoRecusada(true, true))
         return;
     MostrarViva(1);
-    const Colour cor = CommonDialog1.Color();
+    const Colour cor = CommonDialog1.Value();
     std::optional<QString> erro;
     {
         const Hourglass ampulheta(this);
@@ -462,7 +462,7 @@ void Form13::DesenharGráfico_Click()
 
 void Form13::DesenharPrimeira_Click()
 {
-    const Colour cor = CommonDialog3.Color();
+    const Colour cor = CommonDialog3.Value();
     NaAreaDerivada(2, [&](Avaliacao& eq) {
         relacao::Tabela F = relacao::NovaTabela();
         relacao::PassagemPrimeira(eq, {}, F, nullptr, [&](double x, int, const Valor& q, std::int16_t& flag) {
@@ -474,7 +474,7 @@ void Form13::DesenharPrimeira_Click()
 
 void Form13::DesenharSegunda_Click()
 {
-    const Colour cor = CommonDialog5.Color();
+    const Colour cor = CommonDialog5.Value();
     NaAreaDerivada(3, [&](Avaliacao& eq) {
         relacao::SegundoQuociente(eq, {}, [&](double x, double s) {
             if (s > -8 && s < 8)

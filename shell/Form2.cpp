@@ -24,7 +24,7 @@ Form2::Form2()
                        QStringLiteral("Ilustração: uma curva e as suas tangentes"));
     Label1 = new Label(this, QRect(6120, 7380, 4380, 1005), QStringLiteral("VARELTA"), true);
     Label1->SetFont(QStringLiteral("Comic Sans MS"), 36, true);
-    Label1->SetForeColor(Palette::LightBlue);
+    Label1->SetForeColour(Palette::LightBlue);
     Label1->SetTransparent(true);
     Image7 = new Image(this, QRect(60, 9720, 3255, 915), QStringLiteral(":/assets/main/creditos.svg"),
                        QStringLiteral("Créditos"));

@@ -89,12 +89,12 @@ Form5::Form5()
                        QStringLiteral("Clique no botão para transferir o exemplo para a outra página."), true);
     Label1 = new Label(FrameVarelta, QRect(2460, 480, 0, 0), QStringLiteral("Depois, feche esta janela."), true);
     for (Label* l : {Label2, Label1}) {
-        l->SetForeColor(Palette::LightBlue);
+        l->SetForeColour(Palette::LightBlue);
         l->SetFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     }
     Label7 = new Label(FrameVarelta, QRect(7440, 360, 0, 0),
                        QStringLiteral("(As imagens pequenas são das funções varelta)"), true);
-    Label7->SetForeColor(Palette::LightBlue);
+    Label7->SetForeColour(Palette::LightBlue);
 
     for (const Exemplo& e : Exemplos) {
         const QString expressao = QString::fromUtf8(e.expressao);

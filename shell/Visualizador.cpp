@@ -60,11 +60,11 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
     Label2 = new Label(this, QRect(d.label2, d.labelsTop, 0, 0), QStringLiteral("1"), true);
     Label3 = new Label(this, QRect(d.label3, d.labelsTop, 0, 0), QStringLiteral("de  %1").arg(d.paginas), true);
     for (Label* l : {Label1, Label2, Label3})
-        l->SetForeColor(Palette::LightRed);
+        l->SetForeColour(Palette::LightRed);
     Label4 = new Label(this, QRect(d.label4.left, d.label4.top, 0, 0),
                        QStringLiteral("Feche esta janela quando terminar."), true);
     Label4->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Label4->SetForeColor(Palette::LightBlue);
+    Label4->SetForeColour(Palette::LightBlue);
 
     connect(SetaE, &PictureButton::Click, this, &Visualizador::SetaE_Click);
     connect(SetaD, &PictureButton::Click, this, &Visualizador::SetaD_Click);

@@ -42,8 +42,8 @@ Label* RotuloDeValor(QWidget* moldura, QRect twips)
 {
     auto* rotulo = new Label(moldura, twips, QString());
     rotulo->SetBorder(true);
-    rotulo->SetBackColor(Palette::White);
-    rotulo->SetForeColor(Vermelho);
+    rotulo->SetBackColour(Palette::White);
+    rotulo->SetForeColour(Vermelho);
     rotulo->SetAlignment(Qt::AlignCenter);
     return rotulo;
 }
@@ -62,7 +62,7 @@ Label* RotuloAzul(QWidget* moldura, QRect twips, const QString& texto)
 {
     auto* rotulo = new Label(moldura, twips, texto, true);
     rotulo->SetTransparent(true);
-    rotulo->SetForeColor(Azul);
+    rotulo->SetForeColour(Azul);
     return rotulo;
 }
 
@@ -100,7 +100,7 @@ void Form12::CriarControlos()
 
     Label4 = new Label(this, QRect(4020, 240, 0, 0), QStringLiteral("VARELTA"), true);
     Label4->SetFont(QStringLiteral("Comic Sans MS"), 18, true);
-    Label4->SetForeColor(Vermelho);
+    Label4->SetForeColour(Vermelho);
     Label4->SetTransparent(true);
     Label4->SetAlignment(Qt::AlignCenter);
 
@@ -230,8 +230,8 @@ void Form12::Load()
     PlaceTwips(Picture2, 60, 1140, 9500, 9500);
     Picture1->show();
     Picture2->hide();
-    CommonDialog1.SetColor(CoresIniciais.grafico);
-    CommonDialog2.SetColor(CoresIniciais.fundo);
+    CommonDialog1.SetValue(CoresIniciais.grafico);
+    CommonDialog2.SetValue(CoresIniciais.fundo);
     Eixos.EixoRad = 0;
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);
@@ -332,7 +332,7 @@ void Form12::DesenharGráfico_Click()
         return;
     }
 
-    const Colour cor = CommonDialog1.Color();
+    const Colour cor = CommonDialog1.Value();
     std::optional<QString> erro;
     {
         const Hourglass ampulheta(this);
@@ -374,13 +374,13 @@ void Form12::ApagarGráfico_Click()
     Label6->SetCaption(QString());
 }
 
-void Form12::CorGráfico_Click() { CommonDialog1.ShowColor(this); }
+void Form12::CorGráfico_Click() { CommonDialog1.ShowColour(this); }
 
 void Form12::CorFundo_Click()
 {
     // A cancelled dialog applies the unchanged colour again: the plot area is cleared anyway.
-    CommonDialog2.ShowColor(this);
-    Picture1->SetBackground(CommonDialog2.Color());
+    CommonDialog2.ShowColour(this);
+    Picture1->SetBackground(CommonDialog2.Value());
     DesenharEixos();
 }
 

@@ -122,7 +122,7 @@ QString AskSaveFile(QWidget* parent, const SaveFileQuestion& question)
     return path;
 }
 
-bool ColourDialog::ShowColor(QWidget* parent)
+bool ColourDialog::ShowColour(QWidget* parent)
 {
     if (Forms::ProgramEnding())
         return false;

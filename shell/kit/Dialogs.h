@@ -24,17 +24,17 @@ enum class MessageIcon { None, Information };
 // title "VARELTA". Nothing is shown while the program is ending.
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None, const QString& title = {});
 
-// A colour-choice dialog that remembers one colour (0x00BBGGRR). ShowColor opens it with that
+// A colour-choice dialog that remembers one colour (0x00BBGGRR). ShowColour opens it with that
 // colour selected; choosing a colour makes it the remembered one, cancelling keeps the old.
 class ColourDialog {
 public:
     explicit ColourDialog(Colour initial = Palette::Black) : colour(initial) { }
 
-    Colour Color() const { return colour; }
-    void SetColor(Colour value) { colour = value; }
+    Colour Value() const { return colour; }
+    void SetValue(Colour value) { colour = value; }
 
     // True when a colour was chosen, false on cancel; the cancel is no failure.
-    bool ShowColor(QWidget* parent);
+    bool ShowColour(QWidget* parent);
 
 private:
     Colour colour = Palette::Black;
@@ -57,7 +57,7 @@ QString AskSaveFile(QWidget* parent, const SaveFileQuestion& question);
 // The folder the next save question opens in.
 QString SaveFolder();
 
-// The real dialogs, built as ShowMessage, ShowColor and AskSaveFile show them (modal over the window of
+// The real dialogs, built as ShowMessage, ShowColour and AskSaveFile show them (modal over the window of
 // parent), for the tests that read their texts without opening them.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, MessageIcon icon,
                                              const QString& title);

@@ -365,7 +365,7 @@ Label::Label(QWidget* parent, QRect twips, const QString& text, bool autoSizing)
     InstalarAcessibilidade();
     Place(this, twips);
     setAutoFillBackground(true);
-    SetBackColour(this, Palette::ControlFace);
+    ::SetBackColour(this, Palette::ControlFace);
     setWordWrap(!autoSize);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -422,9 +422,9 @@ void Label::SetTransparent(bool transparent)
     update();
 }
 
-void Label::SetForeColor(Colour colour) { SetForeColour(this, colour); }
+void Label::SetForeColour(Colour colour) { ::SetForeColour(this, colour); }
 
-void Label::SetBackColor(Colour colour) { SetBackColour(this, colour); }
+void Label::SetBackColour(Colour colour) { ::SetBackColour(this, colour); }
 
 void Label::SetFont(const QString& newFace, double newPoints, bool newBold)
 {

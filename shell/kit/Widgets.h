@@ -170,8 +170,8 @@ public:
     void SetBorder(bool border);
     void SetAlignment(Qt::Alignment alignment);
     void SetTransparent(bool transparent);
-    void SetForeColor(Colour colour);
-    void SetBackColor(Colour colour);
+    void SetForeColour(Colour colour);
+    void SetBackColour(Colour colour);
     void SetFont(const QString& face, double points, bool bold);
     void SetFontFace(const QString& face);
     void SetFontSize(double points);

@@ -299,8 +299,8 @@ TEST_F(Form13Test, OpensWithItsExpressionLiveCanvasesAndAxes)
         EXPECT_EQ(tela.PixelAt(0, 0), Palette::Black);
     }
     EXPECT_EQ(janela->EixoRad, 0);
-    EXPECT_EQ(janela->CommonDialog1.Color(), Palette::LightBlue);
-    EXPECT_EQ(janela->CommonDialog6.Color(), Palette::White);
+    EXPECT_EQ(janela->CommonDialog1.Value(), Palette::LightBlue);
+    EXPECT_EQ(janela->CommonDialog6.Value(), Palette::White);
 }
 
 TEST_F(Form13Test, EachPlotAreaIsAPictureThatSaysWhatItShows)
@@ -1064,7 +1064,7 @@ TEST_F(Form13Test, GraduationButtonsNameTheGraduationTheySwitchTo)
 TEST_F(Form13Test, EraseRemovesGraphsOfEveryColour)
 {
     Correr(QStringLiteral("x"), &Form13::DesenharGráfico_Click);
-    janela->CommonDialog1.SetColor(Palette::LightRed);
+    janela->CommonDialog1.SetValue(Palette::LightRed);
     Correr(QStringLiteral("-x"), &Form13::DesenharGráfico_Click);
     EXPECT_TRUE(Tem(Tela(1), 2, 2, Azul));
     EXPECT_TRUE(Tem(Tela(1), 2, -2, Vermelho));
@@ -1123,8 +1123,8 @@ TEST_F(Form13Test, ActivationResetsAreasColoursAndGraduation)
     Forms::Show<Form13>();
 
     EXPECT_TRUE(Pixels(Tela(1), Vermelho).empty());
-    EXPECT_EQ(janela->CommonDialog1.Color(), Palette::LightBlue);
-    EXPECT_EQ(janela->CommonDialog4.Color(), Palette::White);
+    EXPECT_EQ(janela->CommonDialog1.Value(), Palette::LightBlue);
+    EXPECT_EQ(janela->CommonDialog4.Value(), Palette::White);
     EXPECT_EQ(Tela(3).Background(), Palette::Yellow); // backgrounds stay
     for (auto flag : {janela->EixoRad, janela->EixoRad1, janela->EixoRad2})
         EXPECT_EQ(flag, 0);

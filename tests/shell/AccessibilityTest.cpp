@@ -284,8 +284,8 @@ TEST_F(Accessibility, InfinityIsDrawnAtTheLabelsSizeCentredOnItsHeight)
     // A value label of the workbench: bordered, white, red text, centred.
     auto* label = new Label(&window, QRect(300, 300, 855, 255), QString());
     label->SetBorder(true);
-    label->SetBackColor(Palette::White);
-    label->SetForeColor(Palette::LightRed);
+    label->SetBackColour(Palette::White);
+    label->SetForeColour(Palette::LightRed);
     label->SetAlignment(Qt::AlignCenter);
     label->show();
     for (const QString& caption : {QStringLiteral("+ ¥"), QStringLiteral("- ¥")}) {

@@ -67,18 +67,18 @@ TEST_F(Dialogs, ColourDialogOpensWithItsColourAndKeepsItOnCancel)
         {0x00123456, true, 0x00123456},
     };
     std::vector<Colour> opened;
-    Colour before = dialog.Color();
+    Colour before = dialog.Value();
     for (const Step& s : steps) {
         DialogSeam::AnswerColour(s.answer);
         opened.push_back(before);
-        EXPECT_EQ(dialog.ShowColor(nullptr), s.chosen);
-        EXPECT_EQ(dialog.Color(), s.remembered);
-        before = dialog.Color();
+        EXPECT_EQ(dialog.ShowColour(nullptr), s.chosen);
+        EXPECT_EQ(dialog.Value(), s.remembered);
+        before = dialog.Value();
     }
     // No answer queued is a cancel too.
-    EXPECT_FALSE(dialog.ShowColor(nullptr));
+    EXPECT_FALSE(dialog.ShowColour(nullptr));
     opened.push_back(before);
-    EXPECT_EQ(dialog.Color(), 0x00123456u);
+    EXPECT_EQ(dialog.Value(), 0x00123456u);
     EXPECT_EQ(DialogSeam::ColourRequests(), opened);
 }
 

@@ -189,7 +189,7 @@ TEST_F(WindowLifeCycle, EndProgramWhileAWaitLoopRuns)
     Forms::Show<Sonda>();
     ShowMessage(&a, QStringLiteral("nunca"), MessageIcon::Information, QStringLiteral("Limites"));
     ColourDialog dialog(Palette::LightBlue);
-    EXPECT_FALSE(dialog.ShowColor(&a));
+    EXPECT_FALSE(dialog.ShowColour(&a));
     EXPECT_FALSE(a.isVisible());
     EXPECT_TRUE(DialogSeam::Messages().empty());
     EXPECT_EQ(a.Activações + b.Activações, activations);

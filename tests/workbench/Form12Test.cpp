@@ -77,8 +77,8 @@ TEST_F(Bancada, ShowsItsControlsWithTheirCaptionsAndTooltips)
     EXPECT_FALSE(f->DerivadaDireita->Value());
     EXPECT_FALSE(f->Image1[0]->isVisible());
     EXPECT_FALSE(f->Image1[1]->isVisible());
-    EXPECT_EQ(f->CommonDialog1.Color(), AzulClaro);
-    EXPECT_EQ(f->CommonDialog2.Color(), Palette::White);
+    EXPECT_EQ(f->CommonDialog1.Value(), AzulClaro);
+    EXPECT_EQ(f->CommonDialog2.Value(), Palette::White);
     EXPECT_FALSE(f->GraficoDesenhado);
 }
 
@@ -198,13 +198,13 @@ TEST_F(Bancada, TheGraphColourAppliesToTheNextDrawing)
 {
     DialogSeam::AnswerColour(Palette::LightGreen);
     f->CorGráfico->click();
-    EXPECT_EQ(f->CommonDialog1.Color(), Palette::LightGreen);
+    EXPECT_EQ(f->CommonDialog1.Value(), Palette::LightGreen);
     f->DesenharGráfico->click();
     EXPECT_TRUE(CorPerto(*f->Picture1, f->Picture1->KeptImage(), 2, 2 * (1 - std::cos(2.0)) / 2, Palette::LightGreen));
 
     DialogSeam::AnswerColour(std::nullopt);
     f->CorGráfico->click();
-    EXPECT_EQ(f->CommonDialog1.Color(), Palette::LightGreen);
+    EXPECT_EQ(f->CommonDialog1.Value(), Palette::LightGreen);
 }
 
 // Every command that redraws the axes erases the graph; the graph still counts as drawn.
