@@ -85,12 +85,14 @@ void PlotCanvas::SetWorldWindow(double left, double top, double right, double bo
     worldTop = top;
     worldRight = right;
     worldBottom = bottom;
+    MarkStateDirty();
     UpdateMapping();
 }
 
 void PlotCanvas::SetPixelScale()
 {
     pixelScale = true;
+    MarkStateDirty();
     UpdateMapping();
 }
 
@@ -274,6 +276,7 @@ void PlotCanvas::Repaint()
     EnsureImages();
     // A screen that holds only what was kept is left as it is.
     if (screenOnly && screenBits) {
+        DropScreenOnlyOps();
         if (keptBits)
             std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
         else
@@ -427,6 +430,7 @@ void PlotCanvas::Clear()
     FillBoth();
     textX = worldLeft;
     textY = worldTop;
+    record.textPlaced = true;
 }
 
 void PlotCanvas::FillBoth()
@@ -436,6 +440,7 @@ void PlotCanvas::FillBoth()
         keptImage.fill(ToRgb32(background));
     if (screenBits)
         screenImage.fill(ToRgb32(background));
+    ResetRecord();
     screenOnly = false;
     ForgetRequests();
     update();
@@ -444,6 +449,7 @@ void PlotCanvas::FillBoth()
 void PlotCanvas::SetPenWidth(int width)
 {
     penWidth = std::clamp(width, 1, 255);
+    MarkStateDirty();
     UpdateDotRows();
 }
 
@@ -580,6 +586,16 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const double fx = (x - worldLeft) * pixelsPerX + kEdgeTolerance;
     const double fy = (y - worldTop) * pixelsPerY + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
+    if (recording) {
+        // Most points join the list of the point before them.
+        if (record.pointsOpen && colour == record.openColour && drawMode == record.openMode
+            && persistent != record.openScreenOnly && record.points.size() < kMaxRecorded) {
+            record.points.emplace_back(x, y);
+            ++record.ops.back().count;
+        } else {
+            RecordPoint(x, y, colour);
+        }
+    }
     if (!persistent)
         screenOnly = true;
     if (imagePen == 1) {
@@ -621,6 +637,8 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     Prepare();
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
+    if (recording)
+        RecordShape(OpKind::Segment, x1, y1, x2, y2, colour);
     const QPoint a = PixelOf(x1, y1), b = PixelOf(x2, y2);
     std::int64_t ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
     const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
@@ -724,6 +742,8 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     Prepare();
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
         return;
+    if (recording)
+        RecordShape(OpKind::Circle, x, y, radius, 0, colour);
     if (!persistent)
         screenOnly = true;
     const QPoint c = PixelOf(x, y);
@@ -777,6 +797,7 @@ void PlotCanvas::SetTextPosition(double x, double y)
 {
     textX = x;
     textY = y;
+    record.textPlaced = true;
 }
 
 void PlotCanvas::SetFont(const QString& face, double points, bool bold)
@@ -784,11 +805,26 @@ void PlotCanvas::SetFont(const QString& face, double points, bool bold)
     fontFace = face;
     fontPoints = points;
     fontBold = bold;
+    MarkStateDirty();
 }
 
-void PlotCanvas::SetFontFace(const QString& face) { fontFace = face; }
-void PlotCanvas::SetFontSize(double points) { fontPoints = points; }
-void PlotCanvas::SetFontBold(bool bold) { fontBold = bold; }
+void PlotCanvas::SetFontFace(const QString& face)
+{
+    fontFace = face;
+    MarkStateDirty();
+}
+
+void PlotCanvas::SetFontSize(double points)
+{
+    fontPoints = points;
+    MarkStateDirty();
+}
+
+void PlotCanvas::SetFontBold(bool bold)
+{
+    fontBold = bold;
+    MarkStateDirty();
+}
 
 // Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers of
 // the axes stay legible only smoothed. Larger text is aliased. The size that decides is the
@@ -821,6 +857,8 @@ void PlotCanvas::DrawText(const QString& text)
     Prepare();
     if (text.isEmpty())
         return;
+    if (recording)
+        RecordText(text);
     if (!persistent)
         screenOnly = true;
     const QFont font = CurrentQFont();

@@ -7,6 +7,7 @@
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "shell/Navegacao.h"
+#include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -77,6 +78,8 @@ Form9::Form9()
     Picture1 = new PlotCanvas(Client());
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(QStringLiteral("Desenho da página"));
+    MenuDaImagem::Ligar(
+        Picture1, [this] { return QStringLiteral("licao-pagina-%1").arg(PaginaActiva); }, &Passos);
     Picture1->SetBackground(Palette::White);
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
     for (std::size_t k = 0; k < Image1.size(); ++k) {

@@ -10,10 +10,23 @@ namespace {
 
 constexpr int EsperaDaPausa = 50;
 
+// Counts a wait for as long as it lasts.
+class Espera {
+public:
+    explicit Espera(int& contador) : contador(contador) { ++contador; }
+    ~Espera() { --contador; }
+    Espera(const Espera&) = delete;
+    Espera& operator=(const Espera&) = delete;
+
+private:
+    int& contador;
+};
+
 } // namespace
 
 bool Animacao::EsperarPasso()
 {
+    const Espera espera(emEspera);
     if (velocidade)
         Sleep(velocidade->Value());
     DoEvents();
@@ -26,6 +39,7 @@ void Animacao::Pausa(QWidget* parar, QWidget* continuar)
     continuar->setEnabled(true);
     parar->hide();
     retomar = false;
+    const Espera espera(emEspera);
     // The animation that dispatched this click waits underneath until a resume.
     while (!retomar) {
         Sleep(EsperaDaPausa);

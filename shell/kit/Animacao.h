@@ -55,6 +55,11 @@ public:
     // Tells the animation that the canvas was cleared and drawn anew (an activation redraws it).
     void AssinalarRedesenho() { ++redesenhos; }
 
+    // True while an animation of this window waits between its steps or in a pause: the only
+    // times the event pump runs during an animation, so anything a click or a key starts then
+    // finds it running.
+    bool EmCurso() const { return emEspera > 0; }
+
     // The pause: shows and enables `continuar`, hides `parar`, clears the resume flag, then
     // sleeps 50 ms and lets the pump run, over and over, until the flag is set, the window is
     // closed or the program ends. It returns only then.
@@ -69,6 +74,7 @@ private:
     bool& retomar;
     const SpeedBar* velocidade = nullptr;
     unsigned redesenhos = 0;
+    int emEspera = 0;
 };
 
 // Enables or disables each of the controls (the controls an animation blocks while it runs).

@@ -1,16 +1,18 @@
 #pragma once
-// Message boxes and the colour dialog, through one seam: in the program they are modal
-// dialogs; in the tests DialogSeam records the messages and answers the colour dialogs, so
-// no nested event loop blocks a test.
+// Message boxes, the colour dialog, the questions and the save dialog, through one seam: in
+// the program they are modal dialogs; in the tests DialogSeam records the messages and
+// answers the other dialogs, so no nested event loop blocks a test.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "canvas/Colour.h"
 
 class QColorDialog;
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -42,6 +44,23 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& tex
                                              const QString& title);
 std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial);
 
+// A question with the buttons "Sim" and "Não", modal over parent; true for "Sim". An empty
+// title gives "VARELTA". While the program is ending the answer is "Não".
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title = {});
+
+// The save dialog: Qt's own file dialog in the program's language, titled `title`, opening in
+// `folder` with `fileName` proposed and the file types `types` ("Imagem PNG (*.png)"), the
+// one at `type` chosen. It asks before it replaces a file. The answer: the path and the index
+// of the type chosen; nothing on cancel.
+struct SaveAnswer {
+    QString path;
+    int type = 0;
+};
+std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                      const QString& fileName, const QStringList& types, int type = 0);
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const QString& title, const QString& folder,
+                                             const QString& fileName, const QStringList& types, int type);
+
 struct RecordedMessage {
     QString title;
     QString text;
@@ -58,6 +77,22 @@ public:
     static const std::vector<RecordedMessage>& Messages();
     static void AnswerColour(std::optional<Colour> answer);
     static const std::vector<Colour>& ColourRequests();
+    // Questions take the next answer queued by AnswerQuestion (none queued: "Não") and are
+    // recorded in Questions() (the title and text; the icon is None).
+    static void AnswerQuestion(bool yes);
+    static const std::vector<RecordedMessage>& Questions();
+    // Save dialogs take the next answer queued by AnswerSave (nullopt or none queued: cancel)
+    // and are recorded in SaveRequests(). An answer naming a file that exists is put to the
+    // replace question ("Já existe ...") first, which takes an answer of AnswerQuestion.
+    struct SaveRequest {
+        QString title;
+        QString folder;
+        QString fileName;
+        QStringList types;
+        int type = 0;
+    };
+    static void AnswerSave(std::optional<SaveAnswer> answer);
+    static const std::vector<SaveRequest>& SaveRequests();
     // Empties the lists and the queued answers; recording, once on, stays on, so that no test
     // after another can fall into a modal box that nobody answers.
     static void Reset();
