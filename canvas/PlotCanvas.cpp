@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 
 #include "canvas/Fonts.h"
 
@@ -176,6 +177,9 @@ bool PlotCanvas::event(QEvent* event)
 #endif
         FollowScreen();
         break;
+    // A plot area that takes the focus shows it on its border.
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: update(); break;
     default: break;
     }
     return done;
@@ -315,6 +319,12 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
     }
     if (edge)
         DrawSunkenBorder(painter, frame, inner);
+    if (edge && hasFocus()) {
+        // The border in the highlight colour, the drawing untouched.
+        const QRegion ring = QRegion(frame) - QRegion(inner);
+        for (const QRect& band : ring)
+            painter.fillRect(band, palette().color(QPalette::Highlight));
+    }
 }
 
 // Two bands a side: dark outside and darkest inside along the top and the left, lightest

@@ -118,6 +118,14 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
     return box.clickedButton() == sim;
 }
 
+bool AskReplaceFile(QWidget* parent, const QString& path, const QString& title)
+{
+    return AskYesNo(
+        parent,
+        QStringLiteral("Já existe um ficheiro com o nome %1.\nQuer substituí-lo?").arg(QFileInfo(path).fileName()),
+        title);
+}
+
 std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const QString& title, const QString& folder,
                                              const QString& fileName, const QStringList& types, int type)
 {
@@ -154,10 +162,7 @@ std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const QString& title, con
         const SaveAnswer answer = *seam.saveAnswers.front();
         seam.saveAnswers.pop_front();
         const QFileInfo file(answer.path);
-        if (file.exists()
-            && !AskYesNo(
-                parent, QStringLiteral("Já existe um ficheiro com o nome %1.\nQuer substituí-lo?").arg(file.fileName()),
-                title))
+        if (file.exists() && !AskReplaceFile(parent, answer.path, title))
             return std::nullopt;
         return answer;
     }

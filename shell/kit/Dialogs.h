@@ -48,6 +48,10 @@ std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial)
 // title gives "VARELTA". While the program is ending the answer is "Não".
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title = {});
 
+// The question before a file is replaced: "Já existe um ficheiro com o nome NOME. Quer
+// substituí-lo?"; true to replace it.
+bool AskReplaceFile(QWidget* parent, const QString& path, const QString& title = {});
+
 // The save dialog: Qt's own file dialog in the program's language, titled `title`, opening in
 // `folder` with `fileName` proposed and the file types `types` ("Imagem PNG (*.png)"), the
 // one at `type` chosen. It asks before it replaces a file. The answer: the path and the index

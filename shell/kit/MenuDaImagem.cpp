@@ -148,46 +148,40 @@ void MenuDaImagem::Guardar()
     if (!Permitido())
         return;
     const QString base = NomeDeFicheiro(nome ? nome() : QString());
-    int tipo = PngEcra;
-    QString proposto = QDir(Pasta()).filePath(base + QStringLiteral(".png"));
-    for (;;) {
-        const std::optional<SaveAnswer> resposta = AskSaveFile(tela, TituloGuardar, Pasta(), proposto, Tipos(), tipo);
-        if (!resposta)
-            return;
-        tipo = std::clamp(resposta->type, 0, int(Tipos().size()) - 1);
-        QString caminho = resposta->path;
-        const QString sufixo = tipo == Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-        if (!caminho.endsWith(sufixo, Qt::CaseInsensitive)) {
-            caminho += sufixo;
-            // A name completed here was not the one the dialog asked about.
-            if (QFileInfo::exists(caminho)
-                && !AskYesNo(tela,
-                             QStringLiteral("Já existe um ficheiro com o nome %1.\nQuer substituí-lo?")
-                                 .arg(QFileInfo(caminho).fileName()),
-                             TituloGuardar))
-                return;
-        }
-        if (tipo == Svg && !CanvasPicture::VectorPossible(*tela)) {
-            // Lines drawn by inverting what lies beneath have no vector form: PNG is offered.
-            if (!AskYesNo(tela,
-                          QStringLiteral("Esta imagem tem linhas desenhadas por inversão das cores do que está por "
-                                         "baixo, que um desenho vectorial SVG não consegue reproduzir.\n"
-                                         "Quer guardá-la em PNG, quatro vezes maior?"),
-                          TituloGuardar))
-                return;
-            tipo = Png4;
-            caminho.chop(4);
-            proposto = caminho + QStringLiteral(".png");
-            continue;
-        }
-        if (Escrever(caminho, tipo))
-            UltimaPasta() = QFileInfo(caminho).absolutePath();
-        else
-            ShowMessage(
-                tela, QStringLiteral("Não foi possível guardar a imagem em %1.").arg(QDir::toNativeSeparators(caminho)),
-                MessageIcon::Information, TituloGuardar);
+    const QString proposto = QDir(Pasta()).filePath(base + QStringLiteral(".png"));
+    const std::optional<SaveAnswer> resposta = AskSaveFile(tela, TituloGuardar, Pasta(), proposto, Tipos(), PngEcra);
+    if (!resposta)
         return;
+    int tipo = std::clamp(resposta->type, 0, int(Tipos().size()) - 1);
+    QString caminho = resposta->path;
+    // A name without its ending gets the type's, and a file of that name was not asked about.
+    const auto completar = [&](const QString& sufixo) {
+        if (caminho.endsWith(sufixo, Qt::CaseInsensitive))
+            return true;
+        caminho += sufixo;
+        return !QFileInfo::exists(caminho) || AskReplaceFile(tela, caminho, TituloGuardar);
+    };
+    if (!completar(tipo == Svg ? QStringLiteral(".svg") : QStringLiteral(".png")))
+        return;
+    if (tipo == Svg && !CanvasPicture::VectorPossible(*tela)) {
+        // Lines drawn by inverting what lies beneath have no vector form: PNG is offered.
+        if (!AskYesNo(tela,
+                      QStringLiteral("Esta imagem tem linhas desenhadas por inversão das cores do que está por "
+                                     "baixo, que um desenho vectorial SVG não consegue reproduzir.\n"
+                                     "Quer guardá-la em PNG, quatro vezes maior?"),
+                      TituloGuardar))
+            return;
+        tipo = Png4;
+        caminho.chop(4);
+        if (!completar(QStringLiteral(".png")))
+            return;
     }
+    if (Escrever(caminho, tipo))
+        UltimaPasta() = QFileInfo(caminho).absolutePath();
+    else
+        ShowMessage(tela,
+                    QStringLiteral("Não foi possível guardar a imagem em %1.").arg(QDir::toNativeSeparators(caminho)),
+                    MessageIcon::Information, TituloGuardar);
 }
 
 bool MenuDaImagem::Escrever(const QString& caminho, int tipo)
