@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "canvas/CanvasPicture.h"
+#include "canvas/PlotCanvas.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Widgets.h"
@@ -78,6 +80,25 @@ void PassoDaSecante(benchmark::State& state)
     Racio(state, janela);
 }
 BENCHMARK(PassoDaSecante)->Unit(benchmark::kMillisecond);
+
+// The picture of the plot area after a graph, as the save makes it: drawn anew at 4 times the
+// layout size (0), at the screen's ratio (1), or written as SVG (2).
+void ImagemDoGrafico(benchmark::State& state)
+{
+    Form12& janela = Forms::Show<Form12>();
+    janela.Função1->SetText(QStringLiteral("x*(1-cos(x))/2"));
+    janela.DesenharGráfico->click();
+    QApplication::processEvents();
+    const PlotCanvas& tela = *janela.Picture1;
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            benchmark::DoNotOptimize(CanvasPicture::Svg(tela, QStringLiteral("grafico")));
+        else
+            benchmark::DoNotOptimize(CanvasPicture::Raster(tela, state.range(0) == 0 ? 4.0 : tela.PixelRatio()));
+    }
+    Racio(state, janela);
+}
+BENCHMARK(ImagemDoGrafico)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
