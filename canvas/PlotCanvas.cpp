@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -266,6 +267,14 @@ void PlotCanvas::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     FollowScreen();
     EnsureImages();
+}
+
+// What was drawn on the screen only is wiped when the canvas is shown again: its operations
+// are let go now.
+void PlotCanvas::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    DropScreenOnlyOps();
 }
 
 void PlotCanvas::showEvent(QShowEvent* event)
@@ -598,9 +607,10 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const QRgb pen = ToRgb32(colour);
     if (recording) {
         // Most points join the list of the point before them.
-        if (record.pointsOpen && colour == record.openColour && drawMode == record.openMode
-            && persistent != record.openScreenOnly && record.points.size() < kMaxRecorded) {
+        if (record.pointsOpen && drawMode == record.openMode && persistent != record.openScreenOnly
+            && record.points.size() < kMaxRecorded) {
             record.points.emplace_back(x, y);
+            record.pointColours.push_back(colour);
             ++record.ops.back().count;
         } else {
             RecordPoint(x, y, colour);

@@ -211,20 +211,26 @@ public:
     // shows: each point, segment, circle and text with its world coordinates, pen width,
     // colour, draw mode, line style and font, in the order drawn, the screen-only ones among
     // them. Clear and SetBackground start it anew, and a Repaint that wipes the screen-only
-    // drawing takes those operations out. A primitive drawn in not-merge-pen and then again in
-    // invert, as an animation step draws and erases it, is one operation that ORs the pen into
-    // the pixels, and none at all for a black pen. Consecutive points of one colour and state
-    // share one operation with a list of points. More than kMaxRecorded points and operations
-    // are not kept: the sequence is given up until the next Clear or SetBackground.
+    // drawing takes those operations out, as does hiding the canvas (the showing that follows
+    // wipes that drawing: a hidden live canvas keeps no operations). A primitive drawn in not-merge-pen and then again
+    // in invert, as an animation step draws and erases it, is one operation that ORs the pen into the pixels, and none
+    // at all for a black pen. Consecutive points of one state share one operation with a list of points, each with its
+    // colour. More than kMaxRecorded points and operations are not kept: the sequence is given up until the next Clear
+    // or SetBackground.
     static constexpr std::size_t kMaxRecorded = std::size_t(1) << 20;
+    // Whether the canvas keeps the sequence: only when asked (a plot area whose picture can be
+    // saved), so that the other canvases spend no memory on it. Asked after something was
+    // drawn, the sequence starts at the next Clear or SetBackground.
+    void SetRecording(bool on);
+    bool Recording() const { return recording; }
     // The sequence is complete: the picture can be drawn anew.
-    bool Redrawable() const { return !record.givenUp; }
+    bool Redrawable() const { return recording && !record.givenUp; }
     // Every operation kept is drawn in copy mode, so vector paths and text can show the
     // picture exactly; a raster operation (not-merge-pen, invert, their OR) cannot.
     bool RedrawableAsVector() const;
     // A canvas of the same size at the ratio, not shown, whose screen image is this canvas's
     // screen picture drawn anew operation by operation (at ratio 1 pixel for pixel the same),
-    // left in this canvas's current scale. Null when the sequence was given up.
+    // left in this canvas's current scale. Null when there is no complete sequence.
     std::unique_ptr<PlotCanvas> Redraw(double ratio) const;
     // The operations through a painter whose unit is the layout pixel, with (0, 0) at the
     // top-left corner of the inner area: points joined into paths where they touch, segments,
@@ -241,6 +247,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     static constexpr int kBorder = 2;
@@ -334,7 +341,8 @@ private:
         std::uint32_t state = 0;
         Colour colour = 0;
         double a = 0, b = 0, c = 0, d = 0;
-        // Points: the range in Record::points; text: the index in Record::texts.
+        // Points: the range in Record::points (and pointColours); text: the index in
+        // Record::texts.
         std::uint32_t first = 0, count = 0;
     };
     // What the operations are drawn in besides their own colour and mode.
@@ -356,24 +364,29 @@ private:
         bool textPlaced = true;
         // The last operation is a list of points that takes more points of this key.
         bool pointsOpen = false;
-        Colour openColour = 0;
         DrawMode openMode = DrawMode::Copy;
         bool openScreenOnly = false;
         std::vector<Op> ops;
         std::vector<QPointF> points;
+        // The colour of each point, beside it.
+        std::vector<Colour> pointColours;
         std::vector<OpState> states;
         std::vector<QString> texts;
     };
     Record record;
-    // A canvas drawn anew from another records nothing itself.
-    bool recording = true;
-    void ResetRecord();
+    // Off until asked for (see SetRecording); a canvas drawn anew from another never records.
+    bool recording = false;
+    // Empties the sequence; its lists keep their memory unless `release`.
+    void ResetRecord(bool release = false);
     void GiveUpRecord();
     std::uint32_t CurrentState();
     void RecordPoint(double x, double y, Colour colour);
     void RecordShape(OpKind kind, double a, double b, double c, double d, Colour colour);
     void RecordText(const QString& text);
     void DropScreenOnlyOps();
+    QPointF LayoutPoint(const OpState& s, double x, double y) const;
+    void PointsAsPaths(QPainter& painter, const OpState& s, std::uint32_t first, std::uint32_t end,
+                       Colour colour) const;
     void MarkStateDirty()
     {
         record.stateDirty = true;

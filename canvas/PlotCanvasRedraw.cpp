@@ -19,21 +19,41 @@ constexpr double kJoinBelow = 1.5;
 // Along a path, points nearer the last one kept than this add nothing to the outline.
 constexpr double kSkipBelow = 0.2;
 
+QPen PenOf(Colour colour, int width)
+{
+    QPen p(ToQColor(colour), width);
+    p.setCapStyle(width == 1 ? Qt::SquareCap : Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
 } // namespace
 
 // --- Recording --------------------------------------------------------------------------
 
+void PlotCanvas::SetRecording(bool on)
+{
+    if (on == recording)
+        return;
+    recording = on;
+    ResetRecord(true);
+    // What the images hold already was never recorded.
+    if (on && !(screenImage.isNull() && keptImage.isNull()))
+        record.givenUp = true;
+}
+
 // The lists keep their memory for the next drawing of the same size (a graph drawn again
 // after a clearing), unless they grew far beyond a graph.
-void PlotCanvas::ResetRecord()
+void PlotCanvas::ResetRecord(bool release)
 {
     constexpr std::size_t kKeep = 1 << 17;
-    if (record.givenUp || record.points.capacity() > kKeep || record.ops.capacity() > kKeep) {
+    if (release || record.givenUp || record.points.capacity() > kKeep || record.ops.capacity() > kKeep) {
         record = Record();
         return;
     }
     record.ops.clear();
     record.points.clear();
+    record.pointColours.clear();
     record.states.clear();
     record.texts.clear();
     record.stateDirty = true;
@@ -79,9 +99,9 @@ void PlotCanvas::RecordPoint(double x, double y, Colour colour)
     op.first = std::uint32_t(record.points.size());
     op.count = 1;
     record.points.emplace_back(x, y);
+    record.pointColours.push_back(colour);
     record.ops.push_back(op);
     record.pointsOpen = true;
-    record.openColour = colour;
     record.openMode = drawMode;
     record.openScreenOnly = !persistent;
 }
@@ -159,29 +179,41 @@ void PlotCanvas::DropScreenOnlyOps()
         return;
     // In place, the lists keeping their memory: what is kept only moves towards the front.
     std::size_t opAt = 0, pointAt = 0, textAt = 0;
+    // A text that went on from one taken out starts where it started.
+    bool textTakenOut = false;
     for (const Op& op : record.ops) {
-        if (op.screenOnly)
+        if (op.screenOnly) {
+            textTakenOut = textTakenOut || op.kind == OpKind::Text;
             continue;
+        }
         Op kept = op;
         if (op.kind == OpKind::Points) {
             std::copy(record.points.begin() + op.first, record.points.begin() + op.first + op.count,
                       record.points.begin() + std::ptrdiff_t(pointAt));
+            std::copy(record.pointColours.begin() + op.first, record.pointColours.begin() + op.first + op.count,
+                      record.pointColours.begin() + std::ptrdiff_t(pointAt));
             kept.first = std::uint32_t(pointAt);
             pointAt += op.count;
         } else if (op.kind == OpKind::Text) {
             record.texts[textAt] = record.texts[op.first];
             kept.first = std::uint32_t(textAt++);
+            kept.placed = op.placed || textTakenOut;
+            textTakenOut = false;
         }
         record.ops[opAt++] = kept;
     }
     record.ops.resize(opAt);
     record.points.resize(pointAt);
+    record.pointColours.resize(pointAt);
     record.texts.resize(textAt);
+    // A canvas left with nothing (a live canvas) gives its memory back.
+    if (record.ops.empty())
+        ResetRecord(true);
 }
 
 bool PlotCanvas::RedrawableAsVector() const
 {
-    return !record.givenUp
+    return Redrawable()
         && std::all_of(record.ops.begin(), record.ops.end(), [](const Op& op) { return op.mode == OpMode::Copy; });
 }
 
@@ -189,7 +221,7 @@ bool PlotCanvas::RedrawableAsVector() const
 
 std::unique_ptr<PlotCanvas> PlotCanvas::Redraw(double ratio) const
 {
-    if (record.givenUp)
+    if (!Redrawable())
         return nullptr;
     auto copy = std::make_unique<PlotCanvas>();
     copy->recording = false;
@@ -215,7 +247,7 @@ std::unique_ptr<PlotCanvas> PlotCanvas::Redraw(double ratio) const
             switch (op.kind) {
             case OpKind::Points:
                 for (std::uint32_t i = op.first; i < op.first + op.count; ++i)
-                    copy->DrawPoint(record.points[i].x(), record.points[i].y(), op.colour);
+                    copy->DrawPoint(record.points[i].x(), record.points[i].y(), record.pointColours[i]);
                 break;
             case OpKind::Segment: copy->DrawSegment(op.a, op.b, op.c, op.d, op.colour); break;
             case OpKind::Circle: copy->DrawCircle(op.a, op.b, op.c, op.colour); break;
@@ -250,6 +282,66 @@ std::unique_ptr<PlotCanvas> PlotCanvas::Redraw(double ratio) const
 
 // --- Drawing anew as vector paths ----------------------------------------------------------
 
+// The layout position of a world point of a state (the continuous position, before the floor
+// the rasteriser takes).
+QPointF PlotCanvas::LayoutPoint(const OpState& s, double x, double y) const
+{
+    if (s.pixelScale)
+        return {x, y};
+    return {(x - s.left) * (InnerWidth() / (s.right - s.left)), (y - s.top) * (InnerHeight() / (s.bottom - s.top))};
+}
+
+// Points that touch are one path; a point alone is a dot of the pen width.
+void PlotCanvas::PointsAsPaths(QPainter& painter, const OpState& s, std::uint32_t first, std::uint32_t end,
+                               Colour colour) const
+{
+    QPainterPath lines, dots;
+    const auto dot = [&](const QPointF& p) {
+        if (s.penWidth == 1)
+            dots.addRect(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
+        else
+            dots.addEllipse(p, s.penWidth / 2.0, s.penWidth / 2.0);
+    };
+    bool open = false, joined = false;
+    QPointF start, last, kept;
+    const auto close = [&] {
+        if (open && !joined)
+            dot(start);
+        else if (open && last != kept)
+            lines.lineTo(last);
+        open = false;
+    };
+    for (std::uint32_t i = first; i < end; ++i) {
+        const QPointF p = LayoutPoint(s, record.points[i].x(), record.points[i].y());
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            continue;
+        if (open && QLineF(last, p).length() <= kJoinBelow) {
+            if (!joined) {
+                lines.moveTo(start);
+                joined = true;
+            }
+            if (QLineF(kept, p).length() >= kSkipBelow) {
+                lines.lineTo(p);
+                kept = p;
+            }
+            last = p;
+            continue;
+        }
+        close();
+        open = true;
+        joined = false;
+        start = last = kept = p;
+    }
+    close();
+    if (!lines.isEmpty()) {
+        painter.setPen(PenOf(colour, s.penWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(lines);
+    }
+    if (!dots.isEmpty())
+        painter.fillPath(dots, ToQColor(colour));
+}
+
 void PlotCanvas::RedrawVector(QPainter& painter) const
 {
     const int w = InnerWidth(), h = InnerHeight();
@@ -257,19 +349,8 @@ void PlotCanvas::RedrawVector(QPainter& painter) const
     painter.setClipRect(QRectF(0, 0, w, h));
     painter.fillRect(QRectF(0, 0, w, h), ToQColor(background));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    // The layout position of a world point of a state (the continuous position, before the
-    // floor the rasteriser takes).
-    const auto at = [&](const OpState& s, double x, double y) {
-        if (s.pixelScale)
-            return QPointF(x, y);
-        return QPointF((x - s.left) * (w / (s.right - s.left)), (y - s.top) * (h / (s.bottom - s.top)));
-    };
-    const auto pen = [](Colour colour, int width) {
-        QPen p(ToQColor(colour), width);
-        p.setCapStyle(width == 1 ? Qt::SquareCap : Qt::RoundCap);
-        p.setJoinStyle(Qt::RoundJoin);
-        return p;
-    };
+    const auto at = [&](const OpState& s, double x, double y) { return LayoutPoint(s, x, y); };
+    const auto pen = PenOf;
     QPointF textAt;
     for (const Op& op : record.ops) {
         if (record.givenUp || op.mode != OpMode::Copy)
@@ -277,52 +358,16 @@ void PlotCanvas::RedrawVector(QPainter& painter) const
         const OpState& s = record.states[op.state];
         switch (op.kind) {
         case OpKind::Points: {
-            // Points that touch are one path; a point alone is a dot of the pen width.
-            QPainterPath lines, dots;
-            const auto dot = [&](const QPointF& p) {
-                if (s.penWidth == 1)
-                    dots.addRect(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
-                else
-                    dots.addEllipse(p, s.penWidth / 2.0, s.penWidth / 2.0);
-            };
-            bool open = false, joined = false;
-            QPointF start, last, kept;
-            const auto close = [&] {
-                if (open && !joined)
-                    dot(start);
-                else if (open && last != kept)
-                    lines.lineTo(last);
-                open = false;
-            };
-            for (std::uint32_t i = op.first; i < op.first + op.count; ++i) {
-                const QPointF p = at(s, record.points[i].x(), record.points[i].y());
-                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-                    continue;
-                if (open && QLineF(last, p).length() <= kJoinBelow) {
-                    if (!joined) {
-                        lines.moveTo(start);
-                        joined = true;
-                    }
-                    if (QLineF(kept, p).length() >= kSkipBelow) {
-                        lines.lineTo(p);
-                        kept = p;
-                    }
-                    last = p;
-                    continue;
-                }
-                close();
-                open = true;
-                joined = false;
-                start = last = kept = p;
+            // Each run of one colour by itself: points that touch are one path; a point alone
+            // is a dot of the pen width.
+            for (std::uint32_t run = op.first, end = op.first + op.count; run < end;) {
+                const Colour colour = record.pointColours[run];
+                std::uint32_t next = run + 1;
+                while (next < end && record.pointColours[next] == colour)
+                    ++next;
+                PointsAsPaths(painter, s, run, next, colour);
+                run = next;
             }
-            close();
-            if (!lines.isEmpty()) {
-                painter.setPen(pen(op.colour, s.penWidth));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawPath(lines);
-            }
-            if (!dots.isEmpty())
-                painter.fillPath(dots, ToQColor(op.colour));
             break;
         }
         case OpKind::Segment: {
@@ -354,7 +399,7 @@ void PlotCanvas::RedrawVector(QPainter& painter) const
         }
         case OpKind::Circle: {
             const QPointF c = at(s, op.a, op.b);
-            const double r = s.pixelScale ? std::abs(op.c) : std::abs(op.c * (w / (s.right - s.left)));
+            const double r = s.pixelScale ? std::abs(op.c) : std::abs(op.c * (InnerWidth() / (s.right - s.left)));
             painter.setPen(pen(op.colour, s.penWidth));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(c, r, r);

@@ -47,6 +47,8 @@ MenuDaImagem::MenuDaImagem(PlotCanvas* canvas, Nome base, const Animacao* passos
     : QObject(canvas), tela(canvas), nome(std::move(base)), animacao(passos)
 {
     // A plot area takes the focus by a click or Tab, so that the keys of the menu reach it.
+    // The canvas keeps the operations of its drawing from now on, to draw its picture anew.
+    tela->SetRecording(true);
     tela->setFocusPolicy(Qt::StrongFocus);
     tela->setContextMenuPolicy(Qt::DefaultContextMenu);
     tela->installEventFilter(this);

@@ -29,6 +29,7 @@ std::unique_ptr<PlotCanvas> Tela(double ratio)
     auto canvas = std::make_unique<PlotCanvas>();
     canvas->resize(164, 124);
     canvas->ForcePixelRatio(ratio);
+    canvas->SetRecording(true);
     canvas->SetBackground(Palette::White);
     return canvas;
 }
@@ -201,6 +202,12 @@ TEST(RedesenhoDaTela, ARepaintTakesOutTheScreenOnlyDrawingAndItsOperations)
     t->SetDrawMode(DrawMode::NotMergePen);
     t->DrawSegment(-8, -8, 8, 8);
     t->SetDrawMode(DrawMode::Copy);
+    // A kept text that goes on from a screen-only one keeps its place once that one is gone.
+    t->SetTextPosition(-9, 8);
+    t->DrawText(QStringLiteral("ecrã "));
+    t->SetPersistent(true);
+    t->DrawText(QStringLiteral("guardado"));
+    t->SetPersistent(false);
     EXPECT_FALSE(t->RedrawableAsVector());
     t->Repaint();
     ASSERT_TRUE(t->ScreenImage() == t->KeptImage());
@@ -228,6 +235,23 @@ TEST(RedesenhoDaTela, ASequenceTooLongIsGivenUpUntilTheNextClear)
     t->DrawPoint(0.5, 0.5);
     EXPECT_TRUE(t->Redrawable());
     EXPECT_TRUE(t->Redraw(1)->ScreenImage() == t->ScreenImage());
+}
+
+// Only a canvas asked to keep its sequence keeps it, from a clean start.
+TEST(RedesenhoDaTela, ACanvasKeepsItsSequenceOnlyWhenAskedFromACleanStart)
+{
+    PlotCanvas t;
+    t.resize(104, 104);
+    t.ForcePixelRatio(1);
+    t.DrawSegment(0, 0, 50, 50);
+    EXPECT_FALSE(t.Redrawable());
+    EXPECT_FALSE(t.Redraw(1));
+    t.SetRecording(true);
+    EXPECT_FALSE(t.Redrawable());
+    t.SetBackground(Palette::White);
+    t.DrawSegment(0, 50, 50, 0);
+    ASSERT_TRUE(t.Redrawable());
+    EXPECT_TRUE(t.Redraw(1)->ScreenImage() == t.ScreenImage());
 }
 
 // The pictures lying over the canvas are part of what it shows: where the screen shows them

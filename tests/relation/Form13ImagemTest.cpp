@@ -1,5 +1,5 @@
 // The pictures of the relation window's plot areas: each canvas of the three areas, kept or
-// live, drawn anew at ratio 1 is its screen pixel for pixel after graphs, colourings and marks,
+// live, drawn anew at ratio 1 is what it shows pixel for pixel after graphs, colourings and marks,
 // and at ratio 4 it is sharp; each carries the menu, with a file name after its area.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ TEST_P(ImagemDaRelacao, EveryCanvasDrawnAnewIsItsScreenAndSharpAtFourTimes)
         PlotCanvas& tela = *janela->Picture1[i];
         const std::unique_ptr<PlotCanvas> copia = tela.Redraw(1);
         ASSERT_TRUE(copia);
-        EXPECT_TRUE(copia->ScreenImage() == tela.ScreenImage());
+        // A hidden canvas, shown again, shows what it kept: what it drew on its screen only is gone.
+        EXPECT_TRUE(copia->ScreenImage() == (tela.isVisible() ? tela.ScreenImage() : tela.KeptImage()));
         EXPECT_TRUE(CanvasPicture::VectorPossible(tela));
         if (!tela.isVisible())
             continue;

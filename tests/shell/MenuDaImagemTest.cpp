@@ -24,10 +24,10 @@ protected:
         DialogSeam::Record();
         tela.resize(104, 104);
         tela.ForcePixelRatio(1);
+        menu = MenuDaImagem::Ligar(&tela, [] { return QStringLiteral("grafico-x/2"); });
         tela.SetBackground(Palette::White);
         tela.SetWorldWindow(-10, 10, 10, -10);
         tela.DrawSegment(-9, 0, 9, 0);
-        menu = MenuDaImagem::Ligar(&tela, [] { return QStringLiteral("grafico-x/2"); });
     }
     void TearDown() override { DialogSeam::Reset(); }
 
