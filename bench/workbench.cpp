@@ -87,6 +87,9 @@ void ImagemDoGrafico(benchmark::State& state)
 {
     Form12& janela = Forms::Show<Form12>();
     janela.Função1->SetText(QStringLiteral("x*(1-cos(x))/2"));
+    // One graph on fresh axes: the graphs the benchmarks before drew without a clearing would
+    // have the canvas give up its sequence.
+    janela.ApagarGráfico->click();
     janela.DesenharGráfico->click();
     QApplication::processEvents();
     const PlotCanvas& tela = *janela.Picture1;
