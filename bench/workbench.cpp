@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "canvas/CanvasPicture.h"
+#include "canvas/PlotCanvas.h"
 #include "shell/Form2.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
@@ -103,6 +105,28 @@ void ConstrucaoAVelocidade(benchmark::State& state)
     state.SetLabel(janela.Label3->Caption().toStdString());
 }
 BENCHMARK(ConstrucaoAVelocidade)->Arg(10)->Arg(5)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The picture of the plot area after a graph, as the save makes it: drawn anew at 4 times the
+// layout size (0), at the screen's ratio (1), or written as SVG (2).
+void ImagemDoGrafico(benchmark::State& state)
+{
+    Form12& janela = Forms::Show<Form12>();
+    janela.Função1->SetText(QStringLiteral("x*(1-cos(x))/2"));
+    // One graph on fresh axes: the graphs the benchmarks before drew without a clearing would
+    // have the canvas give up its sequence.
+    janela.ApagarGráfico->click();
+    janela.DesenharGráfico->click();
+    QApplication::processEvents();
+    const PlotCanvas& tela = *janela.Picture1;
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            benchmark::DoNotOptimize(CanvasPicture::Svg(tela, QStringLiteral("grafico")));
+        else
+            benchmark::DoNotOptimize(CanvasPicture::Raster(tela, state.range(0) == 0 ? 4.0 : tela.PixelRatio()));
+    }
+    Racio(state, janela);
+}
+BENCHMARK(ImagemDoGrafico)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

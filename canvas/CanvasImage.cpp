@@ -18,7 +18,8 @@ int Edge(int i, double ratio) { return int(std::floor(i * ratio + 1e-9)); }
 
 } // namespace
 
-CanvasImage::CanvasImage(PlotCanvas* owner, const QString& resource) : QLabel(owner), canvas(owner), original(resource)
+CanvasImage::CanvasImage(PlotCanvas* owner, const QString& name)
+    : QLabel(owner), canvas(owner), resource(name), original(name)
 {
     setPixmap(original);
     setFrameStyle(QFrame::NoFrame);

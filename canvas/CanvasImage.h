@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 class PlotCanvas;
@@ -45,6 +46,11 @@ public:
     // The picture as shown, in image pixels of the canvas (its size at ratio 1 is the
     // picture's own).
     const QImage& ShownPicture() const { return shownImage; }
+    // The resource the picture came from, and the world point MoveTo put its corner on (none
+    // before the first MoveTo).
+    const QString& Resource() const { return resource; }
+    bool Placed() const { return moved; }
+    QPointF WorldCorner() const { return {worldLeft, worldTop}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +60,7 @@ private:
     void Place();
 
     PlotCanvas* canvas = nullptr;
+    QString resource;
     QPixmap original;
     QImage shownImage;
     double shownRatio = 0;

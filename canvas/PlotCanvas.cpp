@@ -9,10 +9,12 @@
 #include <limits>
 
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 
 #include "canvas/Fonts.h"
 #include "canvas/ScreenFollower.h"
@@ -106,12 +108,14 @@ void PlotCanvas::SetWorldWindow(double left, double top, double right, double bo
     worldTop = top;
     worldRight = right;
     worldBottom = bottom;
+    MarkStateDirty();
     UpdateMapping();
 }
 
 void PlotCanvas::SetPixelScale()
 {
     pixelScale = true;
+    MarkStateDirty();
     UpdateMapping();
 }
 
@@ -194,6 +198,9 @@ bool PlotCanvas::event(QEvent* event)
 #endif
         FollowScreen();
         break;
+    // A plot area that takes the focus shows it on its border.
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: update(); break;
     default: break;
     }
     return done;
@@ -284,6 +291,14 @@ void PlotCanvas::resizeEvent(QResizeEvent* event)
     EnsureImages();
 }
 
+// What was drawn on the screen only is wiped when the canvas is shown again: its operations
+// are let go now.
+void PlotCanvas::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    DropScreenOnlyOps();
+}
+
 void PlotCanvas::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
@@ -300,6 +315,7 @@ void PlotCanvas::Repaint()
     EnsureImages();
     // A screen that holds only what was kept is left as it is.
     if (screenOnly && screenBits) {
+        DropScreenOnlyOps();
         if (keptBits)
             std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
         else
@@ -338,6 +354,12 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
     }
     if (edge)
         DrawSunkenBorder(painter, frame, inner);
+    if (edge && hasFocus()) {
+        // The border in the highlight colour, the drawing untouched.
+        const QRegion ring = QRegion(frame) - QRegion(inner);
+        for (const QRect& band : ring)
+            painter.fillRect(band, palette().color(QPalette::Highlight));
+    }
 }
 
 // Two bands a side: dark outside and darkest inside along the top and the left, lightest
@@ -453,6 +475,7 @@ void PlotCanvas::Clear()
     FillBoth();
     textX = worldLeft;
     textY = worldTop;
+    record.textPlaced = true;
 }
 
 void PlotCanvas::FillBoth()
@@ -463,6 +486,7 @@ void PlotCanvas::FillBoth()
         keptImage.fill(ToRgb32(background));
     if (screenBits)
         screenImage.fill(ToRgb32(background));
+    ResetRecord();
     screenOnly = false;
     ForgetRequests();
     update();
@@ -471,6 +495,7 @@ void PlotCanvas::FillBoth()
 void PlotCanvas::SetPenWidth(int width)
 {
     penWidth = std::clamp(width, 1, 255);
+    MarkStateDirty();
     UpdateDotRows();
 }
 
@@ -610,6 +635,17 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const double fx = (x - worldLeft) * pixelsPerX + kEdgeTolerance;
     const double fy = (y - worldTop) * pixelsPerY + kEdgeTolerance;
     const QRgb pen = ToRgb32(colour);
+    if (recording) {
+        // Most points join the list of the point before them.
+        if (record.pointsOpen && drawMode == record.openMode && persistent != record.openScreenOnly
+            && record.points.size() < kMaxRecorded) {
+            record.points.emplace_back(x, y);
+            record.pointColours.push_back(colour);
+            ++record.ops.back().count;
+        } else {
+            RecordPoint(x, y, colour);
+        }
+    }
     if (!persistent)
         screenOnly = true;
     // Another sample on the pixel the last point took, nothing drawn since: it is there already
@@ -671,6 +707,8 @@ void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2, Colour 
     Prepare();
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
+    if (recording)
+        RecordShape(OpKind::Segment, x1, y1, x2, y2, colour);
     const QPoint a = PixelOf(x1, y1), b = PixelOf(x2, y2);
     std::int64_t ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
     const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
@@ -774,6 +812,8 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     Prepare();
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(radius)))
         return;
+    if (recording)
+        RecordShape(OpKind::Circle, x, y, radius, 0, colour);
     if (!persistent)
         screenOnly = true;
     const QPoint c = PixelOf(x, y);
@@ -855,6 +895,7 @@ void PlotCanvas::SetTextPosition(double x, double y)
 {
     textX = x;
     textY = y;
+    record.textPlaced = true;
 }
 
 void PlotCanvas::SetFont(const QString& face, double points, bool bold)
@@ -862,11 +903,26 @@ void PlotCanvas::SetFont(const QString& face, double points, bool bold)
     fontFace = face;
     fontPoints = points;
     fontBold = bold;
+    MarkStateDirty();
 }
 
-void PlotCanvas::SetFontFace(const QString& face) { fontFace = face; }
-void PlotCanvas::SetFontSize(double points) { fontPoints = points; }
-void PlotCanvas::SetFontBold(bool bold) { fontBold = bold; }
+void PlotCanvas::SetFontFace(const QString& face)
+{
+    fontFace = face;
+    MarkStateDirty();
+}
+
+void PlotCanvas::SetFontSize(double points)
+{
+    fontPoints = points;
+    MarkStateDirty();
+}
+
+void PlotCanvas::SetFontBold(bool bold)
+{
+    fontBold = bold;
+    MarkStateDirty();
+}
 
 // Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers of
 // the axes stay legible only smoothed. Larger text is aliased. The size that decides is the
@@ -899,6 +955,8 @@ void PlotCanvas::DrawText(const QString& text)
     Prepare();
     if (text.isEmpty())
         return;
+    if (recording)
+        RecordText(text);
     if (!persistent)
         screenOnly = true;
     const QFont font = CurrentQFont();

@@ -62,6 +62,7 @@
 // event loop runs.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -143,7 +144,11 @@ public:
     Colour Ink() const { return ink; }
     void SetDrawMode(DrawMode mode) { drawMode = mode; }
     DrawMode Mode() const { return drawMode; }
-    void SetLineStyle(LineStyle style) { lineStyle = style; }
+    void SetLineStyle(LineStyle style)
+    {
+        lineStyle = style;
+        MarkStateDirty();
+    }
     // Pen width in layout pixels (1, 2, 5, 7 are the ones used; anything below 1 counts as 1).
     void SetPenWidth(int width);
     int PenWidth() const { return penWidth; }
@@ -210,6 +215,38 @@ public:
     // to Colour outside the inner area.
     Colour PixelAt(double x, double y) const;
 
+    // --- The drawing as operations -------------------------------------------------------
+    // The canvas keeps the sequence of drawing operations that made what its screen image
+    // shows: each point, segment, circle and text with its world coordinates, pen width,
+    // colour, draw mode, line style and font, in the order drawn, the screen-only ones among
+    // them. Clear and SetBackground start it anew, and a Repaint that wipes the screen-only
+    // drawing takes those operations out, as does hiding the canvas (the showing that follows
+    // wipes that drawing: a hidden live canvas keeps no operations). A primitive drawn in not-merge-pen and then again
+    // in invert, as an animation step draws and erases it, is one operation that ORs the pen into the pixels, and none
+    // at all for a black pen. Consecutive points of one state share one operation with a list of points, each with its
+    // colour. More than kMaxRecorded points and operations are not kept: the sequence is given up until the next Clear
+    // or SetBackground.
+    static constexpr std::size_t kMaxRecorded = std::size_t(1) << 20;
+    // Whether the canvas keeps the sequence: only when asked (a plot area whose picture can be
+    // saved), so that the other canvases spend no memory on it. Asked after something was
+    // drawn, the sequence starts at the next Clear or SetBackground.
+    void SetRecording(bool on);
+    bool Recording() const { return recording; }
+    // The sequence is complete: the picture can be drawn anew.
+    bool Redrawable() const { return recording && !record.givenUp; }
+    // Every operation kept is drawn in copy mode, so vector paths and text can show the
+    // picture exactly; a raster operation (not-merge-pen, invert, their OR) cannot.
+    bool RedrawableAsVector() const;
+    // A canvas of the same size at the ratio, not shown, whose screen image is this canvas's
+    // screen picture drawn anew operation by operation (at ratio 1 pixel for pixel the same),
+    // left in this canvas's current scale. Null when there is no complete sequence.
+    std::unique_ptr<PlotCanvas> Redraw(double ratio) const;
+    // The operations through a painter whose unit is the layout pixel, with (0, 0) at the
+    // top-left corner of the inner area: points joined into paths where they touch, segments,
+    // circles and text, each in its pen width, colour and font, clipped to the inner area. The
+    // background is filled first. Raster operations are left out (see RedrawableAsVector).
+    void RedrawVector(QPainter& painter) const;
+
 signals:
     // The images were made anew at another ratio (the mapping to image pixels changed).
     void PixelRatioChanged();
@@ -219,6 +256,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     static constexpr int kBorder = 2;
@@ -315,4 +353,68 @@ private:
     // Whether the screen image holds drawing the kept image has not (drawn with persistent
     // drawing off): only then has Repaint anything to copy.
     bool screenOnly = false;
+
+    // The sequence of operations (see Redraw).
+    enum class OpKind : std::uint8_t { Points, Segment, Circle, Text };
+    enum class OpMode : std::uint8_t { Copy, NotMergePen, Invert, Or };
+    struct Op {
+        OpKind kind = OpKind::Points;
+        OpMode mode = OpMode::Copy;
+        bool screenOnly = false;
+        // A text drawn at a position set for it (else where the text before it ended).
+        bool placed = false;
+        std::uint32_t state = 0;
+        Colour colour = 0;
+        double a = 0, b = 0, c = 0, d = 0;
+        // Points: the range in Record::points (and pointColours); text: the index in
+        // Record::texts.
+        std::uint32_t first = 0, count = 0;
+    };
+    // What the operations are drawn in besides their own colour and mode.
+    struct OpState {
+        bool pixelScale = true;
+        double left = 0, top = 0, right = 1, bottom = 1;
+        int penWidth = 1;
+        LineStyle style = LineStyle::Solid;
+        QString face;
+        double points = 0;
+        bool bold = false;
+        bool operator==(const OpState&) const = default;
+    };
+    struct Record {
+        bool givenUp = false;
+        // A setter changed the state since the last operation.
+        bool stateDirty = true;
+        // The text position was set since the last text.
+        bool textPlaced = true;
+        // The last operation is a list of points that takes more points of this key.
+        bool pointsOpen = false;
+        DrawMode openMode = DrawMode::Copy;
+        bool openScreenOnly = false;
+        std::vector<Op> ops;
+        std::vector<QPointF> points;
+        // The colour of each point, beside it.
+        std::vector<Colour> pointColours;
+        std::vector<OpState> states;
+        std::vector<QString> texts;
+    };
+    Record record;
+    // Off until asked for (see SetRecording); a canvas drawn anew from another never records.
+    bool recording = false;
+    // Empties the sequence; its lists keep their memory unless `release`.
+    void ResetRecord(bool release = false);
+    void GiveUpRecord();
+    std::uint32_t CurrentState();
+    void RecordPoint(double x, double y, Colour colour);
+    void RecordShape(OpKind kind, double a, double b, double c, double d, Colour colour);
+    void RecordText(const QString& text);
+    void DropScreenOnlyOps();
+    QPointF LayoutPoint(const OpState& s, double x, double y) const;
+    void PointsAsPaths(QPainter& painter, const OpState& s, std::uint32_t first, std::uint32_t end,
+                       Colour colour) const;
+    void MarkStateDirty()
+    {
+        record.stateDirty = true;
+        record.pointsOpen = false;
+    }
 };

@@ -15,6 +15,7 @@
 #include "canvas/PlotCanvas.h"
 #include "shell/Navegacao.h"
 #include "shell/kit/FolhetoDasPaginas.h"
+#include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Pagina.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -82,6 +83,8 @@ Form9::Form9()
     Picture1 = new PlotCanvas(Client());
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(QStringLiteral("Desenho da página"));
+    MenuDaImagem::Ligar(
+        Picture1, [this] { return QStringLiteral("licao-pagina-%1").arg(PaginaActiva); }, &Passos);
     Picture1->SetBackground(Palette::White);
     PlaceTwips(Picture1, 60, 1140, 9465, 9465);
     for (const Figura& m : Marcadores) {

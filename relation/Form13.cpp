@@ -10,6 +10,7 @@
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
 #include "shell/kit/Decimais.h"
+#include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 
@@ -76,6 +77,9 @@ void Form13::CriarControlos()
         Picture1[i] = new PlotCanvas(ControlParent(this));
         Picture1[i]->setAccessibleName(QString::fromUtf8(nomes[i]));
         Picture1[i]->SetBackground(Palette::White);
+        static const char* const graficos[] = {"grafico-", "derivada-", "segunda-derivada-"};
+        MenuDaImagem::Ligar(Picture1[i],
+                            [this, i] { return QString::fromLatin1(graficos[(i - 1) / 2]) + Função1->Text(); });
     }
 
     Label2 = new Label(this, QRect(8280, 360, 4995, 195), QStringLiteral("Função  1ª derivada"));

@@ -6,6 +6,7 @@
 #include "canvas/Amostragem.h"
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
+#include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -102,6 +103,7 @@ Form5::Form5()
         grande = new PlotCanvas(FrameVarelta);
         PlaceTwips(grande, e.lugarGrande);
         grande->setAccessibleName(QStringLiteral("Gráfico de y = %1").arg(expressao));
+        MenuDaImagem::Ligar(grande, [expressao] { return QStringLiteral("grafico-") + expressao; });
         const struct {
             PlotCanvas* Form5::*tela;
             QPoint lugar;

@@ -18,6 +18,7 @@
 #include "shell/Form5.h"
 #include "shell/Navegacao.h"
 #include "shell/kit/Decimais.h"
+#include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
@@ -113,6 +114,8 @@ void Form12::CriarControlos()
     Picture1 = new PlotCanvas(Client());
     Picture1->setAccessibleName(QStringLiteral("Gráfico da função"));
     Picture1->SetBackground(Palette::White);
+    MenuDaImagem::Ligar(
+        Picture1, [this] { return QStringLiteral("grafico-") + Função1->Text(); }, &Passos);
     PlaceTwips(Picture1, 60, 1140, 9500, 9500);
     PlaceTwips(Picture2, 60, 1140, 9500, 9500);
     Image3 = new CanvasImage(Picture1, QStringLiteral(":/assets/canvas/seta_x.xpm"));

@@ -50,10 +50,23 @@ QWidget* FocoDevolvido(QWidget* origem)
     return nullptr;
 }
 
+// Counts a wait for as long as it lasts.
+class Espera {
+public:
+    explicit Espera(int& contador) : contador(contador) { ++contador; }
+    ~Espera() { --contador; }
+    Espera(const Espera&) = delete;
+    Espera& operator=(const Espera&) = delete;
+
+private:
+    int& contador;
+};
+
 } // namespace
 
 bool Animacao::EsperarPasso()
 {
+    const Espera espera(esperas);
     if (!velocidade)
         qFatal("Animacao: the window has no speed bar; it creates its HScroll1 in its constructor");
     Sleep(velocidade->Value());
@@ -73,6 +86,7 @@ void Animacao::Pausa(QWidget* parar, QWidget* continuar)
     if (pausaEmEspera)
         return;
     const Marca emEspera(pausaEmEspera, true);
+    const Espera espera(esperas);
     // The animation that dispatched this click waits underneath until a resume.
     while (!retomar) {
         Sleep(EsperaDaPausa);

@@ -67,6 +67,11 @@ public:
     // Tells the animation that the canvas was cleared and drawn anew (an activation redraws it).
     void AssinalarRedesenho() { ++redesenhos; }
 
+    // True while an animation of this window waits between its steps or in a pause: the only
+    // times the event pump runs during an animation, so anything a click or a key starts then
+    // finds it running.
+    bool EmCurso() const { return esperas > 0; }
+
     // The pause: shows and enables `continuar`, hides `parar`, clears the resume flag, then
     // sleeps 50 ms and lets the pump run, over and over, until the flag is set, the window is
     // closed or the program ends. It returns only then. A pause asked for while another one
@@ -87,6 +92,8 @@ private:
     unsigned redesenhos = 0;
     // A pause loop waits now, with no animation step run from inside it.
     bool pausaEmEspera = false;
+    // Waits under way now: a step's or a pause's (EmCurso).
+    int esperas = 0;
 };
 
 // The repaints of a window held together for the life of an animation. At speed 0 a step

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Message boxes, the colour dialog and the question where to save a file, through one seam:
-// in the program they are modal dialogs; in the tests DialogSeam records the messages and
-// answers the colour dialogs and the save questions, so no nested event loop blocks a test.
+// Message boxes, the colour dialog, the questions and the save dialogs, through one seam: in
+// the program they are modal dialogs; in the tests DialogSeam records the messages and
+// answers the other dialogs, so no nested event loop blocks a test.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "canvas/Colour.h"
 
@@ -64,6 +65,27 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& tex
 std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial);
 std::unique_ptr<QFileDialog> BuildSaveFileDialog(QWidget* parent, const SaveFileQuestion& question);
 
+// A question with the buttons "Sim" and "Não", modal over parent; true for "Sim". An empty
+// title gives "VARELTA". While the program is ending the answer is "Não".
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title = {});
+
+// The question before a file is replaced: "Já existe um ficheiro com o nome NOME. Quer
+// substituí-lo?"; true to replace it.
+bool AskReplaceFile(QWidget* parent, const QString& path, const QString& title = {});
+
+// The save dialog: Qt's own file dialog in the program's language, titled `title`, opening in
+// `folder` with `fileName` proposed and the file types `types` ("Imagem PNG (*.png)"), the
+// one at `type` chosen. It asks before it replaces a file. The answer: the path and the index
+// of the type chosen; nothing on cancel.
+struct SaveAnswer {
+    QString path;
+    int type = 0;
+};
+std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                      const QString& fileName, const QStringList& types, int type = 0);
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const QString& title, const QString& folder,
+                                             const QString& fileName, const QStringList& types, int type);
+
 struct RecordedMessage {
     QString title;
     QString text;
@@ -90,6 +112,22 @@ public:
     static const std::vector<Colour>& ColourRequests();
     static void AnswerSaveFile(const QString& path);
     static const std::vector<RecordedSaveFile>& SaveFileRequests();
+    // Questions take the next answer queued by AnswerQuestion (none queued: "Não") and are
+    // recorded in Questions() (the title and text; the icon is None).
+    static void AnswerQuestion(bool yes);
+    static const std::vector<RecordedMessage>& Questions();
+    // Save dialogs take the next answer queued by AnswerSave (nullopt or none queued: cancel)
+    // and are recorded in SaveRequests(). An answer naming a file that exists is put to the
+    // replace question ("Já existe ...") first, which takes an answer of AnswerQuestion.
+    struct SaveRequest {
+        QString title;
+        QString folder;
+        QString fileName;
+        QStringList types;
+        int type = 0;
+    };
+    static void AnswerSave(std::optional<SaveAnswer> answer);
+    static const std::vector<SaveRequest>& SaveRequests();
     // Empties the lists and the queued answers and forgets the folder of the last save; recording, once on, stays on,
     // so that no test after another can fall into a modal box that nobody answers.
     static void Reset();

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The relation window from the keyboard: Tab follows its reading order, the expression first,
-// then the buttons of f, of f' and of f'' frame by frame, and Sair last.
+// then the buttons of f, of f' and of f'' frame by frame, Sair, and the three plot areas last.
 #include <QApplication>
 
+#include "canvas/PlotCanvas.h"
 #include "relation/Form13.h"
 #include "shell/kit/Widgets.h"
 #include "support/WindowTest.h"
@@ -26,6 +27,8 @@ TEST_F(Tabulacao, TabFollowsTheReadingOrderOfTheRelationWindow)
                                 // the f'' frame
                                 f.DesenharSegunda, f.ApagarSegunda, f.ColocarCoresSegunda, f.EixosRad2, f.ZerosSegunda,
                                 f.CorSegunda, f.CorFundoSegunda, f.Sair,
+                                // the plot areas, f, f' and f'', each by the canvas it shows
+                                f.Picture1[2], f.Picture1[4], f.Picture1[6],
                                 // and round again
                                 f.Função1};
     f.Função1->setFocus();

@@ -212,7 +212,7 @@ TEST_F(Acessibilidade, TabFollowsTheReadingOrderOfTheWorkbench)
     const QList<QWidget*> ordem{f->DesenharGráfico, f->ApagarGráfico, f->CorGráfico, f->CorFundo,
                                 f->EixosRad,        f->Exemplos,      f->Abcissa,    f->DerivadaEsquerda,
                                 f->DerivadaDireita, f->Parar,         f->Calcular,   f->Parar1,
-                                f->Relacionar,      f->HScroll1,      f->Função1};
+                                f->Relacionar,      f->HScroll1,      f->Picture1,   f->Função1};
     f->Função1->setFocus();
     for (QWidget* seguinte : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
