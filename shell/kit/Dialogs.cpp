@@ -23,8 +23,6 @@ struct Seam {
     std::vector<RecordedMessage> messages;
     std::deque<std::optional<Colour>> colourAnswers;
     std::vector<Colour> colourRequests;
-    std::deque<QString> fileAnswers;
-    std::vector<RecordedSaveFile> fileRequests;
     QString saveFolder; // of the last file chosen; empty before the first
     std::deque<bool> questionAnswers;
     std::vector<RecordedMessage> questions;
@@ -76,56 +74,6 @@ std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial)
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     dialog->setCurrentColor(ToQColor(initial));
     return dialog;
-}
-
-QString SaveFolder()
-{
-    const QString& folder = TheSeam().saveFolder;
-    if (!folder.isEmpty())
-        return folder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-std::unique_ptr<QFileDialog> BuildSaveFileDialog(QWidget* parent, const SaveFileQuestion& question)
-{
-    auto dialog = std::make_unique<QFileDialog>(parent ? parent->window() : nullptr, question.title);
-    // Qt's own dialog, as the colour dialog: it speaks the program's language.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(question.filter);
-    dialog->setDefaultSuffix(question.suffix);
-    dialog->setDirectory(SaveFolder());
-    dialog->selectFile(question.fileName);
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Guardar em:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do ficheiro:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("&Guardar"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-    return dialog;
-}
-
-QString AskSaveFile(QWidget* parent, const SaveFileQuestion& question)
-{
-    if (Forms::ProgramEnding())
-        return {};
-    Seam& seam = TheSeam();
-    QString path;
-    if (seam.recording) {
-        seam.fileRequests.push_back({question, SaveFolder()});
-        if (!seam.fileAnswers.empty()) {
-            path = seam.fileAnswers.front();
-            seam.fileAnswers.pop_front();
-        }
-    } else {
-        const std::unique_ptr<QFileDialog> dialog = BuildSaveFileDialog(parent, question);
-        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            path = dialog->selectedFiles().constFirst();
-    }
-    if (!path.isEmpty())
-        seam.saveFolder = QFileInfo(path).absolutePath();
-    return path;
 }
 
 bool ColourDialog::ShowColour(QWidget* parent)
@@ -184,51 +132,63 @@ bool AskReplaceFile(QWidget* parent, const QString& path, const QString& title)
         title);
 }
 
-std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const QString& title, const QString& folder,
-                                             const QString& fileName, const QStringList& types, int type)
+QString SaveFolder(QStandardPaths::StandardLocation first)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent ? parent->window() : nullptr, title, folder);
+    const QString& folder = TheSeam().saveFolder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString usual = QStandardPaths::writableLocation(first);
+    return !usual.isEmpty() && QFileInfo(usual).isDir() ? usual : QDir::homePath();
+}
+
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const SaveFileQuestion& question, const QString& folder)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent ? parent->window() : nullptr, question.title,
+                                                folder.isEmpty() ? SaveFolder() : folder);
     // Qt's own dialog, in the program's language, with its own question before a file is replaced.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters(types);
-    if (type >= 0 && type < types.size())
-        dialog->selectNameFilter(types[type]);
-    dialog->selectFile(fileName);
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Pasta:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de ficheiro:"));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
+    dialog->setNameFilters(question.types);
+    if (question.type >= 0 && question.type < question.types.size())
+        dialog->selectNameFilter(question.types[question.type]);
+    if (!question.suffix.isEmpty())
+        dialog->setDefaultSuffix(question.suffix);
+    dialog->selectFile(question.fileName);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Guardar em:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do ficheiro:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("&Guardar"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     return dialog;
 }
 
-std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const QString& title, const QString& folder,
-                                      const QString& fileName, const QStringList& types, int type)
+std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const SaveFileQuestion& question, const QString& folder)
 {
     if (Forms::ProgramEnding())
         return std::nullopt;
     Seam& seam = TheSeam();
+    const QString opens = folder.isEmpty() ? SaveFolder() : folder;
+    std::optional<SaveAnswer> answer;
     if (seam.recording) {
-        seam.saveRequests.push_back({title, folder, fileName, types, type});
-        if (seam.saveAnswers.empty() || !seam.saveAnswers.front()) {
-            if (!seam.saveAnswers.empty())
-                seam.saveAnswers.pop_front();
-            return std::nullopt;
+        seam.saveRequests.push_back(
+            {question.title, opens, question.fileName, question.types, question.type, question.suffix});
+        if (!seam.saveAnswers.empty()) {
+            answer = seam.saveAnswers.front();
+            seam.saveAnswers.pop_front();
         }
-        const SaveAnswer answer = *seam.saveAnswers.front();
-        seam.saveAnswers.pop_front();
-        const QFileInfo file(answer.path);
-        if (file.exists() && !AskReplaceFile(parent, answer.path, title))
-            return std::nullopt;
-        return answer;
+        // The dialog's own question before a file is replaced, through the seam.
+        if (answer && QFileInfo::exists(answer->path) && !AskReplaceFile(parent, answer->path, question.title))
+            answer.reset();
+    } else {
+        const std::unique_ptr<QFileDialog> dialog = BuildSaveDialog(parent, question, opens);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            answer = SaveAnswer{dialog->selectedFiles().constFirst(),
+                                std::max<int>(0, int(question.types.indexOf(dialog->selectedNameFilter())))};
     }
-    const std::unique_ptr<QFileDialog> dialog = BuildSaveDialog(parent, title, folder, fileName, types, type);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return std::nullopt;
-    return SaveAnswer{dialog->selectedFiles().constFirst(),
-                      std::max<int>(0, int(types.indexOf(dialog->selectedNameFilter())))};
+    if (answer)
+        seam.saveFolder = QFileInfo(answer->path).absolutePath();
+    return answer;
 }
 
 void DialogSeam::Record() { TheSeam().recording = true; }
@@ -241,9 +201,6 @@ void DialogSeam::AnswerColour(std::optional<Colour> answer) { TheSeam().colourAn
 
 const std::vector<Colour>& DialogSeam::ColourRequests() { return TheSeam().colourRequests; }
 
-void DialogSeam::AnswerSaveFile(const QString& path) { TheSeam().fileAnswers.push_back(path); }
-
-const std::vector<RecordedSaveFile>& DialogSeam::SaveFileRequests() { return TheSeam().fileRequests; }
 void DialogSeam::AnswerQuestion(bool yes) { TheSeam().questionAnswers.push_back(yes); }
 
 const std::vector<RecordedMessage>& DialogSeam::Questions() { return TheSeam().questions; }
@@ -255,8 +212,6 @@ const std::vector<DialogSeam::SaveRequest>& DialogSeam::SaveRequests() { return 
 void DialogSeam::Reset()
 {
     Seam& seam = TheSeam();
-    seam.fileAnswers.clear();
-    seam.fileRequests.clear();
     seam.saveFolder.clear();
     seam.messages.clear();
     seam.colourAnswers.clear();

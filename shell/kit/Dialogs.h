@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -41,29 +42,11 @@ private:
     Colour colour = Palette::Black;
 };
 
-// The question where to save a file: the dialog's title, the name it proposes, the one file
-// type it offers ("Documento PDF (*.pdf)") and the ending it gives a name typed without one.
-struct SaveFileQuestion {
-    QString title;
-    QString fileName;
-    QString filter;
-    QString suffix;
-};
-
-// Asks where to save a file; the path chosen, or empty on cancel. The dialog opens in the
-// folder of the last file chosen while the program runs (at first the user's documents), and
-// asks before it lets an existing file be replaced. Nothing is asked while the program is ending.
-QString AskSaveFile(QWidget* parent, const SaveFileQuestion& question);
-
-// The folder the next save question opens in.
-QString SaveFolder();
-
 // The real dialogs, built as ShowMessage, ShowColour and AskSaveFile show them (modal over the window of
 // parent), for the tests that read their texts without opening them.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, MessageIcon icon,
                                              const QString& title);
 std::unique_ptr<QColorDialog> BuildColourDialog(QWidget* parent, Colour initial);
-std::unique_ptr<QFileDialog> BuildSaveFileDialog(QWidget* parent, const SaveFileQuestion& question);
 
 // A question with the buttons "Sim" and "Não", modal over parent; true for "Sim". An empty
 // title gives "VARELTA". While the program is ending the answer is "Não".
@@ -73,18 +56,34 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title = {});
 // substituí-lo?"; true to replace it.
 bool AskReplaceFile(QWidget* parent, const QString& path, const QString& title = {});
 
-// The save dialog: Qt's own file dialog in the program's language, titled `title`, opening in
-// `folder` with `fileName` proposed and the file types `types` ("Imagem PNG (*.png)"), the
-// one at `type` chosen. It asks before it replaces a file. The answer: the path and the index
-// of the type chosen; nothing on cancel.
+// The question where to save a file: the dialog's title, the name it proposes, the file types
+// it offers ("Imagem PNG (*.png)"), the one chosen at first, and the ending the dialog gives a
+// name typed without one (none: the caller completes it).
+struct SaveFileQuestion {
+    QString title;
+    QString fileName;
+    QStringList types;
+    int type = 0;
+    QString suffix;
+};
+
+// The answer: the path and the index of the type chosen.
 struct SaveAnswer {
     QString path;
     int type = 0;
 };
-std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const QString& title, const QString& folder,
-                                      const QString& fileName, const QStringList& types, int type = 0);
-std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const QString& title, const QString& folder,
-                                             const QString& fileName, const QStringList& types, int type);
+
+// The save dialog, one for every window: Qt's own file dialog in the program's language,
+// opening in `folder` (when empty, SaveFolder()), asking before it lets an existing file be
+// replaced. Nothing on cancel, and nothing is asked while the program is ending. The folder of
+// the file chosen is remembered while the program runs, for every save question after it.
+std::optional<SaveAnswer> AskSaveFile(QWidget* parent, const SaveFileQuestion& question, const QString& folder = {});
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget* parent, const SaveFileQuestion& question,
+                                             const QString& folder = {});
+
+// The folder of the last file chosen in a save dialog while the program runs; before the first,
+// the user's folder of that kind (documents, pictures), else the home folder.
+QString SaveFolder(QStandardPaths::StandardLocation first = QStandardPaths::DocumentsLocation);
 
 struct RecordedMessage {
     QString title;
@@ -92,17 +91,9 @@ struct RecordedMessage {
     MessageIcon icon = MessageIcon::None;
 };
 
-// A save question as the seam saw it: what was asked, and the folder the dialog opened in.
-struct RecordedSaveFile {
-    SaveFileQuestion question;
-    QString folder;
-};
-
 // The test seam. After Record(), messages go to Messages() instead of a modal box, each
 // colour dialog takes the next answer queued by AnswerColour (nullopt = cancel; no answer
-// queued = cancel) and notes the colour it opened with in ColourRequests(), and each save
-// question takes the next path queued by AnswerSaveFile (empty = cancel; none queued = cancel)
-// and is noted in SaveFileRequests().
+// queued = cancel) and notes the colour it opened with in ColourRequests().
 class DialogSeam {
 public:
     static void Record();
@@ -110,8 +101,6 @@ public:
     static const std::vector<RecordedMessage>& Messages();
     static void AnswerColour(std::optional<Colour> answer);
     static const std::vector<Colour>& ColourRequests();
-    static void AnswerSaveFile(const QString& path);
-    static const std::vector<RecordedSaveFile>& SaveFileRequests();
     // Questions take the next answer queued by AnswerQuestion (none queued: "Não") and are
     // recorded in Questions() (the title and text; the icon is None).
     static void AnswerQuestion(bool yes);
@@ -125,6 +114,7 @@ public:
         QString fileName;
         QStringList types;
         int type = 0;
+        QString suffix;
     };
     static void AnswerSave(std::optional<SaveAnswer> answer);
     static const std::vector<SaveRequest>& SaveRequests();

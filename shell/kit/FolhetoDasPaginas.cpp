@@ -230,12 +230,15 @@ void GuardarFolheto(QWidget* janela, std::span<PaginaImagem* const> paginas)
     const std::vector<PaginaImagem*> todas = SemNulos(paginas);
     if (todas.empty())
         return;
-    const QString caminho
-        = AskSaveFile(janela,
-                      {QStringLiteral("Guardar as páginas em PDF"), NomeDoFolheto(todas.front()->Pasta()),
-                       QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")});
-    if (caminho.isEmpty())
+    const std::optional<SaveAnswer> resposta = AskSaveFile(janela,
+                                                           {QStringLiteral("Guardar as páginas em PDF"),
+                                                            NomeDoFolheto(todas.front()->Pasta()),
+                                                            {QStringLiteral("Documento PDF (*.pdf)")},
+                                                            0,
+                                                            QStringLiteral("pdf")});
+    if (!resposta)
         return;
+    const QString caminho = resposta->path;
     std::vector<std::shared_ptr<const Pagina>> folhas;
     for (PaginaImagem* p : todas)
         folhas.push_back(PaginaGuardada(p->Pasta(), p->Numero(), p->size()));

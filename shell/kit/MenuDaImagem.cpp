@@ -27,13 +27,6 @@ const QString TituloGuardar = QStringLiteral("Guardar imagem");
 
 enum Tipo { PngEcra, Png2, Png4, Svg };
 
-// The folder of the last picture saved, while the program runs.
-QString& UltimaPasta()
-{
-    static QString pasta;
-    return pasta;
-}
-
 } // namespace
 
 MenuDaImagem* MenuDaImagem::Ligar(PlotCanvas* tela, Nome nome, const Animacao* animacao)
@@ -140,13 +133,7 @@ QString MenuDaImagem::NomeDeFicheiro(const QString& base)
     return limpo.isEmpty() ? QStringLiteral("grafico") : limpo;
 }
 
-QString MenuDaImagem::Pasta()
-{
-    if (!UltimaPasta().isEmpty() && QFileInfo(UltimaPasta()).isDir())
-        return UltimaPasta();
-    const QString imagens = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !imagens.isEmpty() && QFileInfo(imagens).isDir() ? imagens : QDir::homePath();
-}
+QString MenuDaImagem::Pasta() { return SaveFolder(QStandardPaths::PicturesLocation); }
 
 void MenuDaImagem::Guardar()
 {
@@ -154,7 +141,7 @@ void MenuDaImagem::Guardar()
         return;
     const QString base = NomeDeFicheiro(nome ? nome() : QString());
     const QString proposto = QDir(Pasta()).filePath(base + QStringLiteral(".png"));
-    const std::optional<SaveAnswer> resposta = AskSaveFile(tela, TituloGuardar, Pasta(), proposto, Tipos(), PngEcra);
+    const std::optional<SaveAnswer> resposta = AskSaveFile(tela, {TituloGuardar, proposto, Tipos(), PngEcra}, Pasta());
     if (!resposta)
         return;
     int tipo = std::clamp(resposta->type, 0, int(Tipos().size()) - 1);
@@ -181,9 +168,7 @@ void MenuDaImagem::Guardar()
         if (!completar(QStringLiteral(".png")))
             return;
     }
-    if (Escrever(caminho, tipo))
-        UltimaPasta() = QFileInfo(caminho).absolutePath();
-    else
+    if (!Escrever(caminho, tipo))
         ShowMessage(tela,
                     QStringLiteral("Não foi possível guardar a imagem em %1.").arg(QDir::toNativeSeparators(caminho)),
                     MessageIcon::Information, TituloGuardar);

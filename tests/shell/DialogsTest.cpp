@@ -171,14 +171,17 @@ TEST_F(Dialogs, ColourDialogAndMessageBoxSpeakEuropeanPortuguese)
 // opening in the remembered folder on the proposed name, and asking before a file is replaced.
 TEST_F(Dialogs, SaveDialogProposesItsNameInTheRememberedFolderAndAsksBeforeReplacing)
 {
-    const SaveFileQuestion pergunta{QStringLiteral("Guardar as páginas em PDF"), QStringLiteral("sintaxe.pdf"),
-                                    QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")};
-    const std::unique_ptr<QFileDialog> dialogo = BuildSaveFileDialog(nullptr, pergunta);
+    const SaveFileQuestion pergunta{QStringLiteral("Guardar as páginas em PDF"),
+                                    QStringLiteral("sintaxe.pdf"),
+                                    {QStringLiteral("Documento PDF (*.pdf)")},
+                                    0,
+                                    QStringLiteral("pdf")};
+    const std::unique_ptr<QFileDialog> dialogo = BuildSaveDialog(nullptr, pergunta);
     EXPECT_EQ(dialogo->windowTitle(), pergunta.title);
     EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(dialogo->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_FALSE(dialogo->testOption(QFileDialog::DontConfirmOverwrite));
-    EXPECT_EQ(dialogo->nameFilters(), QStringList{pergunta.filter});
+    EXPECT_EQ(dialogo->nameFilters(), pergunta.types);
     EXPECT_EQ(dialogo->defaultSuffix(), pergunta.suffix);
     EXPECT_EQ(QDir(dialogo->directory()).canonicalPath(), QDir(SaveFolder()).canonicalPath());
     ASSERT_EQ(dialogo->selectedFiles().size(), 1);

@@ -183,14 +183,14 @@ TEST_P(Folheto, SavesEveryPageOnItsSheetWithItsHeadingsFooterAndVectorFormulas)
     ASSERT_EQ(int(a.paginas.size()), j.paginas);
     QTemporaryDir pasta;
     const QString ficheiro = pasta.filePath(j.ficheiro);
-    DialogSeam::AnswerSaveFile(ficheiro);
+    DialogSeam::AnswerSave(SaveAnswer{ficheiro});
     Escolher(a, Guardar);
 
-    ASSERT_EQ(DialogSeam::SaveFileRequests().size(), 1u);
-    const SaveFileQuestion& q = DialogSeam::SaveFileRequests().front().question;
+    ASSERT_EQ(DialogSeam::SaveRequests().size(), 1u);
+    const DialogSeam::SaveRequest& q = DialogSeam::SaveRequests().front();
     EXPECT_EQ(q.title, QStringLiteral("Guardar as páginas em PDF"));
     EXPECT_EQ(q.fileName, j.ficheiro);
-    EXPECT_EQ(q.filter, QStringLiteral("Documento PDF (*.pdf)"));
+    EXPECT_EQ(q.types, QStringList{QStringLiteral("Documento PDF (*.pdf)")});
     EXPECT_EQ(q.suffix, QStringLiteral("pdf"));
     EXPECT_TRUE(DialogSeam::Messages().empty());
 
@@ -315,7 +315,7 @@ TEST_P(Folheto, OpensFromTheKeyboardAndReadsItsItems)
     ASSERT_FALSE(accoes.isEmpty());
     item->actionInterface()->doAction(accoes.front());
     Settle();
-    EXPECT_EQ(DialogSeam::SaveFileRequests().size(), 1u);
+    EXPECT_EQ(DialogSeam::SaveRequests().size(), 1u);
     if (QMenu* aberto = MenuAberto())
         aberto->close();
 }
@@ -346,10 +346,10 @@ TEST_F(MenuDaPagina, SavesOnlyWhereTheUserSaysAndKeepsTheFolder)
     for (std::size_t i = 0; i < std::size(passos); ++i) {
         const auto& p = passos[i];
         SCOPED_TRACE(p.nome);
-        DialogSeam::AnswerSaveFile(p.resposta);
+        DialogSeam::AnswerSave(p.resposta.isEmpty() ? std::nullopt : std::optional<SaveAnswer>(SaveAnswer{p.resposta}));
         Escolher(a, Guardar);
-        ASSERT_EQ(DialogSeam::SaveFileRequests().size(), i + 1);
-        EXPECT_EQ(DialogSeam::SaveFileRequests().back().folder, p.pastaDaPergunta);
+        ASSERT_EQ(DialogSeam::SaveRequests().size(), i + 1);
+        EXPECT_EQ(DialogSeam::SaveRequests().back().folder, p.pastaDaPergunta);
         if (!p.resposta.isEmpty())
             EXPECT_EQ(QFile::exists(p.resposta), p.escrito);
         if (!p.resposta.isEmpty() && !p.escrito) {
