@@ -24,26 +24,26 @@ namespace {
 // Pixel positions are clamped to this range before any integer arithmetic, so that a
 // world point far outside the window (or an infinite one) cannot overflow; such segments
 // are still rasterised along the same line, only their far ends fall out of the canvas.
-constexpr double kFar = 1 << 28;
+constexpr double Far = 1 << 28;
 
 // A point computed a hair short of a pixel edge (0.29999999 for 0.3) lands on that pixel.
-constexpr double kEdgeTolerance = 1e-7;
+constexpr double EdgeTolerance = 1e-7;
 
 // Repaint requests grow in tiles of this size, so that a graph drawn point by point asks
 // for a repaint a few dozen times rather than once a point.
-constexpr int kTile = 32;
+constexpr int Tile = 32;
 
 // Text smaller than this many layout pixels is drawn smoothed.
-constexpr int kSmoothTextBelow = 10;
+constexpr int SmoothTextBelow = 10;
 
 // The ratios the images are made at: a screen reporting something outside (or nothing
 // sensible) gets the nearest of these.
-constexpr double kMinRatio = 0.25, kMaxRatio = 16;
+constexpr double MinRatio = 0.25, MaxRatio = 16;
 
 inline int FloorToInt(double v)
 {
-    v = std::floor(v + kEdgeTolerance);
-    return int(std::clamp(v, -kFar, kFar));
+    v = std::floor(v + EdgeTolerance);
+    return int(std::clamp(v, -Far, Far));
 }
 
 inline QRgb Combine(QRgb pixel, QRgb pen, DrawMode mode)
@@ -83,10 +83,10 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(kBorder);
+    setLineWidth(Border);
     setMidLineWidth(0);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    pixelRatio = std::clamp(devicePixelRatioF(), kMinRatio, kMaxRatio);
+    pixelRatio = std::clamp(devicePixelRatioF(), MinRatio, MaxRatio);
     UpdateDotRows();
     EnsureImages();
     new ScreenFollower(this, [this] { FollowScreen(); });
@@ -119,8 +119,8 @@ void PlotCanvas::SetPixelScale()
     UpdateMapping();
 }
 
-int PlotCanvas::InnerWidth() const { return std::max(0, width() - 2 * kBorder); }
-int PlotCanvas::InnerHeight() const { return std::max(0, height() - 2 * kBorder); }
+int PlotCanvas::InnerWidth() const { return std::max(0, width() - 2 * Border); }
+int PlotCanvas::InnerHeight() const { return std::max(0, height() - 2 * Border); }
 
 void PlotCanvas::UpdateMapping()
 {
@@ -170,7 +170,7 @@ double PlotCanvas::ScaleY() const
 
 void PlotCanvas::ForcePixelRatio(double ratio)
 {
-    forcedRatio = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, kMinRatio, kMaxRatio) : 0;
+    forcedRatio = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, MinRatio, MaxRatio) : 0;
     FollowScreen();
 }
 
@@ -179,7 +179,7 @@ void PlotCanvas::ForcePixelRatio(double ratio)
 void PlotCanvas::FollowScreen()
 {
     double ratio = forcedRatio > 0 ? forcedRatio : devicePixelRatioF();
-    ratio = std::isfinite(ratio) ? std::clamp(ratio, kMinRatio, kMaxRatio) : 1.0;
+    ratio = std::isfinite(ratio) ? std::clamp(ratio, MinRatio, MaxRatio) : 1.0;
     if (ratio == pixelRatio)
         return;
     pixelRatio = ratio;
@@ -409,10 +409,10 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
             return;
         }
     }
-    x0 = x0 / kTile * kTile;
-    y0 = y0 / kTile * kTile;
-    x1 = std::min(imageWidth - 1, (x1 / kTile + 1) * kTile - 1);
-    y1 = std::min(imageHeight - 1, (y1 / kTile + 1) * kTile - 1);
+    x0 = x0 / Tile * Tile;
+    y0 = y0 / Tile * Tile;
+    x1 = std::min(imageWidth - 1, (x1 / Tile + 1) * Tile - 1);
+    y1 = std::min(imageHeight - 1, (y1 / Tile + 1) * Tile - 1);
     const Request added{x0, y0, x1, y1};
     // The request this one joins: the one that grows least by it, unless a free place is left
     // and every request would grow by more than the new one covers. Lines drawn far apart (the
@@ -427,7 +427,7 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
             least = growth;
         }
     }
-    if (chosen < 0 || (requestCount < kRequests && least > Area(added))) {
+    if (chosen < 0 || (requestCount < Requests && least > Area(added))) {
         chosen = requestCount++;
         requests[chosen] = added;
     } else {
@@ -439,13 +439,13 @@ void PlotCanvas::Touch(int x0, int y0, int x1, int y1)
     reqRight = p.right;
     reqBottom = p.bottom;
     if (pixelRatio == 1) {
-        update(QRect(p.left + kBorder, p.top + kBorder, p.right - p.left + 1, p.bottom - p.top + 1));
+        update(QRect(p.left + Border, p.top + Border, p.right - p.left + 1, p.bottom - p.top + 1));
         return;
     }
     // The image pixels in layout pixels, widened by one for the snapping of the border.
     const int l = int(std::floor(p.left / pixelRatio)) - 1, t = int(std::floor(p.top / pixelRatio)) - 1;
     const int r = int(std::ceil((p.right + 1) / pixelRatio)) + 1, b = int(std::ceil((p.bottom + 1) / pixelRatio)) + 1;
-    update(QRect(l + kBorder, t + kBorder, r - l, b - t));
+    update(QRect(l + Border, t + Border, r - l, b - t));
 }
 
 void PlotCanvas::ForgetRequests()
@@ -630,15 +630,15 @@ void PlotCanvas::ApplyCollected(QRgb pen)
 
 void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
-    if (width() - 2 * kBorder != innerW || height() - 2 * kBorder != innerH || !screenBits || (persistent && !keptBits))
+    if (width() - 2 * Border != innerW || height() - 2 * Border != innerH || !screenBits || (persistent && !keptBits))
         Prepare();
-    const double fx = (x - worldLeft) * pixelsPerX + kEdgeTolerance;
-    const double fy = (y - worldTop) * pixelsPerY + kEdgeTolerance;
+    const double fx = (x - worldLeft) * pixelsPerX + EdgeTolerance;
+    const double fy = (y - worldTop) * pixelsPerY + EdgeTolerance;
     const QRgb pen = ToRgb32(colour);
     if (recording) {
         // Most points join the list of the point before them.
         if (record.pointsOpen && drawMode == record.openMode && persistent != record.openScreenOnly
-            && record.points.size() < kMaxRecorded) {
+            && record.points.size() < MaxRecorded) {
             record.points.emplace_back(x, y);
             record.pointColours.push_back(colour);
             ++record.ops.back().count;
@@ -672,7 +672,7 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
             Touch(px, py, px, py);
         return;
     }
-    if (!(fx > -kFar && fx < kFar && fy > -kFar && fy < kFar))
+    if (!(fx > -Far && fx < Far && fy > -Far && fy < Far))
         return;
     // Inside, truncation is the floor.
     const int px = fx >= 0 ? int(fx) : int(std::floor(fx)), py = fy >= 0 ? int(fy) : int(std::floor(fy));
@@ -818,7 +818,7 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
         screenOnly = true;
     const QPoint c = PixelOf(x, y);
     const double rp = std::abs(radius * pixelsPerX);
-    if (rp > kFar)
+    if (rp > Far)
         return;
     const int r = int(std::lround(rp));
     const int cx = c.x(), cy = c.y();
@@ -927,7 +927,7 @@ void PlotCanvas::SetFontBold(bool bold)
 // Outline faces drawn aliased at a few pixels lose their strokes: the 6-point numbers of
 // the axes stay legible only smoothed. Larger text is aliased. The size that decides is the
 // layout size, so that a text keeps its look on every screen.
-bool PlotCanvas::SmallText() const { return PixelSizeFor(fontPoints) < kSmoothTextBelow; }
+bool PlotCanvas::SmallText() const { return PixelSizeFor(fontPoints) < SmoothTextBelow; }
 
 // The font at the images' resolution.
 QFont PlotCanvas::CurrentQFont() const

@@ -126,7 +126,7 @@ public:
     // The pen width in image pixels.
     int ImagePenWidth() const { return imagePen; }
     // The border's width in image pixels: the images start this far into the widget.
-    int ImageBorder() const { return ImageLength(kBorder); }
+    int ImageBorder() const { return ImageLength(Border); }
     // The device pixel whose top-left corner is nearest a device position (a painter's
     // deviceTransform() of a widget point). The canvas and the pictures lying over it snap
     // the same way, so they meet on the same device pixels.
@@ -224,9 +224,9 @@ public:
     // wipes that drawing: a hidden live canvas keeps no operations). A primitive drawn in not-merge-pen and then again
     // in invert, as an animation step draws and erases it, is one operation that ORs the pen into the pixels, and none
     // at all for a black pen. Consecutive points of one state share one operation with a list of points, each with its
-    // colour. More than kMaxRecorded points and operations are not kept: the sequence is given up until the next Clear
+    // colour. More than MaxRecorded points and operations are not kept: the sequence is given up until the next Clear
     // or SetBackground.
-    static constexpr std::size_t kMaxRecorded = std::size_t(1) << 20;
+    static constexpr std::size_t MaxRecorded = std::size_t(1) << 20;
     // Whether the canvas keeps the sequence: only when asked (a plot area whose picture can be
     // saved), so that the other canvases spend no memory on it. Asked after something was
     // drawn, the sequence starts at the next Clear or SetBackground.
@@ -259,7 +259,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    static constexpr int kBorder = 2;
+    static constexpr int Border = 2;
     static std::uint64_t Pack(int x, int y)
     {
         return (std::uint64_t(std::uint32_t(y) ^ 0x80000000u) << 32) | (std::uint32_t(x) ^ 0x80000000u);
@@ -321,8 +321,8 @@ private:
     struct Request {
         int left = 0, top = 0, right = -1, bottom = -1;
     };
-    static constexpr int kRequests = 4;
-    Request requests[kRequests];
+    static constexpr int Requests = 4;
+    Request requests[Requests];
     int requestCount = 0;
     int reqLeft = 0, reqTop = 0, reqRight = -1, reqBottom = -1;
     void ForgetRequests();

@@ -18,9 +18,9 @@ namespace {
 
 // Points of a list nearer each other than this (in layout pixels) are joined into one path;
 // points farther apart stay dots, as a graph's points stay apart across a jump.
-constexpr double kJoinBelow = 1.5;
+constexpr double JoinBelow = 1.5;
 // Along a path, points nearer the last one kept than this add nothing to the outline.
-constexpr double kSkipBelow = 0.2;
+constexpr double SkipBelow = 0.2;
 
 QPen PenOf(Colour colour, int width)
 {
@@ -49,8 +49,8 @@ void PlotCanvas::SetRecording(bool on)
 // after a clearing), unless they grew far beyond a graph.
 void PlotCanvas::ResetRecord(bool release)
 {
-    constexpr std::size_t kKeep = 1 << 17;
-    if (release || record.givenUp || record.points.capacity() > kKeep || record.ops.capacity() > kKeep) {
+    constexpr std::size_t Keep = 1 << 17;
+    if (release || record.givenUp || record.points.capacity() > Keep || record.ops.capacity() > Keep) {
         record = Record();
         return;
     }
@@ -88,7 +88,7 @@ void PlotCanvas::RecordPoint(double x, double y, Colour colour)
 {
     if (record.givenUp)
         return;
-    if (record.points.size() + record.ops.size() >= kMaxRecorded) {
+    if (record.points.size() + record.ops.size() >= MaxRecorded) {
         GiveUpRecord();
         return;
     }
@@ -129,7 +129,7 @@ void PlotCanvas::RecordShape(OpKind kind, double a, double b, double c, double d
             return;
         }
     }
-    if (record.points.size() + record.ops.size() >= kMaxRecorded) {
+    if (record.points.size() + record.ops.size() >= MaxRecorded) {
         GiveUpRecord();
         return;
     }
@@ -151,7 +151,7 @@ void PlotCanvas::RecordText(const QString& text)
     if (record.givenUp)
         return;
     record.pointsOpen = false;
-    if (record.points.size() + record.ops.size() >= kMaxRecorded) {
+    if (record.points.size() + record.ops.size() >= MaxRecorded) {
         GiveUpRecord();
         return;
     }
@@ -318,12 +318,12 @@ void PlotCanvas::PointsAsPaths(QPainter& painter, const OpState& s, std::uint32_
         const QPointF p = LayoutPoint(s, record.points[i].x(), record.points[i].y());
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             continue;
-        if (open && QLineF(last, p).length() <= kJoinBelow) {
+        if (open && QLineF(last, p).length() <= JoinBelow) {
             if (!joined) {
                 lines.moveTo(start);
                 joined = true;
             }
-            if (QLineF(kept, p).length() >= kSkipBelow) {
+            if (QLineF(kept, p).length() >= SkipBelow) {
                 lines.lineTo(p);
                 kept = p;
             }

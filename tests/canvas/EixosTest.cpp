@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr QRgb kBlack = ToRgb32(Palette::Black);
+constexpr QRgb Preto = ToRgb32(Palette::Black);
 
 // Columns (or rows) of the image, inside the band, that hold ink: black, or the dark grey
 // of smoothed small text.
@@ -156,10 +156,10 @@ TEST(EixosBancada, ArrowheadsSitOnTheAxisEnds)
     b.picture1.show();
     const QImage shot = b.picture1.grab().toImage();
     const QPoint inner(2, 2);
-    EXPECT_EQ(shot.pixel(inner + QPoint(b.Col(12.48) + 1, b.Lin(0))), kBlack);
-    EXPECT_EQ(shot.pixel(inner + b.image3.PixelPosition() + QPoint(0, 0)), kBlack);
+    EXPECT_EQ(shot.pixel(inner + QPoint(b.Col(12.48) + 1, b.Lin(0))), Preto);
+    EXPECT_EQ(shot.pixel(inner + b.image3.PixelPosition() + QPoint(0, 0)), Preto);
     EXPECT_EQ(shot.pixel(inner + b.image3.PixelPosition() + QPoint(10, 10)), ToRgb32(Palette::White));
-    EXPECT_EQ(shot.pixel(inner + b.image2.PixelPosition() + QPoint(8, 4)), kBlack);
+    EXPECT_EQ(shot.pixel(inner + b.image2.PixelPosition() + QPoint(8, 4)), Preto);
 }
 
 TEST(EixosBancada, LettersKeepTheCanvasFontSizeBigOnlyOnTheFirstDrawing)

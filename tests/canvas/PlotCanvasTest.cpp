@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr QRgb kWhite = ToRgb32(Palette::White);
+constexpr QRgb Branco = ToRgb32(Palette::White);
 
 // A canvas whose inner area is w x h pixels, white, in the pixel scale.
 struct Tela {
@@ -225,7 +225,7 @@ TEST(PlotCanvas, NotMergePenThenInvertRestoresWhiteAndPenColouredPixels)
                 for (int x = 0; x < after.width(); ++x) {
                     const QRgb was = before.pixel(x, y), is = after.pixel(x, y);
                     const QRgb penRgb = ToRgb32(pen);
-                    if (was == kWhite || was == penRgb) {
+                    if (was == Branco || was == penRgb) {
                         ASSERT_EQ(is, was) << x << "," << y << " width " << traco.width;
                     } else {
                         ASSERT_TRUE(is == was || is == (was | penRgb)) << x << "," << y;
@@ -380,7 +380,7 @@ TEST(PlotCanvas, APointDrawnAgainOnItsPixelShowsOverWhatWasDrawnThereMeanwhile)
         {"a white picture",
          [](PlotCanvas& c) {
              QImage white(c.ImageWidth(), c.ImageHeight(), QImage::Format_RGB32);
-             white.fill(kWhite);
+             white.fill(Branco);
              c.DrawPicture(white);
          },
          true},

@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr QRgb kWhite = ToRgb32(Palette::White);
-constexpr QRgb kBlack = ToRgb32(Palette::Black);
+constexpr QRgb Branco = ToRgb32(Palette::White);
+constexpr QRgb Preto = ToRgb32(Palette::Black);
 
 // "r150" for the ratio 1.5.
 std::string RatioName(const ::testing::TestParamInfo<double>& info)
@@ -63,7 +63,7 @@ QRect InkBox(const QImage& image, int* count = nullptr)
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != kWhite) {
+            if (image.pixel(x, y) != Branco) {
                 box |= QRect(x, y, 1, 1);
                 ++n;
             }
@@ -125,7 +125,7 @@ TEST_P(RacioTest, PensAndDotsAreScaledAndRoundedNeverBelowOnePixel)
         const int x = s.canvas.PixelOf(50, 50).x();
         int across = 0;
         for (int y = 0; y < image.height(); ++y)
-            across += image.pixel(x, y) == kBlack;
+            across += image.pixel(x, y) == Preto;
         EXPECT_EQ(across, n) << "width " << width;
     }
 }
@@ -150,7 +150,7 @@ TEST_P(RacioTest, DottedLinesRepeatAtTheScaledPeriodWithDotsOfThePenWidth)
     for (int x = 0; x < image.width(); ++x)
         for (int y = row - 1; y <= row + n; ++y) {
             const bool inDot = on[size_t(x)] && y >= row && y < row + n;
-            ASSERT_EQ(image.pixel(x, y) != kWhite, inDot) << x << "," << y << " ratio " << r;
+            ASSERT_EQ(image.pixel(x, y) != Branco, inDot) << x << "," << y << " ratio " << r;
         }
 }
 
@@ -189,7 +189,7 @@ TEST_P(RacioTest, NotMergePenThenInvertErasesExactly)
             for (int y = 0; y < after.height(); ++y)
                 for (int x = 0; x < after.width(); ++x) {
                     const QRgb was = before.pixel(x, y), is = after.pixel(x, y);
-                    if (was == kWhite || was == ToRgb32(Palette::LightRed))
+                    if (was == Branco || was == ToRgb32(Palette::LightRed))
                         ASSERT_EQ(is, was) << x << "," << y << " width " << width << " ratio " << r;
                     else
                         ASSERT_TRUE(is == was || is == (was | ToRgb32(Palette::LightRed))) << x << "," << y;
@@ -234,7 +234,7 @@ TEST_P(RacioTest, AnotherScreensRatioMakesTheImagesAnewKeepingTheDrawing)
     const QPoint p = t.canvas.PixelOf(30.5, 40.5); // the middle of the old pixel
     EXPECT_EQ(image.pixel(p), ToRgb32(Palette::LightBlue));
     EXPECT_EQ(FromRgb32(t.canvas.KeptImage().pixel(p)), Palette::LightBlue);
-    EXPECT_EQ(image.pixel(t.canvas.PixelOf(32.5, 40.5)), kWhite);
+    EXPECT_EQ(image.pixel(t.canvas.PixelOf(32.5, 40.5)), Branco);
 }
 
 // A picture of the canvas taken at ratio 1 and drawn back after a move to another ratio lands
@@ -312,8 +312,8 @@ TEST_P(RacioTest, ArrowheadTipsSitOnTheAxisEnds)
     // The pixels of a dot of the pen around the pixel a point falls on.
     const QPoint end = picture1.PixelOf(12.48, 0), top = picture1.PixelOf(0, 12.48);
     const int axisRow = end.y() - n / 2, axisColumn = top.x() - n / 2;
-    ASSERT_EQ(drawing.pixel(end.x(), axisRow), kBlack);
-    ASSERT_EQ(drawing.pixel(axisColumn, top.y()), kBlack);
+    ASSERT_EQ(drawing.pixel(end.x(), axisRow), Preto);
+    ASSERT_EQ(drawing.pixel(axisColumn, top.y()), Preto);
     // The > tip is picture pixel (4, 4).
     const QRect tipX(image3.PixelPosition() + QPoint(edge(4), edge(4)),
                      QSize(std::max(n, edge(5) - edge(4)), std::max(n, edge(5) - edge(4))));

@@ -224,7 +224,7 @@ TEST(RedesenhoDaTela, ASequenceTooLongIsGivenUpUntilTheNextClear)
     const auto t = Tela(1);
     t->SetWorldWindow(0, 1, 1, 0);
     // Alternating colours: one operation a point.
-    for (std::size_t i = 0; i <= PlotCanvas::kMaxRecorded; ++i)
+    for (std::size_t i = 0; i <= PlotCanvas::MaxRecorded; ++i)
         t->DrawPoint(double(i % 1000) / 1000, 0.5, i % 2 ? Palette::LightRed : Palette::LightBlue);
     EXPECT_FALSE(t->Redrawable());
     EXPECT_FALSE(t->Redraw(2));

@@ -31,7 +31,7 @@ struct Ecra {
 };
 
 // Available areas: the screen less a panel of about 30 pixels (at the desktop's scale).
-const Ecra kEcras[] = {
+const Ecra Ecras[] = {
     {"xga_1024x768", {1024, 738}, 1, 1, 1},
     {"portatil_1366x768", {1366, 741}, 1, 1, 1},
     {"hd_1280x1024", {1280, 994}, 1, 1.25, 1.25},
@@ -72,7 +72,7 @@ TEST_P(EscalaTest, TheMainWindowFillsThePrimaryScreenInStepsOfAQuarter)
     EXPECT_FALSE(cabe(escala + 0.25));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ecras, EscalaTest, ::testing::ValuesIn(kEcras), Nome);
+INSTANTIATE_TEST_SUITE_P(Ecras, EscalaTest, ::testing::ValuesIn(Ecras), Nome);
 
 TEST(Escala, ADesktopRatioThatMakesNoSenseCountsAsOne)
 {
