@@ -30,7 +30,7 @@ struct FormaDosEixos {
     std::optional<bool> negritoDosNumeros = true; // none: the weight the canvas was left with
     QPointF numeroDaAbcissa{-0.3, -0.4}; // from the point (k, 0)
     QPointF numeroDaOrdenada{-0.7, 0.3}; // x itself, y from k
-    std::optional<double> corpoDasLetras; // none: the size the canvas was left with
+    std::optional<double> corpoDasLetras = std::nullopt; // none: the size the canvas was left with
     QPointF lugarDoX{9.2, -0.3};
     QPointF lugarDoY{-0.7, 9.7};
 };

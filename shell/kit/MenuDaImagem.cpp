@@ -141,7 +141,8 @@ void MenuDaImagem::Guardar()
         return;
     const QString base = NomeDeFicheiro(nome ? nome() : QString());
     const QString proposto = QDir(Pasta()).filePath(base + QStringLiteral(".png"));
-    const std::optional<SaveAnswer> resposta = AskSaveFile(tela, {TituloGuardar, proposto, Tipos(), PngEcra}, Pasta());
+    const std::optional<SaveAnswer> resposta
+        = AskSaveFile(tela, {TituloGuardar, proposto, Tipos(), PngEcra, {}}, Pasta());
     if (!resposta)
         return;
     int tipo = std::clamp(resposta->type, 0, int(Tipos().size()) - 1);

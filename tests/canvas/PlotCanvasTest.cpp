@@ -409,8 +409,9 @@ TEST(PlotCanvas, APointDrawnAgainOnItsPixelShowsOverWhatWasDrawnThereMeanwhile)
                         continue;
                     const QPoint p = centre - QPoint(n / 2, n / 2) + QPoint(dx, dy);
                     EXPECT_EQ(FromRgb32(screen.pixel(p)), pen) << c.meanwhile << ", ratio " << ratio;
-                    if (c.kept)
+                    if (c.kept) {
                         EXPECT_EQ(FromRgb32(kept.pixel(p)), pen) << c.meanwhile << ", ratio " << ratio;
+                    }
                 }
         }
     }

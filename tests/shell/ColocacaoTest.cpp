@@ -158,8 +158,9 @@ TEST_P(Colocacao, ANewWindowCoversTheLeastOfWhatItsOpenerNamesAndStaysOnTheScree
     EXPECT_TRUE(area.contains(lugar)) << lugar.x() << "," << lugar.y();
     const Minimo m = ProcurarEmTodaAParte(area, tamanho, abridora, zonas);
     EXPECT_EQ(Coberto(lugar, zonas), m.coberto) << "at " << lugar.x() << "," << lugar.y();
-    if (m.foraDaAbridora)
+    if (m.foraDaAbridora) {
         EXPECT_FALSE(lugar.intersects(abridora)) << "there was room beside the opener";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecras, Colocacao, ::testing::ValuesIn(Casos()),

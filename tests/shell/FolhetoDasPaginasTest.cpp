@@ -350,8 +350,9 @@ TEST_F(MenuDaPagina, SavesOnlyWhereTheUserSaysAndKeepsTheFolder)
         Escolher(a, Guardar);
         ASSERT_EQ(DialogSeam::SaveRequests().size(), i + 1);
         EXPECT_EQ(DialogSeam::SaveRequests().back().folder, p.pastaDaPergunta);
-        if (!p.resposta.isEmpty())
+        if (!p.resposta.isEmpty()) {
             EXPECT_EQ(QFile::exists(p.resposta), p.escrito);
+        }
         if (!p.resposta.isEmpty() && !p.escrito) {
             ++mensagens;
             ASSERT_EQ(DialogSeam::Messages().size(), mensagens);

@@ -279,10 +279,9 @@ TEST_P(Visualizadores, AScreenReaderHearsThePageItTurnsTo)
         std::function<void(Visualizador&)> virar;
     };
     const Viragem viragens[] = {
-        {"Right on the page", true,
-         [](Visualizador& v) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); }},
+        {"Right on the page", true, [](Visualizador&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); }},
         {"Page Down on the page", true,
-         [](Visualizador& v) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); }},
+         [](Visualizador&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); }},
         {"Space on the arrow", false,
          [](Visualizador& v) {
              v.SetaD->setFocus();
@@ -293,7 +292,7 @@ TEST_P(Visualizadores, AScreenReaderHearsThePageItTurnsTo)
              v.SetaD->setFocus();
              QAccessible::queryAccessibleInterface(v.SetaD)->actionInterface()->doAction(
                  QAccessibleActionInterface::pressAction());
-             QTest::qWaitFor([&v] { return v.PaginaActual == 2; }, 2000);
+             EXPECT_TRUE(QTest::qWaitFor([&v] { return v.PaginaActual == 2; }, 2000));
          }},
     };
     for (const Viragem& viragem : viragens) {
