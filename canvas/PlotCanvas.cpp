@@ -1016,24 +1016,31 @@ QString PlotCanvas::FormatNumber(double value)
 // --- Reading ------------------------------------------------------------------------------
 
 // A canvas resized while hidden has not seen its resize event yet; the copies follow the
-// size it has now.
-QImage PlotCanvas::ScreenImage() const
+// size it has now, its drawing at the top left and the rest the background, as the images
+// will be once it is drawn on. An image not made yet is all background.
+QImage PlotCanvas::AtCurrentSize(const QImage& image) const
 {
-    const_cast<PlotCanvas*>(this)->EnsureImages();
-    return screenImage.isNull() ? BlankImage(imageWidth, imageHeight) : screenImage.copy();
+    const int iw = std::max(ImageWidth(), 1), ih = std::max(ImageHeight(), 1);
+    if (!image.isNull() && image.width() == iw && image.height() == ih)
+        return image.copy();
+    QImage copy = BlankImage(iw, ih);
+    const int cw = std::min(image.width(), iw), ch = std::min(image.height(), ih);
+    for (int row = 0; row < ch; ++row)
+        std::memcpy(copy.scanLine(row), image.constScanLine(row), size_t(cw) * 4);
+    return copy;
 }
 
-QImage PlotCanvas::KeptImage() const
-{
-    const_cast<PlotCanvas*>(this)->EnsureImages();
-    return keptImage.isNull() ? BlankImage(imageWidth, imageHeight) : keptImage.copy();
-}
+QImage PlotCanvas::ScreenImage() const { return AtCurrentSize(screenImage); }
+
+QImage PlotCanvas::KeptImage() const { return AtCurrentSize(keptImage); }
 
 Colour PlotCanvas::PixelAt(double x, double y) const
 {
-    const_cast<PlotCanvas*>(this)->EnsureImages();
+    // PixelOf maps by the size the canvas has now.
     const QPoint p = PixelOf(x, y);
-    if (p.x() < 0 || p.y() < 0 || p.x() >= imageWidth || p.y() >= imageHeight)
+    if (p.x() < 0 || p.y() < 0 || p.x() >= ImageWidth() || p.y() >= ImageHeight())
         return Colour(-1);
-    return screenImage.isNull() ? background : FromRgb32(screenImage.pixel(p));
+    if (p.x() >= screenImage.width() || p.y() >= screenImage.height())
+        return background;
+    return FromRgb32(screenImage.pixel(p));
 }

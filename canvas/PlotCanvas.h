@@ -272,6 +272,7 @@ private:
     void EnsureImages();
     void Prepare();
     QImage BlankImage(int iw, int ih) const;
+    QImage AtCurrentSize(const QImage& image) const;
     void UpdateMapping();
     void DrawSunkenBorder(QPainter& painter, const QRect& frame, const QRect& inner) const;
     void FillBoth();
