@@ -129,7 +129,7 @@ bool Ler(const QString& texto, double& valor)
 
 // A number is written in the value labels' own face, also after an infinity left the label
 // in the Symbol face. The slopes of a construction are shown as they come and told to
-// assistive tools once, at its end (Label::AnunciarValor).
+// assistive tools once, at its end (Label::AnnounceValue).
 void MostrarDeclive(Label* rotulo, double m, int casas)
 {
     const QString face = QStringLiteral("MS Sans Serif");
@@ -406,7 +406,7 @@ void Form12::DerivadaNumPonto(Lado lado)
     Picture1->DrawSegment(a, fa, ex, ey, Palette::LightRed);
     Picture1->SetLineStyle(LineStyle::Solid);
     Image1[1]->hide();
-    rotulo->AnunciarValor();
+    rotulo->AnnounceValue();
     if (!rotulo->text().trimmed().isEmpty())
         DescreverGrafico(QStringLiteral("derivada à %1 em %2: %3")
                              .arg(esquerda ? QStringLiteral("esquerda") : QStringLiteral("direita"),

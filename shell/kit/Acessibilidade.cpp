@@ -146,7 +146,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList nomes;
-        if (Rotulo()->TemClique())
+        if (Rotulo()->HasClick())
             nomes << pressAction();
         return nomes + QAccessibleWidget::actionNames();
     }
@@ -157,7 +157,7 @@ public:
             QAccessibleWidget::doAction(nome);
             return;
         }
-        if (Rotulo()->TemClique() && Rotulo()->isEnabled())
+        if (Rotulo()->HasClick() && Rotulo()->isEnabled())
             Depois(Rotulo(), [](Label* rotulo) { emit rotulo->Click(); });
     }
 
@@ -343,7 +343,7 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objecto)
 
 } // namespace
 
-void InstalarAcessibilidade()
+void InstallAccessibility()
 {
     static bool instalada = false;
     if (instalada)
@@ -352,11 +352,11 @@ void InstalarAcessibilidade()
     QAccessible::installFactory(Fabrica);
 }
 
-void Anunciar(QWidget* origem, const QString& texto)
+void Announce(QWidget* origem, const QString& texto)
 {
     if (!origem || texto.isEmpty() || (!QAccessible::isActive() && !Observador()))
         return;
-    InstalarAcessibilidade();
+    InstallAccessibility();
     QWidget* janela = origem->window();
     if (auto* principal = qobject_cast<QMainWindow*>(janela); principal && principal->centralWidget())
         janela = principal->centralWidget();
@@ -366,13 +366,13 @@ void Anunciar(QWidget* origem, const QString& texto)
     aviso->Dizer(texto);
 }
 
-void EnviarAcessibilidade(QAccessibleEvent& evento)
+void SendAccessibilityEvent(QAccessibleEvent& evento)
 {
     if (Observador())
         Observador()(evento);
     QAccessible::updateAccessibility(&evento);
 }
 
-void ObservarAcessibilidade(std::function<void(QAccessibleEvent&)> observador) { Observador() = std::move(observador); }
+void ObserveAccessibility(std::function<void(QAccessibleEvent&)> observador) { Observador() = std::move(observador); }
 
 #include "Acessibilidade.moc"

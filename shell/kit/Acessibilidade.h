@@ -27,15 +27,15 @@ class QWidget;
 
 // Makes the kit's controls known to Qt's accessibility; the controls call it themselves, once
 // is enough and further calls do nothing.
-void InstalarAcessibilidade();
+void InstallAccessibility();
 
 // Makes a screen reader say a text now, whatever has the focus: the value a construction ends
 // with, the page a viewer has turned to. The text goes out as a notification of the window
 // of `origem`; nothing happens while no assistive tool listens.
-void Anunciar(QWidget* origem, const QString& texto);
+void Announce(QWidget* origem, const QString& texto);
 
 // Every accessibility event of the kit's own (a label's new value, a page's caret, an
 // announcement) goes out through here to the assistive tools that listen, and to the observer
 // a test may set (empty: none), which sees them also when no assistive tool listens.
-void EnviarAcessibilidade(QAccessibleEvent& evento);
-void ObservarAcessibilidade(std::function<void(QAccessibleEvent&)> observador);
+void SendAccessibilityEvent(QAccessibleEvent& evento);
+void ObserveAccessibility(std::function<void(QAccessibleEvent&)> observador);

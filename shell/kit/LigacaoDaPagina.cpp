@@ -13,7 +13,7 @@
 LigacaoDaPagina::LigacaoDaPagina(QWidget* pagina, const Pagina::Ligacao& ligacao)
     : QAbstractButton(pagina), destino(ligacao.pagina)
 {
-    InstalarAcessibilidade();
+    InstallAccessibility();
     QRectF area;
     for (const QRectF& a : ligacao.areas)
         area = area.united(a);

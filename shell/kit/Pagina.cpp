@@ -18,7 +18,7 @@
 PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, int numero_, int paginas)
     : QLabel(ControlParent(parent)), pasta(pasta_), numero(numero_)
 {
-    InstalarAcessibilidade();
+    InstallAccessibility();
     PlaceTwips(this, twips);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -34,7 +34,7 @@ void PaginaImagem::SetCursor(int posicao)
         return;
     cursor = posicao;
     QAccessibleTextCursorEvent movido(this, cursor);
-    EnviarAcessibilidade(movido);
+    SendAccessibilityEvent(movido);
 }
 
 namespace {
@@ -162,7 +162,7 @@ void MostrarPagina(std::span<PaginaImagem* const> paginas, PaginaImagem* mostrad
     if (!focada && !jaMostrada) {
         const QString& texto = mostrada->Texto();
         const QString titulo = texto.left(FimDaLinha(texto, 0)).trimmed();
-        Anunciar(mostrada,
+        Announce(mostrada,
                  titulo.isEmpty() ? mostrada->accessibleName()
                                   : mostrada->accessibleName() + QStringLiteral(": ") + titulo);
     }

@@ -78,7 +78,7 @@ void Place(QWidget* control, const QRect& twips) { PlaceTwips(control, twips); }
 // their tooltip.
 void PrepareControl(QWidget* control, const QRect& twips, const QString& tooltip)
 {
-    InstalarAcessibilidade();
+    InstallAccessibility();
     Place(control, twips);
     control->setFont(FontFor(QStringLiteral("MS Sans Serif"), 8.25, false));
     control->setFocusPolicy(Qt::StrongFocus);
@@ -138,7 +138,7 @@ PictureButton::PictureButton(QWidget* parent, QRect twips, const QString& captio
         twips.setWidth(PictureButtonTwips);
     if (twips.height() <= 0)
         twips.setHeight(PictureButtonTwips);
-    InstalarAcessibilidade();
+    InstallAccessibility();
     Place(this, twips);
     setFocusPolicy(Qt::StrongFocus);
     setFont(FontFor(QStringLiteral("MS Serif"), captionPoints, false));
@@ -322,7 +322,7 @@ Frame::Frame(QWidget* parent, QRect twips, const QString& text, Colour colour, c
              bool bold)
     : QFrame(ControlParent(parent)), captionColour(colour)
 {
-    InstalarAcessibilidade();
+    InstallAccessibility();
     Place(this, twips);
     setFont(FontFor(face, points, bold));
     SetCaption(text);
@@ -362,7 +362,7 @@ void Frame::paintEvent(QPaintEvent*)
 Label::Label(QWidget* parent, QRect twips, const QString& text, bool autoSizing)
     : QLabel(ControlParent(parent)), caption(text), autoSize(autoSizing)
 {
-    InstalarAcessibilidade();
+    InstallAccessibility();
     Place(this, twips);
     setAutoFillBackground(true);
     ::SetBackColour(this, Palette::ControlFace);
@@ -384,18 +384,18 @@ void Label::SetInterimCaption(const QString& text)
     Refresh(false);
 }
 
-void Label::AnunciarValor()
+void Label::AnnounceValue()
 {
     toldValue = text();
     if (toldValue.trimmed().isEmpty())
         return;
     QAccessibleEvent value(this, QAccessible::ValueChanged);
-    EnviarAcessibilidade(value);
+    SendAccessibilityEvent(value);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-    EnviarAcessibilidade(description);
+    SendAccessibilityEvent(description);
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this)) {
         const QString said = iface->text(QAccessible::Description);
-        Anunciar(this, said.isEmpty() ? iface->text(QAccessible::Name) : said);
+        Announce(this, said.isEmpty() ? iface->text(QAccessible::Name) : said);
     }
 }
 
@@ -452,9 +452,9 @@ void Label::Refresh(bool tellAssistiveTools)
         setAccessibleName(nameFromText);
     } else if (tellAssistiveTools && shown != toldValue) {
         QAccessibleEvent value(this, QAccessible::ValueChanged);
-        EnviarAcessibilidade(value);
+        SendAccessibilityEvent(value);
         QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-        EnviarAcessibilidade(description);
+        SendAccessibilityEvent(description);
     }
     if (tellAssistiveTools)
         toldValue = shown;
@@ -462,7 +462,7 @@ void Label::Refresh(bool tellAssistiveTools)
         resize(sizeHint());
 }
 
-bool Label::TemClique() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
+bool Label::HasClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
 
 void Label::paintEvent(QPaintEvent* event)
 {

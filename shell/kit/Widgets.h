@@ -161,11 +161,11 @@ public:
     QString Caption() const { return caption; }
     void SetCaption(const QString& text);
     // Shows a value that is about to change again (the slope of each secant while a
-    // construction runs) without telling assistive tools; AnunciarValor then tells them the
+    // construction runs) without telling assistive tools; AnnounceValue then tells them the
     // value the label ends with, once, and makes a screen reader say it ("Derivada à direita:
     // 1,62") whatever has the focus.
     void SetInterimCaption(const QString& text);
-    void AnunciarValor();
+    void AnnounceValue();
 
     void SetBorder(bool border);
     void SetAlignment(Qt::Alignment alignment);
@@ -179,7 +179,7 @@ public:
     QString FontFace() const { return face; }
 
     // Whether the window handles a click on the label.
-    bool TemClique() const;
+    bool HasClick() const;
 
 signals:
     void Click();

@@ -24,12 +24,12 @@ public:
 
     EventosAcessiveis()
     {
-        ObservarAcessibilidade([this](QAccessibleEvent& e) {
+        ObserveAccessibility([this](QAccessibleEvent& e) {
             QAccessibleInterface* i = e.accessibleInterface();
             eventos.append({e.type(), e.object(), i ? i->text(QAccessible::Name) : QString()});
         });
     }
-    ~EventosAcessiveis() { ObservarAcessibilidade({}); }
+    ~EventosAcessiveis() { ObserveAccessibility({}); }
     EventosAcessiveis(const EventosAcessiveis&) = delete;
     EventosAcessiveis& operator=(const EventosAcessiveis&) = delete;
 
