@@ -72,12 +72,8 @@ public:
     // something unusual (its outcome is then the careful run's, whatever the fast pass saw).
     void Solve()
     {
-        if (!TryFastPass()) {
+        if (!TryFastPass())
             SolveCarefully();
-            // A Solution just after reads the solution without testing NeedsSolve again.
-            if (needsSolve)
-                __builtin_unreachable();
-        }
     }
     // Evaluates as Solve does, but reports a failure by the number Solve would raise instead
     // of raising it: 0 when the evaluation ended normally (a domain failure included). The
