@@ -30,7 +30,7 @@ CanvasImage::CanvasImage(PlotCanvas* owner, const QString& name)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     ScaleToCanvas();
     setFixedSize(original.isNull() ? QSize(16, 16) : original.size());
-    imagePosition = pos() - QPoint(2, 2);
+    imagePosition = pos() - QPoint(PlotCanvas::Border, PlotCanvas::Border);
     if (canvas) {
         imagePosition = pos() - QPoint(canvas->ImageBorder(), canvas->ImageBorder());
         // On a screen of another ratio the picture is made anew and put back on its point.
@@ -117,7 +117,7 @@ void CanvasImage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
-    const int border = canvas ? canvas->ImageBorder() : 2;
+    const int border = canvas ? canvas->ImageBorder() : PlotCanvas::Border;
     const QPoint canvasCorner = PlotCanvas::DevicePoint(toDevice.map(QPointF(-pos())));
     const QPoint at = canvasCorner + QPoint(border, border) + imagePosition;
     painter.setWorldTransform(toDevice.inverted());

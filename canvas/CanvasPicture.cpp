@@ -32,7 +32,7 @@ QList<const CanvasImage*> ShownPictures(const PlotCanvas& canvas)
 // it was moved there, else its place as a widget.
 QPoint Corner(const CanvasImage& picture, double ratio)
 {
-    const QPoint widget = picture.pos() - QPoint(2, 2);
+    const QPoint widget = picture.pos() - QPoint(PlotCanvas::Border, PlotCanvas::Border);
     return {int(std::lround(widget.x() * ratio)), int(std::lround(widget.y() * ratio))};
 }
 

@@ -258,8 +258,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+public:
+    // The sunken border's width in layout pixels: the inner area starts this far into the widget.
     static constexpr int Border = 2;
+
+private:
     static std::uint64_t Pack(int x, int y)
     {
         return (std::uint64_t(std::uint32_t(y) ^ 0x80000000u) << 32) | (std::uint32_t(x) ^ 0x80000000u);
