@@ -498,7 +498,6 @@ QSizeF Pagina::TamanhoDoConteudo() const
 
 QList<Pagina::Ligacao> Pagina::Ligacoes() const
 {
-    static const QRegularExpression pagina(QStringLiteral("^(\\d\\d)\\.html$"));
     QList<Ligacao> r;
     int ateAqui = -1; // just after the last link's text
     QAbstractTextDocumentLayout* layout = documento->documentLayout();
@@ -522,8 +521,7 @@ QList<Pagina::Ligacao> Pagina::Ligacoes() const
                 r.append(Ligacao());
                 l = &r.back();
                 l->href = cf.anchorHref();
-                const auto m = pagina.match(l->href);
-                l->pagina = m.hasMatch() ? m.captured(1).toInt() : 0;
+                l->pagina = NumeroDaPagina(l->href).value_or(0);
             }
             l->texto += fr.text();
             ateAqui = fr.position() + fr.length();
