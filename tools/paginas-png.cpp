@@ -24,7 +24,7 @@
 #include <cstdio>
 
 #include "shell/kit/Aplicacao.h"
-#include "shell/kit/Pagina.h"
+#include "shell/kit/ComposicaoDaPagina.h"
 
 namespace {
 
