@@ -152,8 +152,7 @@ void Visualizador::IrParaPagina(int pagina)
 {
     if (pagina < 1 || pagina > desenho.paginas || pagina == PaginaActual)
         return;
-    Image1[PaginaActual]->hide();
-    Image1[pagina]->show();
+    MostrarPagina(Image1, Image1[pagina]);
     PaginaActual = std::int16_t(pagina);
     SetaE->setEnabled(pagina != 1);
     SetaD->setEnabled(pagina != desenho.paginas);

@@ -24,7 +24,7 @@
 #include <cstdio>
 
 #include "shell/kit/Aplicacao.h"
-#include "shell/kit/Pagina.h"
+#include "shell/kit/ComposicaoDaPagina.h"
 
 namespace {
 
@@ -69,8 +69,9 @@ QStringList Problemas(const Pagina& p)
                  .arg(p.Caixa().width())
                  .arg(p.Caixa().height());
     }
+    const QList<int> existentes = PaginasExistentes(p.Pasta());
     for (const Pagina::Ligacao& l : p.Ligacoes())
-        if (!PaginasExistentes(p.Pasta()).contains(l.pagina))
+        if (!existentes.contains(l.pagina))
             r << QStringLiteral("a ligação %1 não é a uma página desta pasta").arg(l.href);
     if (p.MenorCorpo() > 0 && p.MenorCorpo() < 8)
         r << QStringLiteral("texto de %1 pt (o mínimo é 8 pt)").arg(p.MenorCorpo());

@@ -4,8 +4,6 @@
 #include "shell/kit/ComposicaoDaPagina.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <array>
-
 #include <QFile>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -23,6 +21,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "canvas/Fonts.h"
@@ -394,21 +393,10 @@ QPixmap Pagina::Desenhar(double dpr) const
     QPixmap imagem(QSize(int(std::ceil(caixa.width() * dpr)), int(std::ceil(caixa.height() * dpr))));
     imagem.setDevicePixelRatio(dpr);
     imagem.fill(Qt::white);
-    if (!existe)
-        return imagem;
-    const bool duplas = dpr > 1 && !figuras.isEmpty();
-    for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f) {
-        QImage dupla(f->dupla);
-        dupla.setDevicePixelRatio(2);
-        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dupla.isNull() ? f->simples : dupla);
-    }
     {
         QPainter p(&imagem);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        documento->drawContents(&p, QRectF(QPointF(0, 0), QSizeF(caixa)));
+        DesenharEm(p, dpr);
     }
-    for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f)
-        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->simples);
     return imagem;
 }
 
@@ -498,7 +486,6 @@ QSizeF Pagina::TamanhoDoConteudo() const
 
 QList<Pagina::Ligacao> Pagina::Ligacoes() const
 {
-    static const QRegularExpression pagina(QStringLiteral("^(\\d\\d)\\.html$"));
     QList<Ligacao> r;
     int ateAqui = -1; // just after the last link's text
     QAbstractTextDocumentLayout* layout = documento->documentLayout();
@@ -522,8 +509,7 @@ QList<Pagina::Ligacao> Pagina::Ligacoes() const
                 r.append(Ligacao());
                 l = &r.back();
                 l->href = cf.anchorHref();
-                const auto m = pagina.match(l->href);
-                l->pagina = m.hasMatch() ? m.captured(1).toInt() : 0;
+                l->pagina = NumeroDaPagina(l->href).value_or(0);
             }
             l->texto += fr.text();
             ateAqui = fr.position() + fr.length();

@@ -52,7 +52,8 @@ public:
     bool Existe() const { return existe; }
     QString Fonte() const { return fonte; }
 
-    // The page as a picture of the box's size at a device pixel ratio (1, 2, ...).
+    // The page as a picture of the box's size at a device pixel ratio (1, 2, ...): DesenharEm
+    // on white.
     QPixmap Desenhar(double dpr) const;
 
     // The page drawn onto a painter, its box from the painter's origin, one pixel at 96 dpi a

@@ -74,15 +74,19 @@ QString RecursoDaPagina(const QString& pasta, int numero)
     return QStringLiteral("%1/%2/%3.html").arg(RaizDasPaginas(), pasta).arg(numero, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<int> NumeroDaPagina(const QString& nome)
+{
+    static const QRegularExpression pagina(QStringLiteral("^(\\d\\d)\\.html$"));
+    const auto m = pagina.match(nome);
+    return m.hasMatch() ? std::optional(m.captured(1).toInt()) : std::nullopt;
+}
+
 QList<int> PaginasExistentes(const QString& pasta)
 {
     QList<int> numeros;
-    static const QRegularExpression nome(QStringLiteral("^(\\d\\d)\\.html$"));
-    for (const QString& f : QDir(RaizDasPaginas() + QLatin1Char('/') + pasta).entryList(QDir::Files, QDir::Name)) {
-        const auto m = nome.match(f);
-        if (m.hasMatch())
-            numeros.append(m.captured(1).toInt());
-    }
+    for (const QString& f : QDir(RaizDasPaginas() + QLatin1Char('/') + pasta).entryList(QDir::Files, QDir::Name))
+        if (const std::optional<int> n = NumeroDaPagina(f))
+            numeros.append(*n);
     std::sort(numeros.begin(), numeros.end());
     return numeros;
 }

@@ -9,6 +9,8 @@
 // A page's source is an HTML fragment in Qt's rich-text subset, at
 // :/assets/pages/<janela>/NN.html (NN two digits), or in a folder of files laid out the same
 // (LerPaginasDe).
+#include <optional>
+
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -23,6 +25,9 @@ void MudarRaizDasPaginas(const QString& pasta);
 
 // The resource of a page: ":/assets/pages/sintaxe/01.html".
 QString RecursoDaPagina(const QString& pasta, int numero);
+
+// The number of the page a file name names ("07.html": 7); none when it names no page.
+std::optional<int> NumeroDaPagina(const QString& nome);
 
 // The numbers of the pages whose source exists in a folder, in order.
 QList<int> PaginasExistentes(const QString& pasta);

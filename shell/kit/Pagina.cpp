@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -149,7 +150,7 @@ void MostrarPagina(std::span<PaginaImagem* const> paginas, PaginaImagem* mostrad
 {
     bool focada = false;
     for (PaginaImagem* pagina : paginas)
-        focada = focada || (pagina && pagina->hasFocus());
+        focada = focada || (pagina && pagina->isAncestorOf(QApplication::focusWidget()));
     const bool jaMostrada = mostrada->isVisibleTo(mostrada->parentWidget());
     if (!jaMostrada)
         mostrada->SetCursor(0);

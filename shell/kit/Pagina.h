@@ -52,7 +52,7 @@ private:
 };
 
 // Shows one page of a window's pages and hides the others (null entries are left out). When a
-// page of them had the focus, the page shown takes it, and a screen reader reads its name and
+// page of them had the focus (or a link on it), the page shown takes it, and a screen reader reads its name and
 // its first line; else the screen reader is told which page is shown ("Página 3 de 4"),
 // whatever has the focus. A page shown already is left as it is.
 void MostrarPagina(std::span<PaginaImagem* const> paginas, PaginaImagem* mostrada);

@@ -477,6 +477,8 @@ TEST_F(Visualizador1, TheIndexOfTheInstructionsTurnsToThePageOfEachEntry)
             SCOPED_TRACE("Enter");
             QTest::keyClick(l, Qt::Key_Return);
             EsperaPagina(v, e.pagina);
+            // The focus stays on the pages: on the page turned to, not on Fechar.
+            EXPECT_EQ(QApplication::focusWidget(), v.Image1[e.pagina]);
         }
         v.IrParaPagina(2);
         l->setFocus();
