@@ -9,6 +9,7 @@
 #include "canvas/Avaliacao.h"
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
+#include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Decimais.h"
 #include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Twips.h"
@@ -210,10 +211,7 @@ void Form13::DescreverArea(int area, const QString& parte)
     QStringList& lista = descricoes[area];
     if (parte.isEmpty())
         lista.clear();
-    else if (lista.isEmpty() || lista.last() != parte)
-        lista << parte;
-    QString descricao = lista.isEmpty() ? QStringLiteral("eixos, sem gráfico") : lista.join(QStringLiteral("; "));
-    descricao[0] = descricao[0].toUpper();
+    const QString descricao = DescribeDrawing(lista, parte);
     const Area a = AreaN(area);
     for (PlotCanvas* tela : {a.guardada, a.viva})
         tela->setAccessibleDescription(descricao);
