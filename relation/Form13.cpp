@@ -242,9 +242,9 @@ void Form13::Activate()
     for (int area = 1; area <= 3; ++area)
         DescreverArea(area, QString());
     for (ColourDialog* d : {&CommonDialog1, &CommonDialog3, &CommonDialog5})
-        d->SetValue(CoresIniciais.grafico);
+        d->SetValue(StartingGraphColours.graph);
     for (ColourDialog* d : {&CommonDialog2, &CommonDialog4, &CommonDialog6})
-        d->SetValue(CoresIniciais.fundo);
+        d->SetValue(StartingGraphColours.background);
     // Every area is in units again, so a button left naming units would switch the wrong way.
     for (int area = 1; area <= 3; ++area) {
         const Area a = AreaN(area);

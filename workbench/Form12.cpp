@@ -234,8 +234,8 @@ void Form12::Load()
     PlaceTwips(Picture2, 60, 1140, 9500, 9500);
     Picture1->show();
     Picture2->hide();
-    CommonDialog1.SetValue(CoresIniciais.grafico);
-    CommonDialog2.SetValue(CoresIniciais.fundo);
+    CommonDialog1.SetValue(StartingGraphColours.graph);
+    CommonDialog2.SetValue(StartingGraphColours.background);
     Eixos.EixoRad = 0;
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);
