@@ -196,9 +196,9 @@ void Form13::Ligar()
     };
     for (const Descricao& d : descricoesDosBotoes)
         connect(d.botao, &PictureButton::Click, this, [this, d] {
-            const QString texto = Função1->Text().trimmed();
-            if (texto.isEmpty() || VirgulaDecimal(texto))
+            if (ExpressaoInaceitavel())
                 return;
+            const QString texto = Função1->Text().trimmed();
             QString parte = QString::fromUtf8(d.parte);
             if (parte.contains(QLatin1String("%1")))
                 parte = parte.arg(texto);
@@ -355,12 +355,18 @@ void Form13::EixosRad2_Click() { Graduar(3); }
 
 // --- Shared steps of the operations -------------------------------------------------------
 
-bool Form13::ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada)
+bool Form13::ExpressaoInaceitavel() const
 {
     const QString texto = Função1->Text();
-    const bool emBranco = texto.trimmed().isEmpty();
-    if (!emBranco && !VirgulaDecimal(texto))
+    return texto.trimmed().isEmpty() || VirgulaDecimal(texto);
+}
+
+bool Form13::ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada)
+{
+    if (!ExpressaoInaceitavel())
         return false;
+    const QString texto = Função1->Text();
+    const bool emBranco = texto.trimmed().isEmpty();
     if (areaGuardada != 0)
         MostrarGuardada(areaGuardada);
     if (!emBranco) {

@@ -183,6 +183,8 @@ private:
     // operations that draw f itself. A non-zero `areaGuardada` shows that area's kept canvas
     // before the message.
     bool ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada = 0);
+    // Whether the expression is one the buttons refuse: blank, or with a decimal comma.
+    bool ExpressaoInaceitavel() const;
     // The live canvas of the area while an operation runs, the kept one after.
     void MostrarViva(int area);
     void MostrarGuardada(int area);
