@@ -9,6 +9,7 @@
 #include "canvas/Avaliacao.h"
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
+#include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Decimais.h"
 #include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Twips.h"
@@ -195,9 +196,9 @@ void Form13::Ligar()
     };
     for (const Descricao& d : descricoesDosBotoes)
         connect(d.botao, &PictureButton::Click, this, [this, d] {
-            const QString texto = Função1->Text().trimmed();
-            if (texto.isEmpty() || VirgulaDecimal(texto))
+            if (ExpressaoInaceitavel())
                 return;
+            const QString texto = Função1->Text().trimmed();
             QString parte = QString::fromUtf8(d.parte);
             if (parte.contains(QLatin1String("%1")))
                 parte = parte.arg(texto);
@@ -210,10 +211,7 @@ void Form13::DescreverArea(int area, const QString& parte)
     QStringList& lista = descricoes[area];
     if (parte.isEmpty())
         lista.clear();
-    else if (lista.isEmpty() || lista.last() != parte)
-        lista << parte;
-    QString descricao = lista.isEmpty() ? QStringLiteral("eixos, sem gráfico") : lista.join(QStringLiteral("; "));
-    descricao[0] = descricao[0].toUpper();
+    const QString descricao = DescribeDrawing(lista, parte);
     const Area a = AreaN(area);
     for (PlotCanvas* tela : {a.guardada, a.viva})
         tela->setAccessibleDescription(descricao);
@@ -244,9 +242,9 @@ void Form13::Activate()
     for (int area = 1; area <= 3; ++area)
         DescreverArea(area, QString());
     for (ColourDialog* d : {&CommonDialog1, &CommonDialog3, &CommonDialog5})
-        d->SetValue(CoresIniciais.grafico);
+        d->SetValue(StartingGraphColours.graph);
     for (ColourDialog* d : {&CommonDialog2, &CommonDialog4, &CommonDialog6})
-        d->SetValue(CoresIniciais.fundo);
+        d->SetValue(StartingGraphColours.background);
     // Every area is in units again, so a button left naming units would switch the wrong way.
     for (int area = 1; area <= 3; ++area) {
         const Area a = AreaN(area);
@@ -357,12 +355,18 @@ void Form13::EixosRad2_Click() { Graduar(3); }
 
 // --- Shared steps of the operations -------------------------------------------------------
 
-bool Form13::ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada)
+bool Form13::ExpressaoInaceitavel() const
 {
     const QString texto = Função1->Text();
-    const bool emBranco = texto.trimmed().isEmpty();
-    if (!emBranco && !VirgulaDecimal(texto))
+    return texto.trimmed().isEmpty() || VirgulaDecimal(texto);
+}
+
+bool Form13::ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada)
+{
+    if (!ExpressaoInaceitavel())
         return false;
+    const QString texto = Função1->Text();
+    const bool emBranco = texto.trimmed().isEmpty();
     if (areaGuardada != 0)
         MostrarGuardada(areaGuardada);
     if (!emBranco) {

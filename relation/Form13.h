@@ -94,18 +94,14 @@ public:
     PictureButton* CorFundoSegunda = nullptr;
 
     // --- Colour dialogs: graph and background of each area ----------------------------
-    // The colours every area starts with, and starts with again at every activation.
-    struct Cores {
-        Colour grafico;
-        Colour fundo;
-    };
-    static constexpr Cores CoresIniciais{Palette::LightBlue, Palette::White};
-    ColourDialog CommonDialog1{CoresIniciais.grafico};
-    ColourDialog CommonDialog2{CoresIniciais.fundo};
-    ColourDialog CommonDialog3{CoresIniciais.grafico};
-    ColourDialog CommonDialog4{CoresIniciais.fundo};
-    ColourDialog CommonDialog5{CoresIniciais.grafico};
-    ColourDialog CommonDialog6{CoresIniciais.fundo};
+    // Every area starts with StartingGraphColours, and starts with them again at every
+    // activation.
+    ColourDialog CommonDialog1{StartingGraphColours.graph};
+    ColourDialog CommonDialog2{StartingGraphColours.background};
+    ColourDialog CommonDialog3{StartingGraphColours.graph};
+    ColourDialog CommonDialog4{StartingGraphColours.background};
+    ColourDialog CommonDialog5{StartingGraphColours.graph};
+    ColourDialog CommonDialog6{StartingGraphColours.background};
 
     // --- Graduation of the abscissa of each area: 0 units, -1 radians -------------------
     std::int16_t EixoRad = 0;
@@ -187,6 +183,8 @@ private:
     // operations that draw f itself. A non-zero `areaGuardada` shows that area's kept canvas
     // before the message.
     bool ExpressaoRecusada(bool mensagemLonga, bool focar, int areaGuardada = 0);
+    // Whether the expression is one the buttons refuse: blank, or with a decimal comma.
+    bool ExpressaoInaceitavel() const;
     // The live canvas of the area while an operation runs, the kept one after.
     void MostrarViva(int area);
     void MostrarGuardada(int area);

@@ -32,4 +32,4 @@ Form2::Form2()
                        QStringLiteral("Versão 1.0, resolução 1024x768"));
 }
 
-void Form2::PedidoDeFecho() { AbandonarPrograma->trigger(); }
+void Form2::PedidoDeFecho() { Sair->trigger(); }

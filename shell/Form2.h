@@ -21,6 +21,9 @@ public:
     Image* Image7 = nullptr;
     Image* Image8 = nullptr;
 
+    // The main window's own name for its "Abandonar o programa" command.
+    QAction*& Sair = AbandonarPrograma;
+
 protected:
     // A close request of the window manager ends the program, as "Abandonar o programa" does.
     void PedidoDeFecho() override;

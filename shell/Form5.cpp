@@ -148,7 +148,7 @@ void Form5::Load()
 // backward quotients) and drawn in light blue inside the band (-8, 8).
 void Form5::DesenharExemplos()
 {
-    const Colour cor = Palette::At(9);
+    constexpr Colour cor = Palette::LightBlue;
     for (const Exemplo& e : Exemplos) {
         PlotCanvas& grande = *(this->*e.grande);
         PlotCanvas& primeira = *(this->*e.primeira);

@@ -7,8 +7,6 @@
 // expression into the workbench's expression box. The pictures are drawn here from the
 // expressions themselves, with the interpreter and the difference quotients of the
 // relation window, so they always show what the expressions give.
-#include <array>
-
 #include "shell/kit/Window.h"
 
 class CommandButton;

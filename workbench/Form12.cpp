@@ -17,6 +17,7 @@
 #include "relation/Form13.h"
 #include "shell/Form5.h"
 #include "shell/Navegacao.h"
+#include "shell/kit/Acessibilidade.h"
 #include "shell/kit/Decimais.h"
 #include "shell/kit/MenuDaImagem.h"
 #include "shell/kit/Module1.h"
@@ -233,8 +234,8 @@ void Form12::Load()
     PlaceTwips(Picture2, 60, 1140, 9500, 9500);
     Picture1->show();
     Picture2->hide();
-    CommonDialog1.SetValue(CoresIniciais.grafico);
-    CommonDialog2.SetValue(CoresIniciais.fundo);
+    CommonDialog1.SetValue(StartingGraphColours.graph);
+    CommonDialog2.SetValue(StartingGraphColours.background);
     Eixos.EixoRad = 0;
     DerivadaEsquerda->SetValue(false);
     DerivadaDireita->SetValue(false);
@@ -284,12 +285,7 @@ void Form12::DesenharEixos()
 
 void Form12::DescreverGrafico(const QString& parte)
 {
-    if (!parte.isEmpty() && (descricaoDoGrafico.isEmpty() || descricaoDoGrafico.last() != parte))
-        descricaoDoGrafico << parte;
-    QString descricao = descricaoDoGrafico.isEmpty() ? QStringLiteral("eixos, sem gráfico")
-                                                     : descricaoDoGrafico.join(QStringLiteral("; "));
-    descricao[0] = descricao[0].toUpper();
-    Picture1->setAccessibleDescription(descricao);
+    Picture1->setAccessibleDescription(DescribeDrawing(descricaoDoGrafico, parte));
 }
 
 void Form12::MostrarTelaGuardada()

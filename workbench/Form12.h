@@ -93,14 +93,9 @@ public:
     Shape* Shape4 = nullptr;
     Shape* Shape5 = nullptr;
 
-    // The colours of the graph and of the background the workbench starts with, set at load.
-    struct Cores {
-        Colour grafico;
-        Colour fundo;
-    };
-    static constexpr Cores CoresIniciais{Palette::LightBlue, Palette::White};
-    ColourDialog CommonDialog1{CoresIniciais.grafico}; // graph colour
-    ColourDialog CommonDialog2{CoresIniciais.fundo}; // background colour
+    // They start with StartingGraphColours, set again at load.
+    ColourDialog CommonDialog1{StartingGraphColours.graph}; // graph colour
+    ColourDialog CommonDialog2{StartingGraphColours.background}; // background colour
 
     // --- Window-level state ------------------------------------------------------------
     EixosBancada Eixos; // world window, scales, graduation and EixoRad of the plot area

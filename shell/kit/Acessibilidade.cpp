@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "shell/kit/LigacaoDaPagina.h"
@@ -374,5 +374,14 @@ void SendAccessibilityEvent(QAccessibleEvent& evento)
 }
 
 void ObserveAccessibility(std::function<void(QAccessibleEvent&)> observador) { Observador() = std::move(observador); }
+
+QString DescribeDrawing(QStringList& partes, const QString& parte)
+{
+    if (!parte.isEmpty() && (partes.isEmpty() || partes.last() != parte))
+        partes << parte;
+    QString descricao = partes.isEmpty() ? QStringLiteral("eixos, sem gráfico") : partes.join(QStringLiteral("; "));
+    descricao[0] = descricao[0].toUpper();
+    return descricao;
+}
 
 #include "Acessibilidade.moc"

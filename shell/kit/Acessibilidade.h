@@ -4,8 +4,9 @@
 #pragma once
 #include <functional>
 
+#include <QStringList>
+
 class QAccessibleEvent;
-class QString;
 class QWidget;
 
 // What a screen reader and other assistive tools see of the kit's controls, where Qt's own
@@ -39,3 +40,10 @@ void Announce(QWidget* origem, const QString& texto);
 // a test may set (empty: none), which sees them also when no assistive tool listens.
 void SendAccessibilityEvent(QAccessibleEvent& evento);
 void ObserveAccessibility(std::function<void(QAccessibleEvent&)> observador);
+
+// The description of what a plot area shows, for a screen reader, from the parts drawn on it in
+// order ("gráfico de x*(1-cos(x))", "zeros assinalados"): `parte`, when not empty and not the
+// last part again, goes at the end of `partes`; the description is the parts joined by "; ",
+// its first letter a capital ("Gráfico de x*(1-cos(x)); zeros assinalados"), or "Eixos, sem
+// gráfico" while there is none.
+QString DescribeDrawing(QStringList& partes, const QString& parte);

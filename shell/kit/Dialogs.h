@@ -42,6 +42,14 @@ private:
     Colour colour = Palette::Black;
 };
 
+// The colours of a graph and of its plot area's background that the colour dialogs of a window
+// with plot areas start with: light blue on white.
+struct GraphColours {
+    Colour graph;
+    Colour background;
+};
+inline constexpr GraphColours StartingGraphColours{Palette::LightBlue, Palette::White};
+
 // The real dialogs, built as ShowMessage, ShowColour and AskSaveFile show them (modal over the window of
 // parent), for the tests that read their texts without opening them.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* parent, const QString& text, MessageIcon icon,

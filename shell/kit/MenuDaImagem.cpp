@@ -85,8 +85,7 @@ void MenuDaImagem::Abrir(const QPoint& onde)
     copiar->setEnabled(permitido);
     guardar->setEnabled(permitido);
     menu->popup(tela->mapToGlobal(onde));
-    if (menu->actions().size() > 0)
-        menu->setActiveAction(permitido ? copiar : nullptr);
+    menu->setActiveAction(permitido ? copiar : nullptr);
 }
 
 void MenuDaImagem::Copiar()
@@ -140,9 +139,10 @@ void MenuDaImagem::Guardar()
     if (!Permitido())
         return;
     const QString base = NomeDeFicheiro(nome ? nome() : QString());
-    const QString proposto = QDir(Pasta()).filePath(base + QStringLiteral(".png"));
+    const QString pasta = Pasta();
+    const QString proposto = QDir(pasta).filePath(base + QStringLiteral(".png"));
     const std::optional<SaveAnswer> resposta
-        = AskSaveFile(tela, {TituloGuardar, proposto, Tipos(), PngEcra, {}}, Pasta());
+        = AskSaveFile(tela, {TituloGuardar, proposto, Tipos(), PngEcra, {}}, pasta);
     if (!resposta)
         return;
     int tipo = std::clamp(resposta->type, 0, int(Tipos().size()) - 1);

@@ -389,14 +389,20 @@ void Label::AnnounceValue()
     toldValue = text();
     if (toldValue.trimmed().isEmpty())
         return;
-    QAccessibleEvent value(this, QAccessible::ValueChanged);
-    SendAccessibilityEvent(value);
-    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-    SendAccessibilityEvent(description);
+    TellValueChanged();
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this)) {
         const QString said = iface->text(QAccessible::Description);
         Announce(this, said.isEmpty() ? iface->text(QAccessible::Name) : said);
     }
+}
+
+// The value, and with it the description ("Derivada à direita: 1,62"), changed.
+void Label::TellValueChanged()
+{
+    QAccessibleEvent value(this, QAccessible::ValueChanged);
+    SendAccessibilityEvent(value);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    SendAccessibilityEvent(description);
 }
 
 void Label::SetBorder(bool border)
@@ -451,10 +457,7 @@ void Label::Refresh(bool tellAssistiveTools)
     if (!namedByWindow) {
         setAccessibleName(nameFromText);
     } else if (tellAssistiveTools && shown != toldValue) {
-        QAccessibleEvent value(this, QAccessible::ValueChanged);
-        SendAccessibilityEvent(value);
-        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-        SendAccessibilityEvent(description);
+        TellValueChanged();
     }
     if (tellAssistiveTools)
         toldValue = shown;

@@ -192,6 +192,7 @@ protected:
 
 private:
     void Refresh(bool tellAssistiveTools = true);
+    void TellValueChanged();
     void DesenharComInfinito(const QString& shown, qsizetype infinity);
     QString caption;
     // The accessible name the label last gave itself from its text.

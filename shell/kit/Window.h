@@ -19,7 +19,6 @@
 #include <QRect>
 
 #include <initializer_list>
-
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
