@@ -239,9 +239,9 @@ public:
         // At the very end, the last line.
         if (posicao == t.size() && posicao > 0 && t.at(posicao - 1) != QLatin1Char('\n'))
             --posicao;
-        *inicio = posicao == 0 ? 0 : int(t.lastIndexOf(QLatin1Char('\n'), posicao - 1)) + 1;
-        const qsizetype quebra = t.indexOf(QLatin1Char('\n'), posicao);
-        *fim = quebra < 0 ? int(t.size()) : int(quebra) + 1;
+        *inicio = InicioDaLinha(t, posicao);
+        // The line with its line break, when it has one.
+        *fim = std::min(FimDaLinha(t, posicao) + 1, int(t.size()));
         return t.mid(*inicio, *fim - *inicio);
     }
     QString textBeforeOffset(int posicao, QAccessible::TextBoundaryType tipo, int* inicio, int* fim) const override

@@ -38,9 +38,6 @@ void PaginaImagem::SetCursor(int posicao)
     SendAccessibilityEvent(movido);
 }
 
-namespace {
-
-// The start of the line the position lies on, and of the line after it (the length at the end).
 int InicioDaLinha(const QString& texto, int posicao)
 {
     return posicao <= 0 ? 0 : int(texto.lastIndexOf(QLatin1Char('\n'), posicao - 1)) + 1;
@@ -51,6 +48,8 @@ int FimDaLinha(const QString& texto, int posicao)
     const qsizetype fim = texto.indexOf(QLatin1Char('\n'), posicao);
     return fim < 0 ? int(texto.size()) : int(fim);
 }
+
+namespace {
 
 // The end of the word the position lies in, or of the next one; the start of the word before
 // the position. Screen readers read the word between the old and the new caret.

@@ -51,6 +51,11 @@ private:
     int cursor = 0;
 };
 
+// In a page's text (Texto): the start of the line a position lies on, and the end of that line
+// before its line break (the text's length on the last line).
+int InicioDaLinha(const QString& texto, int posicao);
+int FimDaLinha(const QString& texto, int posicao);
+
 // Shows one page of a window's pages and hides the others (null entries are left out). When a
 // page of them had the focus (or a link on it), the page shown takes it, and a screen reader reads its name and
 // its first line; else the screen reader is told which page is shown ("Página 3 de 4"),
