@@ -60,6 +60,8 @@ public:
 
     // The lesson's example function, √(16x − x²) − 1, increasing on 1 ≤ x ≤ 8.
     static double ExemploUm(double x);
+    // The cubic (x³ − 10x)/15 of pages 4 and 16, with its inflection point at the origin.
+    static double Cubica(double x);
 
     // A and X of the example function, and the far end of the last secant computed.
     double AbcissaA = 0;
@@ -149,6 +151,10 @@ public:
     void RedesenharLinhasCruzadas(const QImage& antes, bool porCima = false);
 
 private:
+    // The two axes from (o, o) to 9 with their arrowheads and their letters, in the ink, line
+    // style and draw mode in effect.
+    void Eixos(double o);
+
     PlotCanvas* const& tela;
     const std::array<CanvasImage*, NumeroDeMarcadores>& marcadores;
     Animacao& passos;

@@ -24,8 +24,6 @@ double TangenteAoCirculoEm45Graus(double x) { return -x + 4 * RaizDeDois; }
 
 double Parabola(double x) { return x * x / 4 - 3; }
 
-double Cubica(double x) { return (x * x * x - 10 * x) / 15; }
-
 double TangenteDaCubicaEmZero(double x) { return -2 * x / 3; }
 
 } // namespace
@@ -76,7 +74,7 @@ bool Form9::TangenteNaInflexao()
     Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Ferramentas.EsconderMarcadores();
     Picture1->SetDrawMode(DrawMode::Copy);
-    Ferramentas.PontosDoGrafico(Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
+    Ferramentas.PontosDoGrafico(FerramentasDaLicao::Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
     Ferramentas.MostrarMarcador(Marcador::AbcissaXDireita, {0, 0}, 0.24);
     Picture1->SetTextPosition(-0.4, -0.4);
     Picture1->DrawText(QStringLiteral("P"));
