@@ -22,7 +22,7 @@ void FerramentasDaLicao::JanelaWQ() { tela->SetWorldWindow(-1, 10, 10, -1); }
 // The frame is drawn in copy mode. Anterior may come back to it from a sweep that ended in
 // invert, and in invert the pixels two of its lines share (the tips of the arrowheads, the
 // origin) would be turned twice and come out white: the frame rebuilt by Anterior would differ
-// from the one of the lesson's order. Its only caller sets copy right after it anyway.
+// from the one of the lesson's order. The graph of page 5 is drawn over it in the same mode.
 void FerramentasDaLicao::EixosPrimeiroQuadrante()
 {
     PlotCanvas& t = *tela;

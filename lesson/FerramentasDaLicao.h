@@ -74,7 +74,8 @@ public:
     // The world windows of the lesson: W10 (−10 to 10 both ways) and WQ (−1 to 10 both ways).
     void JanelaW10();
     void JanelaWQ();
-    // Clears the canvas and draws the first-quadrant frame in WQ; the markers stay as they are.
+    // Clears the canvas and draws the first-quadrant frame in WQ in copy mode, which stays; the
+    // markers stay as they are.
     void EixosPrimeiroQuadrante();
     // Hides every marker, clears the canvas and draws the corner frame in W10, its axes
     // meeting at (−9, −9).

@@ -53,7 +53,6 @@ bool Form9::TangenteAoCirculo()
 
 bool Form9::RectaVerticalNaParabola()
 {
-    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Image5->hide();
     Picture1->Clear();
     Ferramentas.EsconderMarcadores();
@@ -62,8 +61,7 @@ bool Form9::RectaVerticalNaParabola()
     Ferramentas.PontosDoGrafico(Parabola, -10, 10, 0.001, Picture1->Ink(), std::nextafter(-9.0, 0.0),
                                 std::nextafter(9.0, 0.0));
     Picture1->DrawSegment(4, 9, 4, -9);
-    Ferramentas.Figura(Marcador::AbcissaXDireita).show();
-    Ferramentas.PosicionarMarcador(Marcador::AbcissaXDireita, {4, 1}, 0.24);
+    Ferramentas.MostrarMarcador(Marcador::AbcissaXDireita, {4, 1}, 0.24);
     return true;
 }
 
@@ -71,7 +69,6 @@ bool Form9::TangenteNaInflexao()
 {
     Picture1->Clear();
     Ferramentas.JanelaW10();
-    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Ferramentas.EsconderMarcadores();
     Picture1->SetDrawMode(DrawMode::Copy);
     Ferramentas.PontosDoGrafico(FerramentasDaLicao::Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
@@ -86,11 +83,9 @@ bool Form9::TangenteNaInflexao()
 
 bool Form9::FuncaoComAeX()
 {
-    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Ferramentas.EsconderMarcadores();
     Ferramentas.EixosPrimeiroQuadrante();
     Picture1->SetInk(Palette::LightBlue);
-    Picture1->SetDrawMode(DrawMode::Copy);
     Ferramentas.PontosDoGrafico(ExemploUm, 1, 8, 0.001, Picture1->Ink());
     Ferramentas.EscreverRotulos({3.9, -0.1}, {6.9, -0.1}, {-0.8, 6.1}, {-0.8, 7.1}, {3.9, 6.5}, {6.9, 7.5});
     Ferramentas.MarcarPontoA();
