@@ -13,6 +13,8 @@
 
 double FerramentasDaLicao::ExemploUm(double x) { return std::sqrt(-(x * x) + 16 * x) - 1; }
 
+double FerramentasDaLicao::Cubica(double x) { return (x * x * x - 10 * x) / 15; }
+
 void FerramentasDaLicao::JanelaW10() { tela->SetWorldWindow(-10, 10, 10, -10); }
 
 void FerramentasDaLicao::JanelaWQ() { tela->SetWorldWindow(-1, 10, 10, -1); }
@@ -20,7 +22,7 @@ void FerramentasDaLicao::JanelaWQ() { tela->SetWorldWindow(-1, 10, 10, -1); }
 // The frame is drawn in copy mode. Anterior may come back to it from a sweep that ended in
 // invert, and in invert the pixels two of its lines share (the tips of the arrowheads, the
 // origin) would be turned twice and come out white: the frame rebuilt by Anterior would differ
-// from the one of the lesson's order. Its only caller sets copy right after it anyway.
+// from the one of the lesson's order. The graph of page 5 is drawn over it in the same mode.
 void FerramentasDaLicao::EixosPrimeiroQuadrante()
 {
     PlotCanvas& t = *tela;
@@ -30,16 +32,7 @@ void FerramentasDaLicao::EixosPrimeiroQuadrante()
     t.SetPersistent(true);
     t.SetLineStyle(LineStyle::Solid);
     t.SetDrawMode(DrawMode::Copy);
-    t.DrawSegment(0, 0, 9, 0);
-    t.DrawSegment(0, 0, 0, 9);
-    t.DrawSegment(-0.1, 8.9, 0, 9);
-    t.DrawSegment(0.1, 8.9, 0, 9);
-    t.DrawSegment(8.9, 0.1, 9, 0);
-    t.DrawSegment(8.9, -0.1, 9, 0);
-    t.SetTextPosition(9.1, -0.1);
-    t.DrawText(QStringLiteral("x"));
-    t.SetTextPosition(-0.3, 9.3);
-    t.DrawText(QStringLiteral("y"));
+    Eixos(0);
 }
 
 void FerramentasDaLicao::EixosCanto()
@@ -51,15 +44,21 @@ void FerramentasDaLicao::EixosCanto()
     t.SetInk(Palette::Black);
     t.SetPersistent(true);
     t.SetLineStyle(LineStyle::Solid);
-    t.DrawSegment(-9, 9, -9, -9);
-    t.DrawSegment(-9, -9, 9, -9);
-    t.DrawSegment(-9.1, 8.9, -9, 9);
-    t.DrawSegment(-8.9, 8.9, -9, 9);
-    t.DrawSegment(8.9, -8.9, 9, -9);
-    t.DrawSegment(8.9, -9.1, 9, -9);
-    t.SetTextPosition(9.1, -9.1);
+    Eixos(-9);
+}
+
+void FerramentasDaLicao::Eixos(double o)
+{
+    PlotCanvas& t = *tela;
+    t.DrawSegment(o, o, 9, o);
+    t.DrawSegment(o, o, o, 9);
+    t.DrawSegment(o - 0.1, 8.9, o, 9);
+    t.DrawSegment(o + 0.1, 8.9, o, 9);
+    t.DrawSegment(8.9, o + 0.1, 9, o);
+    t.DrawSegment(8.9, o - 0.1, 9, o);
+    t.SetTextPosition(9.1, o - 0.1);
     t.DrawText(QStringLiteral("x"));
-    t.SetTextPosition(-9.3, 9.3);
+    t.SetTextPosition(o - 0.3, 9.3);
     t.DrawText(QStringLiteral("y"));
 }
 

@@ -60,6 +60,8 @@ public:
 
     // The lesson's example function, √(16x − x²) − 1, increasing on 1 ≤ x ≤ 8.
     static double ExemploUm(double x);
+    // The cubic (x³ − 10x)/15 of pages 4 and 16, with its inflection point at the origin.
+    static double Cubica(double x);
 
     // A and X of the example function, and the far end of the last secant computed.
     double AbcissaA = 0;
@@ -72,7 +74,8 @@ public:
     // The world windows of the lesson: W10 (−10 to 10 both ways) and WQ (−1 to 10 both ways).
     void JanelaW10();
     void JanelaWQ();
-    // Clears the canvas and draws the first-quadrant frame in WQ; the markers stay as they are.
+    // Clears the canvas and draws the first-quadrant frame in WQ in copy mode, which stays; the
+    // markers stay as they are.
     void EixosPrimeiroQuadrante();
     // Hides every marker, clears the canvas and draws the corner frame in W10, its axes
     // meeting at (−9, −9).
@@ -149,6 +152,10 @@ public:
     void RedesenharLinhasCruzadas(const QImage& antes, bool porCima = false);
 
 private:
+    // The two axes from (o, o) to 9 with their arrowheads and their letters, in the ink, line
+    // style and draw mode in effect.
+    void Eixos(double o);
+
     PlotCanvas* const& tela;
     const std::array<CanvasImage*, NumeroDeMarcadores>& marcadores;
     Animacao& passos;

@@ -244,8 +244,6 @@ void Form9::Continuar_Click()
     Continuar->setEnabled(false);
 }
 
-bool Form9::EsperarPasso() { return Passos.EsperarPasso(); }
-
 // --- Keyboard --------------------------------------------------------------------------
 
 // The arrows turn the pages and P pauses and resumes, from whichever button has the focus and

@@ -13,10 +13,10 @@
 // Form9Paginas16a30.cpp (one-sided secants at a = 0).
 //
 // Every drawing runs on the user-interface thread and returns when it is complete. An
-// animation lets the event pump run once a step (EsperarPasso), and only there can a click,
-// a move of the speed bar or a menu command arrive. When the window is closed or the program
-// ends meanwhile, EsperarPasso answers false: the drawing returns at once and draws nothing more
-// on the discarded window.
+// animation lets the event pump run once a step (Passos.EsperarPasso), and only there can a
+// click, a move of the speed bar or a menu command arrive. When the window is closed or the
+// program ends meanwhile, the wait answers false: the drawing returns at once and draws
+// nothing more on the discarded window.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -96,11 +96,6 @@ public:
     void Anterior_Click();
     void Parar_Click();
     void Continuar_Click();
-
-    // The wait of every animation step: sleeps for the speed bar's value, read anew each time,
-    // and lets the event pump run once. False when the window was closed or the program is
-    // ending meanwhile.
-    bool EsperarPasso();
 
     // The canvas toolkit of the drawings, on Picture1 and the markers Image1.
     FerramentasDaLicao Ferramentas{Picture1, Image1, Passos};

@@ -17,8 +17,6 @@
 
 namespace {
 
-double Cubica(double x) { return (x * x * x - 10 * x) / 15; }
-
 double SaltoEsquerda(double x) { return x * x / 5 - 2; }
 
 double SaltoDireita(double x) { return 3 - x * x / 5; }
@@ -79,7 +77,7 @@ using enum Marcador;
 // The static pages: markers, graph, top of the dotted vertical (and the column at the cusp).
 bool Form9::CubicaEmZero()
 {
-    return DesenharFuncaoEmZero({{{PontoEmA, 0}}, {{Cubica, -8, 8, Palette::LightBlue, 8}}, 0});
+    return DesenharFuncaoEmZero({{{PontoEmA, 0}}, {{FerramentasDaLicao::Cubica, -8, 8, Palette::LightBlue, 8}}, 0});
 }
 
 bool Form9::SaltoComValorSeis()
@@ -117,7 +115,10 @@ bool Form9::PontoAnguloso()
 
 // The sweeps: f(0), the functions on the right and on the left, the step, the lengths of the
 // secants.
-bool Form9::SecantesDaCubica() { return VarrerSecantes({0, Cubica, Cubica, 0.005, 7, 7}); }
+bool Form9::SecantesDaCubica()
+{
+    return VarrerSecantes({0, FerramentasDaLicao::Cubica, FerramentasDaLicao::Cubica, 0.005, 7, 7});
+}
 
 bool Form9::SecantesDoSaltoComValorSeis() { return VarrerSecantes({6, SaltoDireita, SaltoEsquerda, 0.001, 11, 11}); }
 

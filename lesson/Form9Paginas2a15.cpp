@@ -24,8 +24,6 @@ double TangenteAoCirculoEm45Graus(double x) { return -x + 4 * RaizDeDois; }
 
 double Parabola(double x) { return x * x / 4 - 3; }
 
-double Cubica(double x) { return (x * x * x - 10 * x) / 15; }
-
 double TangenteDaCubicaEmZero(double x) { return -2 * x / 3; }
 
 } // namespace
@@ -55,7 +53,6 @@ bool Form9::TangenteAoCirculo()
 
 bool Form9::RectaVerticalNaParabola()
 {
-    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Image5->hide();
     Picture1->Clear();
     Ferramentas.EsconderMarcadores();
@@ -64,8 +61,7 @@ bool Form9::RectaVerticalNaParabola()
     Ferramentas.PontosDoGrafico(Parabola, -10, 10, 0.001, Picture1->Ink(), std::nextafter(-9.0, 0.0),
                                 std::nextafter(9.0, 0.0));
     Picture1->DrawSegment(4, 9, 4, -9);
-    Ferramentas.Figura(Marcador::AbcissaXDireita).show();
-    Ferramentas.PosicionarMarcador(Marcador::AbcissaXDireita, {4, 1}, 0.24);
+    Ferramentas.MostrarMarcador(Marcador::AbcissaXDireita, {4, 1}, 0.24);
     return true;
 }
 
@@ -73,10 +69,9 @@ bool Form9::TangenteNaInflexao()
 {
     Picture1->Clear();
     Ferramentas.JanelaW10();
-    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Ferramentas.EsconderMarcadores();
     Picture1->SetDrawMode(DrawMode::Copy);
-    Ferramentas.PontosDoGrafico(Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
+    Ferramentas.PontosDoGrafico(FerramentasDaLicao::Cubica, -8, 8, 0.001, Palette::LightBlue, -8, 8);
     Ferramentas.MostrarMarcador(Marcador::AbcissaXDireita, {0, 0}, 0.24);
     Picture1->SetTextPosition(-0.4, -0.4);
     Picture1->DrawText(QStringLiteral("P"));
@@ -88,11 +83,9 @@ bool Form9::TangenteNaInflexao()
 
 bool Form9::FuncaoComAeX()
 {
-    Ferramentas.Figura(Marcador::AbcissaXDireita).hide();
     Ferramentas.EsconderMarcadores();
     Ferramentas.EixosPrimeiroQuadrante();
     Picture1->SetInk(Palette::LightBlue);
-    Picture1->SetDrawMode(DrawMode::Copy);
     Ferramentas.PontosDoGrafico(ExemploUm, 1, 8, 0.001, Picture1->Ink());
     Ferramentas.EscreverRotulos({3.9, -0.1}, {6.9, -0.1}, {-0.8, 6.1}, {-0.8, 7.1}, {3.9, 6.5}, {6.9, 7.5});
     Ferramentas.MarcarPontoA();

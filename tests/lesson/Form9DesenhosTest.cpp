@@ -17,6 +17,7 @@
 
 #include "LicaoFixture.h"
 #include "canvas/CanvasImage.h"
+#include "canvas/Geometria.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 #include "shell/kit/Widgets.h"
@@ -224,12 +225,9 @@ TEST_P(VarrimentoSobreAFigura, LeavesTheLinesItCrossedInTheirOwnColours)
     EXPECT_EQ(depois, w.Picture1->KeptImage());
 
     const double ax = 4, ay = Form9::ExemploUm(4);
-    double fimX = ax, fimY = ay;
-    if (c.secanteApagada != 0) {
-        const double dx = c.secanteApagada - ax, dy = Form9::ExemploUm(c.secanteApagada) - ay;
-        fimX = ax + 5 * dx / std::hypot(dx, dy);
-        fimY = ay + 5 * dy / std::hypot(dx, dy);
-    }
+    QPointF fim(ax, ay);
+    if (c.secanteApagada != 0)
+        fim = PontoNaDireccao({ax, ay}, {c.secanteApagada - ax, Form9::ExemploUm(c.secanteApagada) - ay}, 5).value();
     int vestigios = 0;
     QString primeiro;
     int mudados = 0;
@@ -242,7 +240,7 @@ TEST_P(VarrimentoSobreAFigura, LeavesTheLinesItCrossedInTheirOwnColours)
             ++mudados;
             const bool ultimaSecante = c.secanteApagada != 0 && e == ToRgb32(Palette::Black) && era == Branco;
             const bool apagada = c.secanteApagada != 0 && (e == Branco || e == ToRgb32(Palette::Black))
-                && NoSegmento(w, col, r, ax, ay, fimX, fimY);
+                && NoSegmento(w, col, r, ax, ay, fim.x(), fim.y());
             if (!ultimaSecante && !apagada && vestigios++ == 0)
                 primeiro = QStringLiteral("(%1, %2) %3 -> %4").arg(col).arg(r).arg(era, 0, 16).arg(e, 0, 16);
         }

@@ -27,21 +27,7 @@ void Premir(QWidget* controlo)
         QAccessibleActionInterface::pressAction());
 }
 
-class RitmoDaLicao : public LicaoTeste {
-protected:
-    // Seguinte until the page, from the start of the lesson, at the fast end of the bar.
-    static void Avancar(Form9& w, int pagina)
-    {
-        while (w.PaginaActiva < pagina && w.Seguinte->isEnabled())
-            Click(w.Seguinte);
-        ASSERT_EQ(w.PaginaActiva, pagina);
-    }
-
-    static bool Navegacao(const Form9& w)
-    {
-        return w.Seguinte->isEnabled() && w.Anterior->isEnabled() && !w.Parar->isEnabled() && !w.Continuar->isEnabled();
-    }
-};
+class RitmoDaLicao : public LicaoTeste { };
 
 struct CasoDeRitmo {
     const char* Text;

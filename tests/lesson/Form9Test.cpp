@@ -32,14 +32,6 @@ namespace {
 
 class Form9Licao : public LicaoTeste {
 protected:
-    // Seguinte until the page, from the start of the lesson.
-    static void Avancar(Form9& w, int pagina)
-    {
-        while (w.PaginaActiva < pagina && w.Seguinte->isEnabled())
-            Click(w.Seguinte);
-        ASSERT_EQ(w.PaginaActiva, pagina);
-    }
-
     static std::set<int> MarcadoresVisiveis(const Form9& w)
     {
         std::set<int> visiveis;
@@ -56,11 +48,6 @@ protected:
             if (!w.Image4[n]->isHidden())
                 visiveis.insert(n);
         return visiveis;
-    }
-
-    static bool Navegacao(const Form9& w)
-    {
-        return w.Seguinte->isEnabled() && w.Anterior->isEnabled() && !w.Parar->isEnabled() && !w.Continuar->isEnabled();
     }
 
     static bool Varrimento(const Form9& w)
@@ -590,6 +577,14 @@ void Premir(Form9& w, QWidget* foco, Qt::Key tecla)
     QTest::keyClick(foco ? foco : static_cast<QWidget*>(&w), tecla);
 }
 
+// Where the focus is for a key: on a control, or on none.
+QWidget* NoSeguinte(Form9& w) { return w.Seguinte; }
+QWidget* NoAnterior(Form9& w) { return w.Anterior; }
+QWidget* NoParar(Form9& w) { return w.Parar; }
+QWidget* NoContinuar(Form9& w) { return w.Continuar; }
+QWidget* NaBarra(Form9& w) { return w.HScroll1; }
+QWidget* EmNenhum(Form9&) { return nullptr; }
+
 struct CasoTeclaNaNavegacao {
     const char* Text;
     std::function<QWidget*(Form9&)> foco;
@@ -615,18 +610,18 @@ TEST_P(TeclaNaNavegacao, TurnsThePageOfTheFocusedButtonOrNone)
     EXPECT_TRUE(w.Continuar->isHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Teclas, TeclaNaNavegacao,
-    ::testing::Values(CasoTeclaNaNavegacao{"Space on Seguinte", [](Form9& w) { return w.Seguinte; }, Qt::Key_Space, 4},
-                      CasoTeclaNaNavegacao{"Space on Anterior", [](Form9& w) { return w.Anterior; }, Qt::Key_Space, 2},
-                      CasoTeclaNaNavegacao{"Right on Anterior", [](Form9& w) { return w.Anterior; }, Qt::Key_Right, 4},
-                      CasoTeclaNaNavegacao{"Left on Seguinte", [](Form9& w) { return w.Seguinte; }, Qt::Key_Left, 2},
-                      CasoTeclaNaNavegacao{"Space on the speed bar", [](Form9& w) { return w.HScroll1; }, Qt::Key_Space,
-                                           3},
-                      CasoTeclaNaNavegacao{"Space on nothing", [](Form9&) { return nullptr; }, Qt::Key_Space, 3},
-                      CasoTeclaNaNavegacao{"P on Seguinte", [](Form9& w) { return w.Seguinte; }, Qt::Key_P, 3},
-                      CasoTeclaNaNavegacao{"P on nothing", [](Form9&) { return nullptr; }, Qt::Key_P, 3}),
-    NamedBy<CasoTeclaNaNavegacao>([](const CasoTeclaNaNavegacao& c) { return std::string(c.Text); }));
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclaNaNavegacao,
+                         ::testing::Values(CasoTeclaNaNavegacao{"Space on Seguinte", NoSeguinte, Qt::Key_Space, 4},
+                                           CasoTeclaNaNavegacao{"Space on Anterior", NoAnterior, Qt::Key_Space, 2},
+                                           CasoTeclaNaNavegacao{"Right on Anterior", NoAnterior, Qt::Key_Right, 4},
+                                           CasoTeclaNaNavegacao{"Left on Seguinte", NoSeguinte, Qt::Key_Left, 2},
+                                           CasoTeclaNaNavegacao{"Space on the speed bar", NaBarra, Qt::Key_Space, 3},
+                                           CasoTeclaNaNavegacao{"Space on nothing", EmNenhum, Qt::Key_Space, 3},
+                                           CasoTeclaNaNavegacao{"P on Seguinte", NoSeguinte, Qt::Key_P, 3},
+                                           CasoTeclaNaNavegacao{"P on nothing", EmNenhum, Qt::Key_P, 3}),
+                         NamedBy<CasoTeclaNaNavegacao>([](const CasoTeclaNaNavegacao& c) {
+                             return std::string(c.Text);
+                         }));
 
 struct CasoTeclaNoVarrimento {
     const char* Text;
@@ -676,18 +671,12 @@ TEST_P(TeclaNoVarrimento, PausesAndResumesTheSweep)
 
 INSTANTIATE_TEST_SUITE_P(
     Teclas, TeclaNoVarrimento,
-    ::testing::Values(CasoTeclaNoVarrimento{"Space on Parar then on Continuar", Qt::Key_Space,
-                                            [](Form9& w) { return w.Parar; }, [](Form9& w) { return w.Continuar; }},
-                      CasoTeclaNoVarrimento{"Space on the speed bar", Qt::Key_Space,
-                                            [](Form9& w) { return w.HScroll1; }, [](Form9& w) { return w.HScroll1; }},
-                      CasoTeclaNoVarrimento{"Space on nothing", Qt::Key_Space, [](Form9&) { return nullptr; },
-                                            [](Form9&) { return nullptr; }},
-                      CasoTeclaNoVarrimento{"P on Parar then on Continuar", Qt::Key_P, [](Form9& w) { return w.Parar; },
-                                            [](Form9& w) { return w.Continuar; }},
-                      CasoTeclaNoVarrimento{"P on the speed bar", Qt::Key_P, [](Form9& w) { return w.HScroll1; },
-                                            [](Form9& w) { return w.HScroll1; }},
-                      CasoTeclaNoVarrimento{"P on nothing", Qt::Key_P, [](Form9&) { return nullptr; },
-                                            [](Form9&) { return nullptr; }}),
+    ::testing::Values(CasoTeclaNoVarrimento{"Space on Parar then on Continuar", Qt::Key_Space, NoParar, NoContinuar},
+                      CasoTeclaNoVarrimento{"Space on the speed bar", Qt::Key_Space, NaBarra, NaBarra},
+                      CasoTeclaNoVarrimento{"Space on nothing", Qt::Key_Space, EmNenhum, EmNenhum},
+                      CasoTeclaNoVarrimento{"P on Parar then on Continuar", Qt::Key_P, NoParar, NoContinuar},
+                      CasoTeclaNoVarrimento{"P on the speed bar", Qt::Key_P, NaBarra, NaBarra},
+                      CasoTeclaNoVarrimento{"P on nothing", Qt::Key_P, EmNenhum, EmNenhum}),
     NamedBy<CasoTeclaNoVarrimento>([](const CasoTeclaNoVarrimento& c) { return std::string(c.Text); }));
 
 // --- Leaving in the middle ---------------------------------------------------------------------------

@@ -19,6 +19,20 @@ protected:
         return w;
     }
 
+    // Seguinte until the page, from the start of the lesson.
+    static void Avancar(Form9& w, int pagina)
+    {
+        while (w.PaginaActiva < pagina && w.Seguinte->isEnabled())
+            Click(w.Seguinte);
+        ASSERT_EQ(w.PaginaActiva, pagina);
+    }
+
+    // The navigation state: Seguinte and Anterior enabled, Parar and Continuar disabled.
+    static bool Navegacao(const Form9& w)
+    {
+        return w.Seguinte->isEnabled() && w.Anterior->isEnabled() && !w.Parar->isEnabled() && !w.Continuar->isEnabled();
+    }
+
     // Turns to the page with the sequencer, as Seguinte from the page before it.
     static void VirarPara(Form9& w, int pagina)
     {
