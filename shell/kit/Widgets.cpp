@@ -587,6 +587,19 @@ void Image::SetPicture(const QString& picture)
     setPixmap(ImagePicture(picture, size()));
 }
 
+void Image::showEvent(QShowEvent* event)
+{
+    if (pixmap().isNull() && !resource.isEmpty())
+        setPixmap(ImagePicture(resource, size()));
+    QLabel::showEvent(event);
+}
+
+void Image::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    setPixmap(QPixmap());
+}
+
 // Shape --------------------------------------------------------------------------------
 
 Shape::Shape(QWidget* parent, QRect twips, Colour colour, int width)

@@ -217,6 +217,11 @@ public:
     void SetPicture(const QString& resource);
     QString Picture() const { return resource; }
 
+protected:
+    // A hidden picture holds no pixels: it is drawn again from its resource when shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // On a screen of another device pixel ratio a drawing is drawn anew at that ratio.
     void FollowScreen();

@@ -233,4 +233,28 @@ TEST_F(Widgets, TabFollowsTheLayout)
     }
 }
 
+// A picture hidden gives its pixels back, and shown again it looks as it did: the main window's
+// illustration and the lesson's introduction are hidden for most of a lesson.
+TEST_F(Widgets, AHiddenPictureHoldsNoPixelsAndComesBackWhole)
+{
+    Painel& window = Forms::Show<Painel>();
+    auto* picture = new Image(&window, QRect(120, 120, 3000, 2000),
+                              QStringLiteral(":/assets/main/ilustracao_tangentes.svg"), QStringLiteral("Ilustração"));
+    picture->show();
+    QApplication::processEvents();
+    const QImage before = picture->grab().toImage();
+    ASSERT_FALSE(picture->pixmap().isNull());
+
+    picture->hide();
+    EXPECT_TRUE(picture->pixmap().isNull());
+    window.hide();
+    picture->show();
+    EXPECT_TRUE(picture->pixmap().isNull()) << "a picture in a hidden window is drawn when the window shows";
+
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->grab().toImage(), before);
+}
+
 } // namespace
