@@ -32,6 +32,7 @@ constexpr int ObjectoFormula = QTextFormat::UserObject + 1;
 constexpr int PropriedadeChave = QTextFormat::UserProperty + 1;
 constexpr int PropriedadeTex = QTextFormat::UserProperty + 2;
 constexpr int PropriedadeDisplay = QTextFormat::UserProperty + 3;
+constexpr int PropriedadeFormula = QTextFormat::UserProperty + 4; // the FormulaCarregada, held by the page
 const QString PrefixoFormula = QStringLiteral("formula:");
 const QString FaceDoCodigo = QStringLiteral("Liberation Mono");
 
@@ -91,11 +92,19 @@ QPaintDevice* Dispositivo96()
     return &imagem;
 }
 
-// A formula picture, read once, with one renderer a colour of ink.
+} // namespace
+
+// A formula picture, read once for all the pages laid out that show it, with one renderer a
+// colour of ink; it goes with the last of those pages.
 struct FormulaCarregada {
     FiguraDaFormula figura;
     QByteArray svg;
     QHash<QRgb, std::shared_ptr<QSvgRenderer>> renderers;
+
+    FormulaCarregada() { ++vivas; }
+    ~FormulaCarregada() { --vivas; }
+    FormulaCarregada(const FormulaCarregada&) = delete;
+    FormulaCarregada& operator=(const FormulaCarregada&) = delete;
 
     QSvgRenderer* RendererEm(QColor tinta)
     {
@@ -107,23 +116,29 @@ struct FormulaCarregada {
         }
         return r.get();
     }
+
+    static inline int vivas = 0;
 };
 
-QHash<QString, std::shared_ptr<FormulaCarregada>>& FormulasCarregadas()
+namespace {
+
+// The formula pictures read, by their keys, while a page laid out holds them.
+QHash<QString, std::weak_ptr<FormulaCarregada>>& FormulasCarregadas()
 {
-    static QHash<QString, std::shared_ptr<FormulaCarregada>> cache;
+    static QHash<QString, std::weak_ptr<FormulaCarregada>> cache;
     return cache;
 }
 
-FormulaCarregada& Formula(const QString& chave)
+std::shared_ptr<FormulaCarregada> Formula(const QString& chave)
 {
-    auto& f = FormulasCarregadas()[chave];
-    if (f)
-        return *f;
-    f = std::make_shared<FormulaCarregada>();
+    auto& guardada = FormulasCarregadas()[chave];
+    if (std::shared_ptr<FormulaCarregada> f = guardada.lock())
+        return f;
+    auto f = std::make_shared<FormulaCarregada>();
+    guardada = f;
     QFile ficheiro(QStringLiteral("%1/formulas/%2.svg").arg(RaizDasPaginas(), chave));
     if (!ficheiro.open(QIODevice::ReadOnly))
-        return *f;
+        return f;
     f->svg = ficheiro.readAll();
     QXmlStreamReader leitor(f->svg);
     while (!leitor.atEnd()) {
@@ -138,7 +153,20 @@ FormulaCarregada& Formula(const QString& chave)
             break;
         }
     }
-    return *f;
+    return f;
+}
+
+void EsquecerFormulasIdas()
+{
+    auto& cache = FormulasCarregadas();
+    for (auto i = cache.begin(); i != cache.end();)
+        i = i->expired() ? cache.erase(i) : std::next(i);
+}
+
+// The formula a formula object of a page shows: the page holds it, and the object names it.
+FormulaCarregada& FormulaDoObjecto(const QTextFormat& format)
+{
+    return *static_cast<FormulaCarregada*>(format.property(PropriedadeFormula).value<void*>());
 }
 
 // Draws the formulas of the pages inside the text. An inline formula whose depth the line
@@ -162,7 +190,7 @@ public:
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
     {
         const Medidas m = MedidasDe(format);
-        FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
+        FormulaCarregada& f = FormulaDoObjecto(format);
         const QColor tinta = format.toCharFormat().foreground().style() == Qt::NoBrush
             ? QColor(Qt::black)
             : format.toCharFormat().foreground().color();
@@ -190,7 +218,7 @@ private:
     static Medidas MedidasDe(const QTextFormat& format)
     {
         const QTextCharFormat cf = format.toCharFormat();
-        FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
+        const FormulaCarregada& f = FormulaDoObjecto(format);
         const double meioX = QFontMetrics(cf.font()).xHeight() / 2.0;
         Medidas m;
         if (!f.figura.existe) {
@@ -240,13 +268,22 @@ bool EhCodigo(const QTextCharFormat& f)
 
 } // namespace
 
-FiguraDaFormula FormulaGuardada(const QString& chave) { return Formula(chave).figura; }
+FiguraDaFormula FormulaGuardada(const QString& chave) { return Formula(chave)->figura; }
 
 // ---- Pagina -------------------------------------------------------------------------------
+
+namespace {
+int paginasVivas = 0;
+} // namespace
+
+int PaginasVivas() { return paginasVivas; }
+
+int FormulasVivas() { return FormulaCarregada::vivas; }
 
 Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
     : pasta(pasta_), numero(numero_), caixa(caixa_), documento(std::make_unique<QTextDocument>())
 {
+    ++paginasVivas;
     InstallFonts();
     QTextDocument& d = *documento;
     d.documentLayout()->setPaintDevice(Dispositivo96());
@@ -305,7 +342,7 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         const QString dupla
             = pastaDaPagina + (ponto < 0 ? nome + QStringLiteral("@2x") : QString(nome).insert(ponto, "@2x"));
         if (QFile::exists(dupla))
-            figuras.insert(nome, {figura, dupla});
+            figuras.insert(nome, {figura, dupla, QImage()});
     }
     d.setHtml(html);
     TitulosNoSeuTamanho(d);
@@ -346,7 +383,11 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         novo.setProperty(PropriedadeTex, texDaChave.value(a->chave));
         novo.setProperty(PropriedadeDisplay, a->display);
         novo.setFont(f.font().resolve(d.defaultFont()));
-        const FiguraDaFormula& figura = Formula(a->chave).figura;
+        std::shared_ptr<FormulaCarregada>& formula = formulas[a->chave];
+        if (!formula)
+            formula = Formula(a->chave);
+        novo.setProperty(PropriedadeFormula, QVariant::fromValue(static_cast<void*>(formula.get())));
+        const FiguraDaFormula& figura = formula->figura;
         if (a->display)
             novo.setVerticalAlignment(QTextCharFormat::AlignNormal);
         else if (figura.existe && figura.profundidade <= DescidaQueCabe(novo.font()))
@@ -386,7 +427,7 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
     }
 }
 
-Pagina::~Pagina() = default;
+Pagina::~Pagina() { --paginasVivas; }
 
 QPixmap Pagina::Desenhar(double dpr) const
 {
@@ -400,19 +441,29 @@ QPixmap Pagina::Desenhar(double dpr) const
     return imagem;
 }
 
-void Pagina::DesenharEm(QPainter& painter, double escala) const
+void Pagina::DesenharEm(QPainter& painter, double escala, const QRectF& recorte) const
 {
     if (!existe)
         return;
     const bool duplas = escala > 1 && !figuras.isEmpty();
     for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f) {
-        QImage dupla(f->dupla);
-        dupla.setDevicePixelRatio(2);
-        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dupla.isNull() ? f->simples : dupla);
+        if (f->duplaLida.isNull()) {
+            f->duplaLida = QImage(f->dupla);
+            if (f->duplaLida.isNull())
+                f->duplaLida = f->simples;
+            else
+                f->duplaLida.setDevicePixelRatio(2);
+        }
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->duplaLida);
     }
+    const QRectF caixaToda(QPointF(0, 0), QSizeF(caixa));
+    const QRectF area = recorte.isNull() ? caixaToda : recorte & caixaToda;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    documento->drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(caixa)));
+    painter.setClipRect(area, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.clip = area;
+    documento->documentLayout()->draw(&painter, contexto);
     painter.restore();
     for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f)
         documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->simples);
@@ -595,6 +646,7 @@ std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, Q
         return p;
     for (auto i = cache.todas.begin(); i != cache.todas.end();)
         i = i->expired() ? cache.todas.erase(i) : std::next(i);
+    EsquecerFormulasIdas();
     auto p = std::make_shared<const Pagina>(pasta, numero, caixa);
     cache.todas.insert(chave, p);
     cache.ultimas[cache.proxima] = p;
