@@ -621,9 +621,11 @@ QString Chave(const QString& pasta, int numero, QSize caixa)
     return QStringLiteral("%1/%2/%3x%4").arg(pasta).arg(numero).arg(caixa.width()).arg(caixa.height());
 }
 
-// The pages laid out, by folder, number and box: each lives while a page widget (or a caller)
-// holds it, so a window's pages go when the window closes; the few used last are also held
-// here, so that a tool or a test asking for the same page again does not lay it out anew.
+// The pages laid out, by folder, number and box: each lives while a page widget shows it (or a
+// caller holds it), so a page turned past and a window closed give theirs back; the four laid
+// out last are also held here (about a megabyte at most, with their pictures and formulas), so
+// that a page turned back to is drawn at once, a window opening lays each page out once for its
+// text and its links, and a tool or a test asking for the same page again does not lay it out anew.
 struct PaginasGuardadas {
     QHash<QString, std::weak_ptr<const Pagina>> todas;
     std::array<std::shared_ptr<const Pagina>, 4> ultimas;

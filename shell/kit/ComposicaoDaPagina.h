@@ -10,8 +10,9 @@
 // where there is one for a screen of twice the scale. <code> is written in a monospace face.
 //
 // The page is laid out in a box of a fixed size in pixels at 96 dpi, with the text in Arial
-// 10 pt, and drawn into a pixmap at the device pixel ratio of the screen, so it is as crisp
-// at twice the scale. A page whose source does not exist is an empty white page.
+// 10 pt, and drawn at the device pixel ratio of the screen (straight onto the window, or into a
+// picture), so it is as crisp at twice the scale. A page whose source does not exist is an
+// empty white page.
 #include <QHash>
 #include <QImage>
 #include <QList>
