@@ -92,6 +92,17 @@ QPaintDevice* Dispositivo96()
     return &imagem;
 }
 
+// The stand-in of a formula while its page is laid out (see Pagina::Pagina).
+const QImage& EmBranco()
+{
+    static const QImage imagem = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.fill(Qt::transparent);
+        return i;
+    }();
+    return imagem;
+}
+
 } // namespace
 
 // A formula picture, read once for all the pages laid out that show it, with one renderer a
@@ -315,7 +326,12 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
             html += p.tex;
             continue;
         }
-        html += QStringLiteral("<img src=\"%1%2:%3\">").arg(PrefixoFormula, p.modo, ChaveDaFormula(p.modo, p.tex));
+        const QString nome = QStringLiteral("%1%2:%3").arg(PrefixoFormula, p.modo, ChaveDaFormula(p.modo, p.tex));
+        html += QStringLiteral("<img src=\"%1\">").arg(nome);
+        // Until it becomes a formula object, the image stands for nothing: the document is given
+        // a blank of its own, or else each layout of the page meanwhile looks for a file of
+        // that name and decodes a placeholder picture instead.
+        d.addResource(QTextDocument::ImageResource, QUrl(nome), EmBranco());
     }
     html += fonte.mid(desde);
     // Pictures are named relative to the page's folder; the document is given them by those
