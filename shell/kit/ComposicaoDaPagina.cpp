@@ -638,13 +638,14 @@ QString Chave(const QString& pasta, int numero, QSize caixa)
 }
 
 // The pages laid out, by folder, number and box: each lives while a page widget shows it (or a
-// caller holds it), so a page turned past and a window closed give theirs back; the four laid
-// out last are also held here (about a megabyte at most, with their pictures and formulas), so
-// that a page turned back to is drawn at once, a window opening lays each page out once for its
-// text and its links, and a tool or a test asking for the same page again does not lay it out anew.
+// caller holds it), so a page turned past and a window closed give theirs back. The two laid
+// out last are also held here (about a third of a megabyte with their pictures and formulas;
+// four held a megabyte and earned little more): the page turned from is drawn again at once
+// when the reader turns back to it, a window opening lays each page out once for its text and
+// its links, and a tool or a test asking for the same page again does not lay it out anew.
 struct PaginasGuardadas {
     QHash<QString, std::weak_ptr<const Pagina>> todas;
-    std::array<std::shared_ptr<const Pagina>, 4> ultimas;
+    std::array<std::shared_ptr<const Pagina>, 2> ultimas;
     std::size_t proxima = 0;
 };
 
