@@ -21,7 +21,7 @@
 // other key goes to the window (the page turns).
 // It holds its page laid out only while it is shown, and draws it straight from that layout:
 // a window of 23 pages keeps one page laid out, and closing it gives that back. For its life
-// it keeps only its text.
+// it keeps only its text (the links over it are controls of their own).
 class PaginaImagem : public QLabel {
     Q_OBJECT
 public:
