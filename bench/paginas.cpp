@@ -4,8 +4,8 @@
 // The page pictures: laying out and drawing one page from its source with nothing cached (the
 // page with the most formulas, at the two screen scales), and turning a page in the
 // defined-functions window, from the click on SetaD to the finished picture on the screen,
-// the first time the page is seen and when it is seen again. Each should stay well under the
-// 16 ms of a frame.
+// the first time the page is seen, when it is seen again, and back and forth between two pages.
+// Each should stay well under the 16 ms of a frame.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -114,6 +114,23 @@ void BM_VirarPaginaJaVista(benchmark::State& state)
     v.Fechar();
 }
 BENCHMARK(BM_VirarPaginaJaVista)->Unit(benchmark::kMillisecond);
+
+// Back and forth between two pages, SetaD then SetaE, the window drawn after each: the page
+// turned back to is one of the few laid out last that the cache keeps.
+void BM_VirarParaTrasEParaDiante(benchmark::State& state)
+{
+    Form4& v = Forms::Show<Form4>();
+    benchmark::DoNotOptimize(v.Client()->grab());
+    for (auto _ : state) {
+        v.SetaD->click();
+        benchmark::DoNotOptimize(v.Client()->grab());
+        v.SetaE->click();
+        benchmark::DoNotOptimize(v.Client()->grab());
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    v.Fechar();
+}
+BENCHMARK(BM_VirarParaTrasEParaDiante)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

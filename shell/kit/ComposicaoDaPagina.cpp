@@ -32,6 +32,7 @@ constexpr int ObjectoFormula = QTextFormat::UserObject + 1;
 constexpr int PropriedadeChave = QTextFormat::UserProperty + 1;
 constexpr int PropriedadeTex = QTextFormat::UserProperty + 2;
 constexpr int PropriedadeDisplay = QTextFormat::UserProperty + 3;
+constexpr int PropriedadeFormula = QTextFormat::UserProperty + 4; // the FormulaCarregada, held by the page
 const QString PrefixoFormula = QStringLiteral("formula:");
 const QString FaceDoCodigo = QStringLiteral("Liberation Mono");
 
@@ -91,11 +92,30 @@ QPaintDevice* Dispositivo96()
     return &imagem;
 }
 
-// A formula picture, read once, with one renderer a colour of ink.
+// The stand-in of a formula while its page is laid out (see Pagina::Pagina).
+const QImage& EmBranco()
+{
+    static const QImage imagem = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.fill(Qt::transparent);
+        return i;
+    }();
+    return imagem;
+}
+
+} // namespace
+
+// A formula picture, read once for all the pages laid out that show it, with one renderer a
+// colour of ink; it goes with the last of those pages.
 struct FormulaCarregada {
     FiguraDaFormula figura;
     QByteArray svg;
     QHash<QRgb, std::shared_ptr<QSvgRenderer>> renderers;
+
+    FormulaCarregada() { ++vivas; }
+    ~FormulaCarregada() { --vivas; }
+    FormulaCarregada(const FormulaCarregada&) = delete;
+    FormulaCarregada& operator=(const FormulaCarregada&) = delete;
 
     QSvgRenderer* RendererEm(QColor tinta)
     {
@@ -107,23 +127,29 @@ struct FormulaCarregada {
         }
         return r.get();
     }
+
+    static inline int vivas = 0;
 };
 
-QHash<QString, std::shared_ptr<FormulaCarregada>>& FormulasCarregadas()
+namespace {
+
+// The formula pictures read, by their keys, while a page laid out holds them.
+QHash<QString, std::weak_ptr<FormulaCarregada>>& FormulasCarregadas()
 {
-    static QHash<QString, std::shared_ptr<FormulaCarregada>> cache;
+    static QHash<QString, std::weak_ptr<FormulaCarregada>> cache;
     return cache;
 }
 
-FormulaCarregada& Formula(const QString& chave)
+std::shared_ptr<FormulaCarregada> Formula(const QString& chave)
 {
-    auto& f = FormulasCarregadas()[chave];
-    if (f)
-        return *f;
-    f = std::make_shared<FormulaCarregada>();
+    auto& guardada = FormulasCarregadas()[chave];
+    if (std::shared_ptr<FormulaCarregada> f = guardada.lock())
+        return f;
+    auto f = std::make_shared<FormulaCarregada>();
+    guardada = f;
     QFile ficheiro(QStringLiteral("%1/formulas/%2.svg").arg(RaizDasPaginas(), chave));
     if (!ficheiro.open(QIODevice::ReadOnly))
-        return *f;
+        return f;
     f->svg = ficheiro.readAll();
     QXmlStreamReader leitor(f->svg);
     while (!leitor.atEnd()) {
@@ -138,7 +164,20 @@ FormulaCarregada& Formula(const QString& chave)
             break;
         }
     }
-    return *f;
+    return f;
+}
+
+void EsquecerFormulasIdas()
+{
+    auto& cache = FormulasCarregadas();
+    for (auto i = cache.begin(); i != cache.end();)
+        i = i->expired() ? cache.erase(i) : std::next(i);
+}
+
+// The formula a formula object of a page shows: the page holds it, and the object names it.
+FormulaCarregada& FormulaDoObjecto(const QTextFormat& format)
+{
+    return *static_cast<FormulaCarregada*>(format.property(PropriedadeFormula).value<void*>());
 }
 
 // Draws the formulas of the pages inside the text. An inline formula whose depth the line
@@ -162,7 +201,7 @@ public:
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
     {
         const Medidas m = MedidasDe(format);
-        FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
+        FormulaCarregada& f = FormulaDoObjecto(format);
         const QColor tinta = format.toCharFormat().foreground().style() == Qt::NoBrush
             ? QColor(Qt::black)
             : format.toCharFormat().foreground().color();
@@ -190,7 +229,7 @@ private:
     static Medidas MedidasDe(const QTextFormat& format)
     {
         const QTextCharFormat cf = format.toCharFormat();
-        FormulaCarregada& f = Formula(format.stringProperty(PropriedadeChave));
+        const FormulaCarregada& f = FormulaDoObjecto(format);
         const double meioX = QFontMetrics(cf.font()).xHeight() / 2.0;
         Medidas m;
         if (!f.figura.existe) {
@@ -240,13 +279,22 @@ bool EhCodigo(const QTextCharFormat& f)
 
 } // namespace
 
-FiguraDaFormula FormulaGuardada(const QString& chave) { return Formula(chave).figura; }
+FiguraDaFormula FormulaGuardada(const QString& chave) { return Formula(chave)->figura; }
 
 // ---- Pagina -------------------------------------------------------------------------------
+
+namespace {
+int paginasVivas = 0;
+} // namespace
+
+int PaginasVivas() { return paginasVivas; }
+
+int FormulasVivas() { return FormulaCarregada::vivas; }
 
 Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
     : pasta(pasta_), numero(numero_), caixa(caixa_), documento(std::make_unique<QTextDocument>())
 {
+    ++paginasVivas;
     InstallFonts();
     QTextDocument& d = *documento;
     d.documentLayout()->setPaintDevice(Dispositivo96());
@@ -278,7 +326,12 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
             html += p.tex;
             continue;
         }
-        html += QStringLiteral("<img src=\"%1%2:%3\">").arg(PrefixoFormula, p.modo, ChaveDaFormula(p.modo, p.tex));
+        const QString nome = QStringLiteral("%1%2:%3").arg(PrefixoFormula, p.modo, ChaveDaFormula(p.modo, p.tex));
+        html += QStringLiteral("<img src=\"%1\">").arg(nome);
+        // Until it becomes a formula object, the image stands for nothing: the document is given
+        // a blank of its own, or else each layout of the page meanwhile looks for a file of
+        // that name and decodes a placeholder picture instead.
+        d.addResource(QTextDocument::ImageResource, QUrl(nome), EmBranco());
     }
     html += fonte.mid(desde);
     // Pictures are named relative to the page's folder; the document is given them by those
@@ -305,7 +358,7 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         const QString dupla
             = pastaDaPagina + (ponto < 0 ? nome + QStringLiteral("@2x") : QString(nome).insert(ponto, "@2x"));
         if (QFile::exists(dupla))
-            figuras.insert(nome, {figura, dupla});
+            figuras.insert(nome, {figura, dupla, QImage()});
     }
     d.setHtml(html);
     TitulosNoSeuTamanho(d);
@@ -346,7 +399,11 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
         novo.setProperty(PropriedadeTex, texDaChave.value(a->chave));
         novo.setProperty(PropriedadeDisplay, a->display);
         novo.setFont(f.font().resolve(d.defaultFont()));
-        const FiguraDaFormula& figura = Formula(a->chave).figura;
+        std::shared_ptr<FormulaCarregada>& formula = formulas[a->chave];
+        if (!formula)
+            formula = Formula(a->chave);
+        novo.setProperty(PropriedadeFormula, QVariant::fromValue(static_cast<void*>(formula.get())));
+        const FiguraDaFormula& figura = formula->figura;
         if (a->display)
             novo.setVerticalAlignment(QTextCharFormat::AlignNormal);
         else if (figura.existe && figura.profundidade <= DescidaQueCabe(novo.font()))
@@ -386,7 +443,7 @@ Pagina::Pagina(const QString& pasta_, int numero_, QSize caixa_)
     }
 }
 
-Pagina::~Pagina() = default;
+Pagina::~Pagina() { --paginasVivas; }
 
 QPixmap Pagina::Desenhar(double dpr) const
 {
@@ -400,19 +457,29 @@ QPixmap Pagina::Desenhar(double dpr) const
     return imagem;
 }
 
-void Pagina::DesenharEm(QPainter& painter, double escala) const
+void Pagina::DesenharEm(QPainter& painter, double escala, const QRectF& recorte) const
 {
     if (!existe)
         return;
     const bool duplas = escala > 1 && !figuras.isEmpty();
     for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f) {
-        QImage dupla(f->dupla);
-        dupla.setDevicePixelRatio(2);
-        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), dupla.isNull() ? f->simples : dupla);
+        if (f->duplaLida.isNull()) {
+            f->duplaLida = QImage(f->dupla);
+            if (f->duplaLida.isNull())
+                f->duplaLida = f->simples;
+            else
+                f->duplaLida.setDevicePixelRatio(2);
+        }
+        documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->duplaLida);
     }
+    const QRectF caixaToda(QPointF(0, 0), QSizeF(caixa));
+    const QRectF area = recorte.isNull() ? caixaToda : recorte & caixaToda;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    documento->drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(caixa)));
+    painter.setClipRect(area, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.clip = area;
+    documento->documentLayout()->draw(&painter, contexto);
     painter.restore();
     for (auto f = figuras.begin(); duplas && f != figuras.end(); ++f)
         documento->addResource(QTextDocument::ImageResource, QUrl(f.key()), f->simples);
@@ -570,12 +637,15 @@ QString Chave(const QString& pasta, int numero, QSize caixa)
     return QStringLiteral("%1/%2/%3x%4").arg(pasta).arg(numero).arg(caixa.width()).arg(caixa.height());
 }
 
-// The pages laid out, by folder, number and box: each lives while a page widget (or a caller)
-// holds it, so a window's pages go when the window closes; the few used last are also held
-// here, so that a tool or a test asking for the same page again does not lay it out anew.
+// The pages laid out, by folder, number and box: each lives while a page widget shows it (or a
+// caller holds it), so a page turned past and a window closed give theirs back. The two laid
+// out last are also held here (about a third of a megabyte with their pictures and formulas;
+// four held a megabyte and earned little more): the page turned from is drawn again at once
+// when the reader turns back to it, a window opening lays each page out once for its text and
+// its links, and a tool or a test asking for the same page again does not lay it out anew.
 struct PaginasGuardadas {
     QHash<QString, std::weak_ptr<const Pagina>> todas;
-    std::array<std::shared_ptr<const Pagina>, 4> ultimas;
+    std::array<std::shared_ptr<const Pagina>, 2> ultimas;
     std::size_t proxima = 0;
 };
 
@@ -595,6 +665,7 @@ std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, Q
         return p;
     for (auto i = cache.todas.begin(); i != cache.todas.end();)
         i = i->expired() ? cache.todas.erase(i) : std::next(i);
+    EsquecerFormulasIdas();
     auto p = std::make_shared<const Pagina>(pasta, numero, caixa);
     cache.todas.insert(chave, p);
     cache.ultimas[cache.proxima] = p;

@@ -10,8 +10,9 @@
 // where there is one for a screen of twice the scale. <code> is written in a monospace face.
 //
 // The page is laid out in a box of a fixed size in pixels at 96 dpi, with the text in Arial
-// 10 pt, and drawn into a pixmap at the device pixel ratio of the screen, so it is as crisp
-// at twice the scale. A page whose source does not exist is an empty white page.
+// 10 pt, and drawn at the device pixel ratio of the screen (straight onto the window, or into a
+// picture), so it is as crisp at twice the scale. A page whose source does not exist is an
+// empty white page.
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -27,6 +28,7 @@
 
 class QPainter;
 class QTextDocument;
+struct FormulaCarregada;
 
 // What the picture of a formula records about itself.
 struct FiguraDaFormula {
@@ -59,8 +61,10 @@ public:
     // The page drawn onto a painter, its box from the painter's origin, one pixel at 96 dpi a
     // unit of the painter: text and formulas as the painter keeps them (vector paths and text
     // in a PDF), the pictures as pictures. The painter shows the page enlarged `escala` times;
-    // above 1 the pictures that have a drawing at twice the size are drawn from it.
-    void DesenharEm(QPainter& painter, double escala) const;
+    // above 1 the pictures that have a drawing at twice the size are drawn from it (read the
+    // first time, and kept with the page). Only what lies in `recorte` (units of the page) is
+    // drawn, when it is given: the region a paint event asks for.
+    void DesenharEm(QPainter& painter, double escala, const QRectF& recorte = QRectF()) const;
 
     // The text of the page as a screen reader reads it: blocks on lines of their own,
     // formulas in their linear form, pictures by their alt text (<img ... alt="...">).
@@ -98,8 +102,12 @@ private:
     struct Figura {
         QImage simples; // at its size
         QString dupla; // the file of its drawing at twice its size (name@2x.png)
+        mutable QImage duplaLida; // that drawing, once the page is drawn at twice the scale
     };
     QHash<QString, Figura> figuras; // the pictures that have a drawing at twice the size, by their names
+    // The formula pictures the page shows, by their keys: shared with the other pages laid
+    // out that show them, they go with the last of those pages.
+    QHash<QString, std::shared_ptr<FormulaCarregada>> formulas;
     std::unique_ptr<QTextDocument> documento;
 };
 
@@ -109,8 +117,13 @@ std::shared_ptr<const Pagina> PaginaGuardada(const QString& pasta, int numero, Q
 QPixmap PaginaDesenhada(const QString& pasta, int numero, QSize caixa, double dpr);
 
 // Forgets every page laid out so far (benchmarks and tools); the pages still held stay with
-// their holders.
+// their holders, and with them the formula pictures they show.
 void EsquecerPaginas();
+
+// How many pages laid out, and how many formula pictures read (each with its renderers), are
+// alive now, whoever holds them: what the windows showing pages keep in memory.
+int PaginasVivas();
+int FormulasVivas();
 
 // Reads the pages from a folder of files laid out as assets/pages (a tool that shows the
 // pages being written, without building them in) instead of the program's resources.

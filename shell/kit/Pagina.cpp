@@ -24,8 +24,7 @@ PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, 
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Página %1 de %2").arg(numero).arg(paginas));
-    pagina = PaginaGuardada(pasta, numero, size());
-    texto = pagina->TextoSimples();
+    texto = PaginaGuardada(pasta, numero, size())->TextoSimples();
 }
 
 void PaginaImagem::SetCursor(int posicao)
@@ -120,17 +119,15 @@ void PaginaImagem::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-void PaginaImagem::paintEvent(QPaintEvent*)
+void PaginaImagem::paintEvent(QPaintEvent* event)
 {
-    const double dpr = devicePixelRatioF();
-    if (pagina->Caixa() != size()) {
+    if (!pagina || pagina->Caixa() != size())
         pagina = PaginaGuardada(pasta, numero, size());
-        desenho = QPixmap();
-    }
-    if (desenho.isNull() || desenho.devicePixelRatio() != dpr)
-        desenho = pagina->Desenhar(dpr);
     QPainter p(this);
-    p.drawPixmap(0, 0, desenho);
+    // Straight onto the window's own picture, only what the event asks for.
+    const QRect area = event->rect();
+    p.fillRect(area, Qt::white);
+    pagina->DesenharEm(p, devicePixelRatioF(), area);
     if (hasFocus()) {
         // The focus mark: a dotted outline just inside the page's edge.
         QPen marca(palette().color(QPalette::Highlight), 1, Qt::DotLine);
@@ -142,7 +139,7 @@ void PaginaImagem::paintEvent(QPaintEvent*)
 void PaginaImagem::hideEvent(QHideEvent* event)
 {
     QLabel::hideEvent(event);
-    desenho = QPixmap();
+    pagina.reset();
 }
 
 void MostrarPagina(std::span<PaginaImagem* const> paginas, PaginaImagem* mostrada)

@@ -7,7 +7,6 @@
 #include <memory>
 #include <span>
 
-#include <QPixmap>
 #include <QString>
 
 #include "shell/kit/ComposicaoDaPagina.h"
@@ -20,8 +19,9 @@
 // the reader's caret through the text: Up and Down by line, Ctrl+Right to the end of a word and Ctrl+Left to its start,
 // Home and End to the ends of the line, Ctrl+Home and Ctrl+End to the ends of the page; every
 // other key goes to the window (the page turns).
-// It holds its page laid out for its life, and the page's picture only while it is shown: a
-// window of 23 pages keeps one picture, and closing it gives back its layouts.
+// It holds its page laid out only while it is shown, and draws it straight from that layout:
+// a window of 23 pages keeps one page laid out, and closing it gives that back. For its life
+// it keeps only its text (the links over it are controls of their own).
 class PaginaImagem : public QLabel {
     Q_OBJECT
 public:
@@ -45,8 +45,7 @@ protected:
 private:
     QString pasta;
     int numero = 0;
-    std::shared_ptr<const Pagina> pagina;
-    QPixmap desenho;
+    std::shared_ptr<const Pagina> pagina; // while it is shown
     QString texto;
     int cursor = 0;
 };

@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <memory>
 
 #include "shell/kit/Pagina.h"
 
@@ -225,6 +226,48 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
             EXPECT_GT(barra.esquerda, x.direita) << "the formula follows the text";
         }
     }
+    LerPaginasDe(QStringLiteral(":/assets/pages"));
+}
+
+// The formula pictures belong to the pages laid out that show them: two pages showing one
+// formula share one picture, and it goes with the last of them; a page keeps drawing its own
+// once the cache has forgotten them.
+TEST(Pagina, AFormulaPictureIsSharedByThePagesShowingItAndGoesWithTheLast)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
+    QDir(pasta.path()).mkpath(QStringLiteral("formulas"));
+    const auto escrever = [&pasta](const QString& nome, const QString& texto) {
+        QFile f(pasta.filePath(nome));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) > 0;
+    };
+    const QString a = QStringLiteral("\\rule{10px}{8px}"), b = QStringLiteral("\\rule{6px}{12px}");
+    for (const QString& tex : {a, b})
+        ASSERT_TRUE(escrever(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex)),
+                             QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"0\" "
+                                            "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"12\" "
+                                            "viewBox=\"0 0 10 12\"><rect width=\"10\" height=\"12\" "
+                                            "fill=\"currentColor\"/></svg>")
+                                 .arg(tex)));
+    ASSERT_TRUE(escrever(QStringLiteral("sintaxe/01.html"), QStringLiteral("<p>x \\(%1\\) e \\(%2\\)</p>").arg(a, b)));
+    ASSERT_TRUE(escrever(QStringLiteral("sintaxe/02.html"),
+                         QStringLiteral("<p>x <span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(b)));
+    LerPaginasDe(pasta.path());
+    const int antes = FormulasVivas();
+    {
+        auto primeira = std::make_unique<Pagina>(QStringLiteral("sintaxe"), 1, QSize(200, 100));
+        EXPECT_EQ(FormulasVivas(), antes + 2);
+        const Pagina segunda(QStringLiteral("sintaxe"), 2, QSize(200, 100));
+        EXPECT_EQ(FormulasVivas(), antes + 2) << "the formula of both pages is read once";
+        const QImage desenho = segunda.Desenhar(1).toImage();
+        primeira.reset();
+        EXPECT_EQ(FormulasVivas(), antes + 1);
+        EsquecerPaginas();
+        EXPECT_EQ(segunda.Desenhar(1).toImage(), desenho);
+        EXPECT_EQ(FormulasVivas(), antes + 1);
+    }
+    EXPECT_EQ(FormulasVivas(), antes);
     LerPaginasDe(QStringLiteral(":/assets/pages"));
 }
 

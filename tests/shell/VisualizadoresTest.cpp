@@ -9,10 +9,12 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 #include "shell/Form11.h"
@@ -357,6 +359,28 @@ INSTANTIATE_TEST_SUITE_P(Janelas, Visualizadores, ::testing::ValuesIn(Janelas),
 
 class Visualizador1 : public WindowTest { };
 
+// A window keeps laid out only the page it shows: the pages turned past give back their
+// layouts, with their pictures and formulas, and closing the window gives back the last one.
+TEST_P(Visualizadores, KeepsOnlyItsShownPageLaidOutAndGivesItBackWhenClosed)
+{
+    EsquecerPaginas();
+    const int paginas = PaginasVivas();
+    const int formulas = FormulasVivas();
+    Visualizador& v = GetParam().mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    while (v.SetaD->isEnabled()) {
+        v.SetaD->click();
+        v.repaint();
+    }
+    EsquecerPaginas(); // the few laid out last that the cache keeps of its own
+    EXPECT_EQ(PaginasVivas(), paginas + 1) << "the shown page only";
+    v.Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EsquecerPaginas();
+    EXPECT_EQ(PaginasVivas(), paginas);
+    EXPECT_EQ(FormulasVivas(), formulas);
+}
+
 TEST_F(Visualizador1, SintaxeReachesPage4InThreeClicksAndComesBackFrom2)
 {
     Form3& v = Forms::Show<Form3>();
@@ -513,4 +537,59 @@ TEST_F(Visualizador1, TheIndexOfTheInstructionsTurnsToThePageOfEachEntry)
     // A page's links are reached only while it is shown.
     v.IrParaPagina(5);
     EXPECT_FALSE(primeira->isVisibleTo(&v));
+}
+
+namespace {
+
+class EcraEscaladoPaginas : public WindowTest { };
+
+} // namespace
+
+// A page is drawn straight from its layout onto its window, at the screen's ratio: pixel for
+// pixel the picture of its layout (Desenhar), painted whole or a strip of it at a time. The
+// pages: links of the index, a picture with its drawing at twice the size, the page with the
+// most formulas.
+TEST_F(EcraEscaladoPaginas, APageShowsThePictureOfItsLayoutPixelForPixel)
+{
+    struct Caso {
+        std::function<Visualizador&()> mostrar;
+        int numero;
+    };
+    const Caso casos[] = {{[]() -> Visualizador& { return Forms::Show<Form6>(); }, 2},
+                          {[]() -> Visualizador& { return Forms::Show<Form6>(); }, 3},
+                          {[]() -> Visualizador& { return Forms::Show<Form4>(); }, 6}};
+    for (const Caso& c : casos) {
+        Visualizador& v = c.mostrar();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        v.IrParaPagina(c.numero);
+        v.Command1->setFocus(); // no focus mark on the page
+        PaginaImagem* i = v.Image1[c.numero];
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(i->Pasta()).arg(c.numero).toStdString());
+        const double dpr = i->devicePixelRatioF();
+        const QImage esperada = PaginaGuardada(i->Pasta(), c.numero, i->size())
+                                    ->Desenhar(dpr)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage toda = i->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_LE(std::abs(toda.width() - esperada.width()), 1);
+        ASSERT_LE(std::abs(toda.height() - esperada.height()), 1);
+        const QRect comum = toda.rect() & esperada.rect();
+        EXPECT_EQ(toda.copy(comum), esperada.copy(comum));
+
+        // A strip across the middle, as a paint event of part of the page asks for it.
+        const QRect tira(0, i->height() / 3 + 1, i->width(), i->height() / 5);
+        QPixmap faixa(toda.size());
+        faixa.setDevicePixelRatio(dpr);
+        faixa.fill(Qt::magenta);
+        i->render(&faixa, tira.topLeft(), QRegion(tira)); // the strip lands where it lies
+        const QImage pintada = faixa.toImage().convertToFormat(QImage::Format_RGB32);
+        // Inside the strip, a device pixel off its edges.
+        const QRect dentro = QRect(QPoint(int(std::ceil(tira.left() * dpr)) + 1, int(std::ceil(tira.top() * dpr)) + 1),
+                                   QPoint(int(tira.right() * dpr) - 1, int(tira.bottom() * dpr) - 1))
+            & comum;
+        EXPECT_EQ(pintada.copy(dentro), esperada.copy(dentro));
+        EXPECT_EQ(pintada.pixelColor(0, 0), QColor(Qt::magenta)) << "above the strip nothing is painted";
+        v.Fechar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
