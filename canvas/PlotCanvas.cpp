@@ -256,6 +256,7 @@ void PlotCanvas::EnsureImages()
     screenBits = screenImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(screenImage.bits());
     if (shared)
         ShareScreen();
+    UpdateReady();
     // Format_RGB32 rows are exactly their pixels long.
     stride = std::max(iw, 1);
     UpdateMapping();
@@ -292,6 +293,7 @@ void PlotCanvas::Prepare()
     }
     if (!persistent)
         UnshareScreen();
+    UpdateReady();
 }
 
 // The screen image becomes the kept image's buffer (with sharing off, a copy of it); the kept
@@ -308,6 +310,7 @@ void PlotCanvas::ShareScreen()
         screenImage = keptImage.copy();
         screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
     }
+    UpdateReady();
 }
 
 // The screen image gets a buffer of its own, for drawing the kept image must not have.
@@ -317,6 +320,7 @@ void PlotCanvas::UnshareScreen()
         return;
     screenImage = keptImage.copy();
     screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    UpdateReady();
 }
 
 void PlotCanvas::SetImageSharing(bool on)
@@ -678,8 +682,7 @@ void PlotCanvas::ApplyCollected(QRgb pen)
 
 void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
-    if (width() - 2 * Border != innerW || height() - 2 * Border != innerH || !screenBits
-        || (persistent ? !keptBits : keptBits == screenBits))
+    if (NeedsPrepare())
         Prepare();
     const double fx = (x - worldLeft) * pixelsPerX + EdgeTolerance;
     const double fy = (y - worldTop) * pixelsPerY + EdgeTolerance;

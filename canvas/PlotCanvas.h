@@ -145,7 +145,11 @@ public:
     static QPoint DevicePoint(const QPointF& device);
 
     // --- State -------------------------------------------------------------------------
-    void SetPersistent(bool on) { persistent = on; }
+    void SetPersistent(bool on)
+    {
+        persistent = on;
+        UpdateReady();
+    }
     bool Persistent() const { return persistent; }
     // Fills the whole inner area (both images) with the colour: the drawing is erased.
     void SetBackground(Colour colour);
@@ -291,6 +295,15 @@ private:
     void FollowScreen();
     void EnsureImages();
     void Prepare();
+    // What a drawing path that writes pixels without Prepare checks first: the images are not at
+    // the widget's size, or not made, or the screen image still shares the kept one while the
+    // drawing is screen-only.
+    bool NeedsPrepare() const
+    {
+        return width() - 2 * Border != innerW || height() - 2 * Border != innerH || !imagesReady;
+    }
+    // Every change of persistent, keptBits or screenBits ends here.
+    void UpdateReady() { imagesReady = screenBits && (persistent ? keptBits != nullptr : keptBits != screenBits); }
     void ShareScreen();
     void UnshareScreen();
     QImage BlankImage(int iw, int ih) const;
@@ -325,6 +338,8 @@ private:
     QRgb* keptBits = nullptr;
     QRgb* screenBits = nullptr;
     bool imageSharing = true;
+    // The images are made for the drawing as persistent drawing stands (see NeedsPrepare).
+    bool imagesReady = false;
     int stride = 0;
     bool pixelScale = true;
     double worldLeft = 0, worldTop = 0, worldRight = 1, worldBottom = 1;
