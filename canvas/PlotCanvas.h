@@ -16,9 +16,9 @@
 //
 // While the two images hold the same picture they are one buffer: the screen image shares
 // the kept image's pixels, and persistent drawing combines each pixel once. The screen image
-// gets its own copy when drawing with persistent drawing off reaches it (Prepare, before the
-// first screen-only pixel), and shares the kept one again when it is reset from it (Repaint)
-// or when both are cleared alike. A canvas that never draws on the screen only so holds one
+// gets its own copy when something is drawn with persistent drawing off (Prepare copies it
+// before the first screen-only pixel, even for a drawing that falls outside), and shares the kept one again when it is
+// reset from it (Repaint) or when both are cleared alike. A canvas that never draws on the screen only so holds one
 // image, and a canvas that keeps nothing (persistent drawing off from the start) holds only
 // the screen image. Every write into the pixels goes through keptBits and screenBits, which
 // are equal while shared: a path that writes both must write the kept pixels only when they
@@ -295,9 +295,9 @@ private:
     void FollowScreen();
     void EnsureImages();
     void Prepare();
-    // What a drawing path that writes pixels without Prepare checks first: the images are not at
-    // the widget's size, or not made, or the screen image still shares the kept one while the
-    // drawing is screen-only.
+    // Checked first by a drawing path that writes pixels without calling Prepare: the images are
+    // not at the widget's size, or not made, or the screen image still shares the kept one while
+    // the drawing is screen-only.
     bool NeedsPrepare() const
     {
         return width() - 2 * Border != innerW || height() - 2 * Border != innerH || !imagesReady;
@@ -333,8 +333,8 @@ private:
     int innerW = -1, innerH = -1;
     double imageRatio = 0;
     int imageWidth = -1, imageHeight = -1;
-    // The images' pixels, taken without detaching them; equal while the screen image shares
-    // the kept one.
+    // The images' pixels, taken while each image alone held its buffer (so no copy was made);
+    // equal while the screen image shares the kept one.
     QRgb* keptBits = nullptr;
     QRgb* screenBits = nullptr;
     bool imageSharing = true;
