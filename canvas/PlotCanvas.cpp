@@ -242,8 +242,10 @@ void PlotCanvas::EnsureImages()
             std::memcpy(image.scanLine(row), old.constScanLine(row), size_t(cw) * 4);
         return image;
     };
+    // One buffer is scaled once, and stays one.
+    const bool shared = ScreenSharesKept();
     keptImage = resized(keptImage);
-    screenImage = resized(screenImage);
+    screenImage = shared ? QImage() : resized(screenImage);
     ForgetPoint();
     innerW = w;
     innerH = h;
@@ -252,6 +254,9 @@ void PlotCanvas::EnsureImages()
     imageHeight = ih;
     keptBits = keptImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(keptImage.bits());
     screenBits = screenImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(screenImage.bits());
+    if (shared)
+        ShareScreen();
+    UpdateReady();
     // Format_RGB32 rows are exactly their pixels long.
     stride = std::max(iw, 1);
     UpdateMapping();
@@ -266,22 +271,63 @@ QImage PlotCanvas::BlankImage(int iw, int ih) const
 }
 
 // Before anything is drawn: the images at the right size, the screen image made, and the kept
-// image too when the drawing is to be kept.
+// image too when the drawing is to be kept; the screen image its own when the drawing is not.
 void PlotCanvas::Prepare()
 {
     // Whatever is drawn next may cover the last point.
     ForgetPoint();
     EnsureImages();
-    if (screenImage.isNull()) {
-        screenImage = keptImage.isNull() ? BlankImage(imageWidth, imageHeight) : keptImage.copy();
-        screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
-    }
     if (persistent && keptImage.isNull()) {
-        // What the screen shows beyond the kept drawing is screen-only drawing, which the kept
-        // image never had.
         keptImage = BlankImage(imageWidth, imageHeight);
         keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
+        // A screen made before holds screen-only drawing, which the kept image never had;
+        // else both start as one.
+        if (screenImage.isNull())
+            ShareScreen();
     }
+    if (screenImage.isNull() && keptImage.isNull()) {
+        screenImage = BlankImage(imageWidth, imageHeight);
+        screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    } else if (screenImage.isNull()) {
+        ShareScreen();
+    }
+    if (!persistent)
+        UnshareScreen();
+    UpdateReady();
+}
+
+// The screen image becomes the kept image's buffer (with sharing off, a copy of it); the kept
+// image must have been made.
+void PlotCanvas::ShareScreen()
+{
+    screenImage = QImage();
+    // The kept image alone holds its buffer now: bits() makes no copy.
+    keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
+    if (imageSharing) {
+        screenImage = keptImage;
+        screenBits = keptBits;
+    } else {
+        screenImage = keptImage.copy();
+        screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    }
+    UpdateReady();
+}
+
+// The screen image gets a buffer of its own, for drawing the kept image must not have.
+void PlotCanvas::UnshareScreen()
+{
+    if (!ScreenSharesKept())
+        return;
+    screenImage = keptImage.copy();
+    screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    UpdateReady();
+}
+
+void PlotCanvas::SetImageSharing(bool on)
+{
+    imageSharing = on;
+    if (!on)
+        UnshareScreen();
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* event)
@@ -313,14 +359,14 @@ void PlotCanvas::Repaint()
 {
     ForgetPoint();
     EnsureImages();
-    // A screen that holds only what was kept is left as it is.
-    if (screenOnly && screenBits) {
+    if (screenOnly && screenBits)
         DropScreenOnlyOps();
-        if (keptBits)
-            std::memcpy(screenBits, keptImage.constBits(), size_t(keptImage.sizeInBytes()));
-        else
-            screenImage.fill(ToRgb32(background));
-    }
+    // A screen that holds only what was kept is left as it is, yet shares the kept image again
+    // if it was given a copy that nothing drew on.
+    if (keptBits && screenBits && (screenOnly || (imageSharing && screenBits != keptBits)))
+        ShareScreen();
+    else if (screenOnly && screenBits)
+        screenImage.fill(ToRgb32(background));
     screenOnly = false;
     ForgetRequests();
     update();
@@ -482,10 +528,14 @@ void PlotCanvas::FillBoth()
 {
     ForgetPoint();
     EnsureImages();
-    if (keptBits)
+    if (keptBits) {
+        // Both alike: one buffer again, filled once, its only holder while it is (no copy made).
+        screenImage = QImage();
         keptImage.fill(ToRgb32(background));
-    if (screenBits)
+        ShareScreen();
+    } else if (screenBits) {
         screenImage.fill(ToRgb32(background));
+    }
     ResetRecord();
     screenOnly = false;
     ForgetRequests();
@@ -507,7 +557,7 @@ inline void PlotCanvas::Apply(int px, int py, QRgb pen)
         return;
     const std::ptrdiff_t at = std::ptrdiff_t(py) * stride + px;
     screenBits[at] = Combine(screenBits[at], pen, drawMode);
-    if (persistent)
+    if (persistent && keptBits != screenBits)
         keptBits[at] = Combine(keptBits[at], pen, drawMode);
 }
 
@@ -543,25 +593,27 @@ void PlotCanvas::UpdateDotRows()
 inline void PlotCanvas::ApplyRun(std::ptrdiff_t at, int count, std::ptrdiff_t step, QRgb pen)
 {
     const std::ptrdiff_t end = at + std::ptrdiff_t(count) * step;
+    // A shared buffer is combined once.
+    const bool both = persistent && keptBits != screenBits;
     switch (drawMode) {
     case DrawMode::Copy:
         for (std::ptrdiff_t i = at; i != end; i += step)
             screenBits[i] = pen;
-        if (persistent)
+        if (both)
             for (std::ptrdiff_t i = at; i != end; i += step)
                 keptBits[i] = pen;
         return;
     case DrawMode::NotMergePen:
         for (std::ptrdiff_t i = at; i != end; i += step)
             screenBits[i] = Combine(screenBits[i], pen, DrawMode::NotMergePen);
-        if (persistent)
+        if (both)
             for (std::ptrdiff_t i = at; i != end; i += step)
                 keptBits[i] = Combine(keptBits[i], pen, DrawMode::NotMergePen);
         return;
     case DrawMode::Invert:
         for (std::ptrdiff_t i = at; i != end; i += step)
             screenBits[i] = Combine(screenBits[i], pen, DrawMode::Invert);
-        if (persistent)
+        if (both)
             for (std::ptrdiff_t i = at; i != end; i += step)
                 keptBits[i] = Combine(keptBits[i], pen, DrawMode::Invert);
         return;
@@ -630,7 +682,7 @@ void PlotCanvas::ApplyCollected(QRgb pen)
 
 void PlotCanvas::DrawPoint(double x, double y, Colour colour)
 {
-    if (width() - 2 * Border != innerW || height() - 2 * Border != innerH || !screenBits || (persistent && !keptBits))
+    if (NeedsPrepare())
         Prepare();
     const double fx = (x - worldLeft) * pixelsPerX + EdgeTolerance;
     const double fy = (y - worldTop) * pixelsPerY + EdgeTolerance;
@@ -872,6 +924,7 @@ void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transp
     if (!persistent)
         screenOnly = true;
     const QRgb skipped = transparent ? ToRgb32(*transparent) : 0;
+    const bool both = persistent && keptBits != screenBits;
     for (int row = 0; row < imageHeight; ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
         QRgb* screenRow = screenBits + std::ptrdiff_t(row) * stride;
@@ -881,7 +934,7 @@ void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transp
             if (transparent && pixel == skipped)
                 continue;
             screenRow[col] = pixel;
-            if (persistent)
+            if (both)
                 keptRow[col] = pixel;
         }
     }
@@ -974,9 +1027,17 @@ void PlotCanvas::DrawText(const QString& text)
                 painter.setPen(ToQColor(ink));
                 painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), shown);
             };
-            paint(screenImage);
-            if (persistent)
+            if (ScreenSharesKept()) {
+                // One buffer, painted once, while the kept image alone holds it, so that the
+                // painter makes no copy of it.
+                screenImage = QImage();
                 paint(keptImage);
+                ShareScreen();
+            } else {
+                paint(screenImage);
+                if (persistent)
+                    paint(keptImage);
+            }
             Touch(at.x() - ImageBorder(), at.y(), at.x() + advance + metrics.height(), at.y() + metrics.height());
         }
     }

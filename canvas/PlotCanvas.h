@@ -14,6 +14,18 @@
 // kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing. Its
 // window restored from minimised is no new showing: the canvas shows what it showed.
 //
+// While the two images hold the same picture they are one buffer: the screen image shares
+// the kept image's pixels, and persistent drawing combines each pixel once. The screen image
+// gets its own copy when something is drawn with persistent drawing off (Prepare copies it
+// before the first screen-only pixel, even for a drawing that falls outside), and shares the kept one again when it is
+// reset from it (Repaint) or when both are cleared alike. A canvas that never draws on the screen only so holds one
+// image, and a canvas that keeps nothing (persistent drawing off from the start) holds only
+// the screen image. Every write into the pixels goes through keptBits and screenBits, which
+// are equal while shared: a path that writes both must write the kept pixels only when they
+// differ from the screen's (keptBits != screenBits), or a not-merge-pen or invert would be
+// combined twice with one pixel. No other QImage ever holds the buffer (what is handed out is
+// a deep copy), so writing through the raw pointers never changes a picture taken earlier.
+//
 // Two kinds of pixel. The layout pixel is the one the twips layout and the widget's size
 // are in; the image pixel is a pixel of the kept and screen images, which are made at the
 // screen's device pixel ratio (PixelRatio(): 1, 1.25, 1.5, 2, 3...) so that the drawing stays
@@ -133,7 +145,11 @@ public:
     static QPoint DevicePoint(const QPointF& device);
 
     // --- State -------------------------------------------------------------------------
-    void SetPersistent(bool on) { persistent = on; }
+    void SetPersistent(bool on)
+    {
+        persistent = on;
+        UpdateReady();
+    }
     bool Persistent() const { return persistent; }
     // Fills the whole inner area (both images) with the colour: the drawing is erased.
     void SetBackground(Colour colour);
@@ -154,6 +170,11 @@ public:
     int PenWidth() const { return penWidth; }
     // Resets the screen image from the kept image and repaints.
     void Repaint();
+    // Whether the screen image is the kept image's buffer (see the top of this file).
+    bool ScreenSharesKept() const { return screenBits != nullptr && screenBits == keptBits; }
+    // Off, the screen image is always a copy of its own, as a canvas was before the images
+    // were shared: tests draw the same on a canvas held apart to compare the pictures.
+    void SetImageSharing(bool on);
 
     // --- Drawing -----------------------------------------------------------------------
     // A segment from (x1, y1) to (x2, y2), both end pixels included, in the line style and
@@ -274,6 +295,17 @@ private:
     void FollowScreen();
     void EnsureImages();
     void Prepare();
+    // Checked first by a drawing path that writes pixels without calling Prepare: the images are
+    // not at the widget's size, or not made, or the screen image still shares the kept one while
+    // the drawing is screen-only.
+    bool NeedsPrepare() const
+    {
+        return width() - 2 * Border != innerW || height() - 2 * Border != innerH || !imagesReady;
+    }
+    // Every change of persistent, keptBits or screenBits ends here.
+    void UpdateReady() { imagesReady = screenBits && (persistent ? keptBits != nullptr : keptBits != screenBits); }
+    void ShareScreen();
+    void UnshareScreen();
     QImage BlankImage(int iw, int ih) const;
     QImage AtCurrentSize(const QImage& image) const;
     void UpdateMapping();
@@ -301,8 +333,13 @@ private:
     int innerW = -1, innerH = -1;
     double imageRatio = 0;
     int imageWidth = -1, imageHeight = -1;
+    // The images' pixels, taken while each image alone held its buffer (so no copy was made);
+    // equal while the screen image shares the kept one.
     QRgb* keptBits = nullptr;
     QRgb* screenBits = nullptr;
+    bool imageSharing = true;
+    // The images are made for the drawing as persistent drawing stands (see NeedsPrepare).
+    bool imagesReady = false;
     int stride = 0;
     bool pixelScale = true;
     double worldLeft = 0, worldTop = 0, worldRight = 1, worldBottom = 1;
