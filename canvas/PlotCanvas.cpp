@@ -942,6 +942,42 @@ void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transp
     update();
 }
 
+CanvasSnapshot PlotCanvas::Snapshot() const
+{
+    if (!screenImage.isNull() && screenImage.width() == ImageWidth() && screenImage.height() == ImageHeight())
+        return CanvasSnapshot(screenImage);
+    return CanvasSnapshot(ScreenImage());
+}
+
+void PlotCanvas::DrawSnapshot(const CanvasSnapshot& snapshot, std::optional<Colour> transparent)
+{
+    if (snapshot.IsNull())
+        return;
+    Prepare();
+    if (snapshot.Size() != screenImage.size()) {
+        // Taken at another ratio: scaled as a picture is.
+        DrawPicture(snapshot.ToImage(), transparent);
+        return;
+    }
+    if (!persistent)
+        screenOnly = true;
+    const QRgb skipped = transparent ? ToRgb32(*transparent) : 0;
+    const bool both = persistent && keptBits != screenBits;
+    for (int row = 0; row < imageHeight; ++row) {
+        QRgb* screenRow = screenBits + std::ptrdiff_t(row) * stride;
+        QRgb* keptRow = keptBits + std::ptrdiff_t(row) * stride;
+        snapshot.ForEachRun(row, [&](int column, int length, QRgb colour) {
+            if (transparent && colour == skipped)
+                return;
+            std::fill_n(screenRow + column, length, colour);
+            if (both)
+                std::fill_n(keptRow + column, length, colour);
+        });
+    }
+    ForgetRequests();
+    update();
+}
+
 // --- Text ---------------------------------------------------------------------------------
 
 void PlotCanvas::SetTextPosition(double x, double y)

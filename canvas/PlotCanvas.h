@@ -86,6 +86,7 @@
 #include <QRect>
 #include <QString>
 
+#include "canvas/CanvasSnapshot.h"
 #include "canvas/Colour.h"
 
 class QPainter;
@@ -194,6 +195,10 @@ public:
     // `transparent` colour are left as they are. One taken at another ratio is scaled without
     // smoothing, as the images are.
     void DrawPicture(const QImage& picture, std::optional<Colour> transparent = std::nullopt);
+    // What the canvas shows, as ScreenImage() gives it, in the compact form of a snapshot, and
+    // such a snapshot drawn back as DrawPicture draws the image it holds.
+    CanvasSnapshot Snapshot() const;
+    void DrawSnapshot(const CanvasSnapshot& snapshot, std::optional<Colour> transparent = std::nullopt);
 
     // --- Text --------------------------------------------------------------------------
     // Text is drawn with its top-left corner at the text position, in the ink colour, with a

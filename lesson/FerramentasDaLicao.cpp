@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include <QImage>
-
 #include "canvas/CanvasImage.h"
 #include "canvas/Geometria.h"
 #include "canvas/PlotCanvas.h"
@@ -174,10 +172,10 @@ void FerramentasDaLicao::PontosDoGrafico(double (*f)(double), double s, double e
     });
 }
 
-void FerramentasDaLicao::RedesenharLinhasCruzadas(const QImage& antes, bool porCima)
+void FerramentasDaLicao::RedesenharLinhasCruzadas(const CanvasSnapshot& antes, bool porCima)
 {
     if (porCima)
-        tela->DrawPicture(antes, Palette::White);
+        tela->DrawSnapshot(antes, Palette::White);
     else
-        tela->DrawPicture(antes);
+        tela->DrawSnapshot(antes);
 }

@@ -20,7 +20,7 @@
 
 class CanvasImage;
 class PlotCanvas;
-class QImage;
+class CanvasSnapshot;
 
 // The 19 markers over the canvas, by what each stands for (their pictures and descriptions
 // are the window's marker table).
@@ -149,7 +149,7 @@ public:
     // projections, the red secant of the other side) come back in their own colours. With
     // `porCima` the picture's white is left out: its lines go over what the end of the sweep
     // drew in invert (the last secant of pages 8 and 13, black only where it lies on white).
-    void RedesenharLinhasCruzadas(const QImage& antes, bool porCima = false);
+    void RedesenharLinhasCruzadas(const CanvasSnapshot& antes, bool porCima = false);
 
 private:
     // The two axes from (o, o) to 9 with their arrowheads and their letters, in the ink, line

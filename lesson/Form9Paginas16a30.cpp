@@ -9,8 +9,6 @@
 #include <cmath>
 #include <vector>
 
-#include <QImage>
-
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -167,7 +165,7 @@ bool Form9::VarrerSecantes(const Varrimento& pagina)
     Ferramentas.OrdenadaA = pagina.v;
     // The accumulated abscissa never lands on 0, so every secant has a direction.
     auto meiaSecante = [&](double (*f)(double), double inicio, double passo, double comprimento) {
-        const QImage antes = Picture1->ScreenImage();
+        const CanvasSnapshot antes = Picture1->Snapshot();
         const bool completa = Ferramentas.Percorrer(inicio, 0, passo, [&](double x) {
             Ferramentas.CalcularFimSecante({x, f(x)}, comprimento);
             return Ferramentas.DesenharEsperarApagar([&] { Ferramentas.DesenharSecante(Palette::LightBlue); });

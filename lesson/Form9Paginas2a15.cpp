@@ -9,8 +9,6 @@
 #include <cmath>
 #include <vector>
 
-#include <QImage>
-
 #include "canvas/CanvasImage.h"
 #include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
@@ -150,7 +148,7 @@ bool Form9::DeslizarX(const DeslizeDeX& d)
 {
     Ferramentas.MostrarMarcadores(d.mostradosAntes, true);
     PlotCanvas& t = *Picture1;
-    const QImage antes = t.ScreenImage();
+    const CanvasSnapshot antes = t.Snapshot();
     const bool completo = Ferramentas.Percorrer(d.inicio, d.fim, d.passo, [&](double x) {
         const double y = ExemploUm(x);
         Ferramentas.PosicionarMarcadores(d.moveis, {x, y});
@@ -200,7 +198,7 @@ bool Form9::SecanteTendeParaTangente(double inicio, double passo, FerramentasDaL
     t.SetDrawMode(DrawMode::Copy);
     t.SetLineStyle(LineStyle::Solid);
     Ferramentas.DesenharSecante(Palette::White);
-    const QImage antes = t.ScreenImage();
+    const CanvasSnapshot antes = t.Snapshot();
     const bool completo = Ferramentas.Percorrer(inicio, a, passo, [&](double x) {
         const double y = ExemploUm(x);
         Ferramentas.CalcularFimSecante({x, y}, 5);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,62 @@ TEST_P(RacioTest, APictureTakenAtAnotherRatioIsDrawnBackScaledAsTheImages)
     t.canvas.DrawPicture(antes);
     EXPECT_EQ(t.canvas.ScreenImage(), movida);
     EXPECT_EQ(t.canvas.KeptImage(), movida);
+}
+
+// A snapshot holds what the canvas showed pixel for pixel, smoothed text included, and is drawn
+// back exactly as the picture it stands for: over a canvas whose images are shared or apart,
+// with persistent drawing on or off, with white left out or not, and taken before a move to
+// this ratio.
+TEST_P(RacioTest, ASnapshotIsDrawnBackAsThePictureItHolds)
+{
+    const double r = GetParam();
+    const auto desenhar = [](PlotCanvas& c) {
+        c.SetPenWidth(2);
+        c.DrawSegment(5, 5, 95, 60, Palette::LightRed);
+        c.DrawCircle(50, 50, 20, Palette::Blue);
+        c.SetFont(QStringLiteral("Arial"), 9, false);
+        c.SetTextPosition(10, 70);
+        c.DrawText(QStringLiteral("f'(2) = 1,62"));
+    };
+    const auto rastos = [](PlotCanvas& c) {
+        c.SetDrawMode(DrawMode::Invert);
+        c.DrawSegment(50, 0, 50, 99);
+        c.SetDrawMode(DrawMode::NotMergePen);
+        c.DrawSegment(0, 30, 99, 35, Palette::LightBlue);
+        c.SetDrawMode(DrawMode::Copy);
+    };
+    struct Case {
+        const char* name;
+        bool shared, persistent, whiteLeftOut, takenAtRatio1;
+    };
+    for (const Case& k :
+         {Case{"shared", true, true, false, false}, Case{"apart", false, true, false, false},
+          Case{"white left out", true, true, true, false}, Case{"screen only", true, false, false, false},
+          Case{"screen only, white left out", false, false, true, false},
+          Case{"taken at ratio 1", true, true, false, true}}) {
+        SCOPED_TRACE(k.name);
+        Tela com(k.takenAtRatio1 ? 1 : r), sem(k.takenAtRatio1 ? 1 : r);
+        com.canvas.SetImageSharing(k.shared);
+        sem.canvas.SetImageSharing(k.shared);
+        desenhar(com.canvas);
+        desenhar(sem.canvas);
+        const CanvasSnapshot snapshot = com.canvas.Snapshot();
+        const QImage picture = sem.canvas.ScreenImage();
+        ASSERT_EQ(snapshot.ToImage().convertToFormat(QImage::Format_RGB32),
+                  picture.convertToFormat(QImage::Format_RGB32));
+        for (Tela* t : {&com, &sem}) {
+            if (k.takenAtRatio1)
+                t->canvas.ForcePixelRatio(r);
+            rastos(t->canvas);
+            t->canvas.SetPersistent(k.persistent);
+        }
+        const std::optional<Colour> transparent = k.whiteLeftOut ? std::optional<Colour>(Palette::White) : std::nullopt;
+        com.canvas.DrawSnapshot(snapshot, transparent);
+        sem.canvas.DrawPicture(picture, transparent);
+        EXPECT_EQ(com.canvas.ScreenImage(), sem.canvas.ScreenImage());
+        EXPECT_EQ(com.canvas.KeptImage(), sem.canvas.KeptImage());
+        EXPECT_EQ(com.canvas.ScreenSharesKept(), sem.canvas.ScreenSharesKept());
+    }
 }
 
 TEST_P(RacioTest, PicturesAreBlocksOfThePenWidthWithoutSmoothing)

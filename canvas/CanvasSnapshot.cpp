@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 VARELTA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "canvas/CanvasSnapshot.h"
+
+#include <algorithm>
+
+CanvasSnapshot::CanvasSnapshot(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    size = source.size();
+    rowStart.reserve(std::size_t(size.height()) + 1);
+    for (int row = 0; row < size.height(); ++row) {
+        rowStart.push_back(runs.size());
+        const auto* pixel = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        for (int column = 0; column < size.width();) {
+            const QRgb colour = pixel[column] | 0xFF000000u;
+            int end = column + 1;
+            while (end < size.width() && (pixel[end] | 0xFF000000u) == colour)
+                ++end;
+            runs.push_back({std::uint32_t(end - column), colour});
+            column = end;
+        }
+    }
+    rowStart.push_back(runs.size());
+    runs.shrink_to_fit();
+}
+
+QImage CanvasSnapshot::ToImage() const
+{
+    if (IsNull())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    for (int row = 0; row < size.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        ForEachRun(row, [line](int column, int length, QRgb colour) { std::fill_n(line + column, length, colour); });
+    }
+    return image;
+}
