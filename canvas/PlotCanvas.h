@@ -246,6 +246,9 @@ public:
     // circles and text, each in its pen width, colour and font, clipped to the inner area. The
     // background is filled first. Raster operations are left out (see RedrawableAsVector).
     void RedrawVector(QPainter& painter) const;
+    // The memory the kept sequence holds: its lists as allocated, in bytes (the texts' own
+    // characters and the operations' fonts aside).
+    std::size_t RecordBytes() const;
 
 signals:
     // The images were made anew at another ratio (the mapping to image pixels changed).

@@ -214,6 +214,13 @@ void PlotCanvas::DropScreenOnlyOps()
         ResetRecord(true);
 }
 
+std::size_t PlotCanvas::RecordBytes() const
+{
+    return record.ops.capacity() * sizeof(Op) + record.points.capacity() * sizeof(QPointF)
+        + record.pointColours.capacity() * sizeof(Colour) + record.states.capacity() * sizeof(OpState)
+        + record.texts.capacity() * sizeof(QString);
+}
+
 bool PlotCanvas::RedrawableAsVector() const
 {
     return Redrawable()
