@@ -637,10 +637,8 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const QRgb pen = ToRgb32(colour);
     if (recording) {
         // Most points join the list of the point before them.
-        if (record.pointsOpen && drawMode == record.openMode && persistent != record.openScreenOnly
-            && record.points.size() < MaxRecorded) {
+        if (JoinsPoints(colour)) {
             record.points.emplace_back(x, y);
-            record.pointColours.push_back(colour);
             ++record.ops.back().count;
         } else {
             RecordPoint(x, y, colour);
@@ -693,6 +691,59 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const int x0 = px - n, y0 = py - n, x1 = px + n, y1 = py + n;
     if (x0 < reqLeft || x1 > reqRight || y0 < reqTop || y1 > reqBottom)
         Touch(x0, y0, x1, y1);
+}
+
+// Point after point as DrawPoint draws them. A point that falls on the pixel the point before
+// it took, drawn there in copy mode in the same pen and nothing drawn since, would change
+// nothing, and DrawPoint passes it over by the same test: it is made here, with what the test
+// reads held from one drawn point to the next, and DrawPoint is called only for the others.
+// The sequence is recorded beforehand in one go.
+void PlotCanvas::DrawPoints(std::span<const QPointF> points, Colour colour)
+{
+    if (points.empty())
+        return;
+    if (recording)
+        RecordPoints(points, colour);
+    const bool wasRecording = std::exchange(recording, false);
+    const QRgb pen = ToRgb32(colour);
+    double left = 0, top = 0, kx = 0, ky = 0, cellX = 0, cellX1 = 0, cellY = 0, cellY1 = 0;
+    bool same = false;
+    const auto draw = [&](const QPointF& p) {
+        DrawPoint(p.x(), p.y(), colour);
+        left = worldLeft;
+        top = worldTop;
+        kx = pixelsPerX;
+        ky = pixelsPerY;
+        cellX = lastCellX;
+        cellX1 = lastCellX + 1;
+        cellY = lastCellY;
+        cellY1 = lastCellY + 1;
+        same = pen == lastPen && persistent == lastPersistent && drawMode == DrawMode::Copy;
+    };
+    const auto inside = [&](const QPointF& p) {
+        const double fx = (p.x() - left) * kx + EdgeTolerance;
+        const double fy = (p.y() - top) * ky + EdgeTolerance;
+        return (fx >= cellX) & (fx < cellX1) & (fy >= cellY) & (fy < cellY1);
+    };
+    draw(points.front());
+    // Blocks of samples wholly on the last pixel are passed over without a branch a sample.
+    constexpr std::size_t Block = 8;
+    const std::size_t n = points.size();
+    for (std::size_t i = 1; i < n;) {
+        if (same && n - i >= Block) {
+            bool all = true;
+            for (std::size_t k = 0; k < Block; ++k)
+                all &= inside(points[i + k]);
+            if (all) {
+                i += Block;
+                continue;
+            }
+        }
+        for (const std::size_t end = std::min(n, i + Block); i < end; ++i)
+            if (!(same && inside(points[i])))
+                draw(points[i]);
+    }
+    recording = wasRecording;
 }
 
 void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2) { DrawSegment(x1, y1, x2, y2, ink); }
