@@ -3,6 +3,12 @@
 
 #include "shell/Form5.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include <QPointF>
+
 #include "canvas/Amostragem.h"
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
@@ -144,11 +150,41 @@ void Form5::Load()
     }
 }
 
+namespace {
+
+// The points of one picture, gathered along a walk and drawn a batch at a time in light blue.
+class Lote {
+public:
+    explicit Lote(PlotCanvas& tela) : tela(tela) { }
+    ~Lote() { Desenhar(); }
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+    void Juntar(double x, double y)
+    {
+        pontos[n++] = QPointF(x, y);
+        if (n == pontos.size())
+            Desenhar();
+    }
+
+private:
+    void Desenhar()
+    {
+        tela.DrawPoints(std::span(pontos.data(), n), Palette::LightBlue);
+        n = 0;
+    }
+    PlotCanvas& tela;
+    std::array<QPointF, 1024> pontos;
+    std::size_t n = 0;
+};
+
+} // namespace
+
 // Each example is sampled as the relation window samples it (step 0.001 from -8 to 8,
 // backward quotients) and drawn in light blue inside the band (-8, 8).
 void Form5::DesenharExemplos()
 {
-    constexpr Colour cor = Palette::LightBlue;
+    relacao::Tabela F = relacao::NovaTabela();
+    relacao::Tabela Q = relacao::NovaTabela();
     for (const Exemplo& e : Exemplos) {
         PlotCanvas& grande = *(this->*e.grande);
         PlotCanvas& primeira = *(this->*e.primeira);
@@ -160,19 +196,24 @@ void Form5::DesenharExemplos()
         Legenda(segunda, QStringLiteral("f''"));
 
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
-        relacao::Tabela F = relacao::NovaTabela();
-        relacao::Tabela Q = relacao::NovaTabela();
+        // Each example starts on clean tables.
+        std::fill(F.begin(), F.end(), relacao::Valor{});
+        std::fill(Q.begin(), Q.end(), relacao::Valor{});
         const auto dentro = [](double v) { return v > -8 && v < 8; };
-        relacao::PassagemPrimeira(eq, {}, F, &Q, [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
-            const relacao::Valor& y = F[k];
-            if (!y.indefinido && dentro(y.v))
-                grande.DrawPoint(x, y.v, cor);
-            if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
-                primeira.DrawPoint(x, q.v, cor);
-        });
+        {
+            Lote pontosGrande(grande), pontosPrimeira(primeira);
+            relacao::PassagemPrimeira(eq, {}, F, &Q, [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
+                const relacao::Valor& y = F[k];
+                if (!y.indefinido && dentro(y.v))
+                    pontosGrande.Juntar(x, y.v);
+                if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
+                    pontosPrimeira.Juntar(x, q.v);
+            });
+        }
+        Lote pontosSegunda(segunda);
         relacao::PassagemSegunda(eq, {.segundaAvaliaF = false}, Q, [&](double x, double s) {
             if (dentro(s))
-                segunda.DrawPoint(x, s, cor);
+                pontosSegunda.Juntar(x, s);
         });
     }
 }
