@@ -72,6 +72,34 @@ inline void FillBlock(QRgb* p, int n, std::ptrdiff_t stride, QRgb pen)
             p[i] = pen;
 }
 
+// Whether every point of the block falls inside the cell [low, high) of continuous pixel
+// positions, (p - origin) * scale + EdgeTolerance along each axis, the arithmetic of DrawPoint
+// (a coordinate that is not a number is inside no cell). Both axes go at once where the
+// compiler has vectors of two doubles, each lane computing what the scalar operations do.
+inline bool BlockOnCell(std::span<const QPointF> block, QPointF origin, QPointF scale, QPointF low, QPointF high)
+{
+#if defined(__GNUC__)
+    using Pair = double __attribute__((vector_size(16)));
+    using Mask = long long __attribute__((vector_size(16)));
+    const Pair o{origin.x(), origin.y()}, k{scale.x(), scale.y()}, lo{low.x(), low.y()}, hi{high.x(), high.y()};
+    const Pair tolerance{EdgeTolerance, EdgeTolerance};
+    Mask all{-1, -1};
+    for (const QPointF& p : block) {
+        const Pair f = (Pair{p.x(), p.y()} - o) * k + tolerance;
+        all &= (f >= lo) & (f < hi);
+    }
+    return (all[0] & all[1]) != 0;
+#else
+    bool all = true;
+    for (const QPointF& p : block) {
+        const double fx = (p.x() - origin.x()) * scale.x() + EdgeTolerance;
+        const double fy = (p.y() - origin.y()) * scale.y() + EdgeTolerance;
+        all &= (fx >= low.x()) & (fx < high.x()) & (fy >= low.y()) & (fy < high.y());
+    }
+    return all;
+#endif
+}
+
 inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 {
     std::int64_t q = a / b;
@@ -728,16 +756,13 @@ void PlotCanvas::DrawPoints(std::span<const QPointF> points, Colour colour)
     draw(points.front());
     // Blocks of samples wholly on the last pixel are passed over without a branch a sample.
     constexpr std::size_t Block = 8;
+    static_assert(sizeof(QPointF) == 2 * sizeof(double));
     const std::size_t n = points.size();
     for (std::size_t i = 1; i < n;) {
-        if (same && n - i >= Block) {
-            bool all = true;
-            for (std::size_t k = 0; k < Block; ++k)
-                all &= inside(points[i + k]);
-            if (all) {
-                i += Block;
-                continue;
-            }
+        if (same && n - i >= Block
+            && BlockOnCell(points.subspan(i, Block), {left, top}, {kx, ky}, {cellX, cellY}, {cellX1, cellY1})) {
+            i += Block;
+            continue;
         }
         for (const std::size_t end = std::min(n, i + Block); i < end; ++i)
             if (!(same && inside(points[i])))
