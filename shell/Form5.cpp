@@ -3,9 +3,10 @@
 
 #include "shell/Form5.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include <QPointF>
 
@@ -92,13 +93,15 @@ Form5::Form5()
 
     FrameVarelta = new Frame(this, QRect(0, 0, 11475, 6735), QString(), Palette::LightBlue);
     FrameVarelta->setAccessibleName(QStringLiteral("Exemplos de funções"));
-    Label2 = new Label(FrameVarelta, QRect(840, 120, 0, 0),
-                       QStringLiteral("Clique no botão para transferir o exemplo para a outra página."), true);
-    Label1 = new Label(FrameVarelta, QRect(2460, 480, 0, 0), QStringLiteral("Depois, feche esta janela."), true);
+    // Their text comes after their font, so that it is laid out once.
+    Label2 = new Label(FrameVarelta, QRect(840, 120, 0, 0), QString(), true);
+    Label1 = new Label(FrameVarelta, QRect(2460, 480, 0, 0), QString(), true);
     for (Label* l : {Label2, Label1}) {
         l->SetForeColour(Palette::LightBlue);
         l->SetFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     }
+    Label2->SetCaption(QStringLiteral("Clique no botão para transferir o exemplo para a outra página."));
+    Label1->SetCaption(QStringLiteral("Depois, feche esta janela."));
     Label7 = new Label(FrameVarelta, QRect(7440, 360, 0, 0),
                        QStringLiteral("(As imagens pequenas são das funções varelta)"), true);
     Label7->SetForeColour(Palette::LightBlue);
@@ -196,9 +199,10 @@ void Form5::DesenharExemplos()
         Legenda(segunda, QStringLiteral("f''"));
 
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
-        // Each example starts on clean tables.
-        std::fill(F.begin(), F.end(), relacao::Valor{});
-        std::fill(Q.begin(), Q.end(), relacao::Valor{});
+        // Each example starts on clean tables: every entry 0 and defined, all bytes zero.
+        static_assert(std::is_trivially_copyable_v<relacao::Valor>);
+        std::memset(static_cast<void*>(F.data()), 0, F.size() * sizeof(relacao::Valor));
+        std::memset(static_cast<void*>(Q.data()), 0, Q.size() * sizeof(relacao::Valor));
         const auto dentro = [](double v) { return v > -8 && v < 8; };
         {
             Lote pontosGrande(grande), pontosPrimeira(primeira);
