@@ -204,21 +204,20 @@ void Form5::DesenharExemplos()
         std::memset(static_cast<void*>(F.data()), 0, F.size() * sizeof(relacao::Valor));
         std::memset(static_cast<void*>(Q.data()), 0, Q.size() * sizeof(relacao::Valor));
         const auto dentro = [](double v) { return v > -8 && v < 8; };
-        {
-            Lote pontosGrande(grande), pontosPrimeira(primeira);
-            relacao::PassagemPrimeira(eq, {}, F, &Q, [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
+        Lote pontosGrande(grande), pontosPrimeira(primeira), pontosSegunda(segunda);
+        relacao::PassagensJuntas(
+            eq, {}, F, Q,
+            [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
                 const relacao::Valor& y = F[k];
                 if (!y.indefinido && dentro(y.v))
                     pontosGrande.Juntar(x, y.v);
                 if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
                     pontosPrimeira.Juntar(x, q.v);
+            },
+            [&](double x, double s) {
+                if (dentro(s))
+                    pontosSegunda.Juntar(x, s);
             });
-        }
-        Lote pontosSegunda(segunda);
-        relacao::PassagemSegunda(eq, {.segundaAvaliaF = false}, Q, [&](double x, double s) {
-            if (dentro(s))
-                pontosSegunda.Juntar(x, s);
-        });
     }
 }
 
