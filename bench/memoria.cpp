@@ -21,6 +21,7 @@
 #include <QProcessEnvironment>
 #include <QtGlobal>
 
+#include "canvas/PlotCanvas.h"
 #include "lesson/Form9.h"
 #include "relation/Form13.h"
 #include "shell/Form11.h"
@@ -52,10 +53,21 @@ double Memoria(const char* campo)
 // The label padded to one width in characters, not in bytes (the accents take two).
 QByteArray Coluna(const char* texto) { return QString::fromUtf8(texto).leftJustified(44).toUtf8(); }
 
+// What the canvases' kept sequences of operations hold, over every canvas alive.
+double Gravacao()
+{
+    std::size_t bytes = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (const auto* tela = qobject_cast<const PlotCanvas*>(w))
+            bytes += tela->RecordBytes();
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
 void Mostrar(const char* quando)
 {
     QApplication::processEvents();
-    std::printf("  %s %7.1f MB\n", Coluna(quando).constData(), Memoria("VmRSS"));
+    std::printf("  %s %7.1f MB  (operações guardadas nas telas %5.2f MB)\n", Coluna(quando).constData(),
+                Memoria("VmRSS"), Gravacao());
     std::fflush(stdout);
 }
 

@@ -110,6 +110,31 @@ void PassagemSegunda(Avaliacao& eq, const Percurso& percurso, const Tabela& Q, D
     }
 }
 
+// Both walks in one pass, for a second quotient that does not evaluate f again (as with
+// segundaAvaliaF false, whatever the walk says): at every x, right after PassagemPrimeira
+// stored Q[k] and called passo(x, k, q, permissao), the second quotient of PassagemSegunda
+// from Q[k - 1] and Q[k], under its own flag, and desenhar(x, s) when it may be drawn. The
+// same calls with the same values as the two walks one after the other, those of the second
+// walk each coming right after the first walk's call at the same x.
+template <class PassoAmostra, class Desenhar>
+void PassagensJuntas(Avaliacao& eq, const Percurso& percurso, Tabela& F, Tabela& Q, PassoAmostra passo,
+                     Desenhar desenhar)
+{
+    std::int16_t permissao = 0;
+    PassagemPrimeira(eq, percurso, F, &Q, [&](double x, int k, const Valor& q, std::int16_t& flag) {
+        passo(x, k, q, flag);
+        // What a failed step leaves in y0, y1 or s is never drawn: the flag is 0 then.
+        const double x0 = x - Passo;
+        const double x1 = x;
+        Valor s;
+        if (!(k >= 1 && k < static_cast<int>(Q.size()) && Quociente(Q[k], Q[k - 1], x1 - x0, s)))
+            permissao = 0;
+        if (PodeDesenhar(permissao, s))
+            desenhar(x, s.v);
+        permissao = 1;
+    });
+}
+
 // The second quotient of f along the walk: the first walk fills the tables and draws nothing,
 // the second calls desenhar(x, s).
 template <class Desenhar> void SegundoQuociente(Avaliacao& eq, const Percurso& percurso, Desenhar desenhar)

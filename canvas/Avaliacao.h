@@ -11,6 +11,7 @@
 // no value of f at the abscissa asked for, so nothing is drawn or marked on it. Avaliar
 // raises, for the operations that stop at the first failure.
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ public:
     Avaliacao(const Avaliacao&) = delete;
     Avaliacao& operator=(const Avaliacao&) = delete;
 
-    // Var("x") = x, then Solve; false when the evaluation raised.
+    // Var("x") = x, then Solve; false when the evaluation raised. Inline, as Ler: a walk
+    // calls both at every sample.
     bool Resolver(double x);
     // Reads Solution; false when it raised (a reading after a raised Solve raises again, as
     // nothing changed in between), and `out` keeps its number but is undefined from then on.
@@ -94,11 +96,57 @@ public:
     static QString DescricaoExcesso();
 
 private:
+    // The interpreter numbers the faults of the text itself from here on: parentheses, names
+    // of functions and variables, syntax.
+    static constexpr int PrimeiroErroDoTexto = 1100;
     std::unique_ptr<clsEquation> equacao;
     // x, written through its place, sample after sample.
     clsEquation::VarHandle variavelX;
     bool falhou = false;
     bool textoErrado = false;
 };
+
+inline bool Avaliacao::Resolver(double x)
+{
+    // A fault of the text (unbalanced parentheses, a name that is not defined, bad syntax)
+    // is there whatever x is: no later evaluation can give a value of f (at most the failure
+    // value of a point outside the domain, met before the fault is reached), so each one is
+    // answered at once instead of raising again, which would make a silent operation on such
+    // a text slow.
+    if (textoErrado)
+        return !(falhou = true);
+    equacao->Var(variavelX, x);
+    // Asked quietly: these operations never show the words, and an arithmetic failure met
+    // at every sample (a cube root of negative abscissas, say) must not cost a raise each.
+    try {
+        const int numero = equacao->SolveQuietly();
+        falhou = numero != 0;
+        textoErrado = numero >= PrimeiroErroDoTexto;
+    } catch (const std::exception&) {
+        falhou = true;
+    }
+    return !falhou;
+}
+
+inline bool Avaliacao::Ler(Valor& out)
+{
+    // Nothing changed since the raised Solve, so reading Solution would only evaluate again
+    // and raise the same failure.
+    if (!falhou) {
+        try {
+            const double v = equacao->Solution();
+            out.v = v;
+            out.indefinido = equacao->HasError();
+            return true;
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+    }
+    // The number held from before is no value of f at this abscissa: past an end of the
+    // domain that raises (a fractional power of a negative number) it would otherwise stand
+    // for f at every later sample, a flat stretch of extrema and of zero second quotients.
+    out.indefinido = true;
+    return false;
+}
 
 } // namespace relacao

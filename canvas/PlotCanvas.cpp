@@ -72,6 +72,34 @@ inline void FillBlock(QRgb* p, int n, std::ptrdiff_t stride, QRgb pen)
             p[i] = pen;
 }
 
+// Whether every point of the block falls inside the cell [low, high) of continuous pixel
+// positions, (p - origin) * scale + EdgeTolerance along each axis, the arithmetic of DrawPoint
+// (a coordinate that is not a number is inside no cell). Both axes go at once where the
+// compiler has vectors of two doubles, each lane computing what the scalar operations do.
+inline bool BlockOnCell(std::span<const QPointF> block, QPointF origin, QPointF scale, QPointF low, QPointF high)
+{
+#if defined(__GNUC__)
+    using Pair = double __attribute__((vector_size(16)));
+    using Mask = long long __attribute__((vector_size(16)));
+    const Pair o{origin.x(), origin.y()}, k{scale.x(), scale.y()}, lo{low.x(), low.y()}, hi{high.x(), high.y()};
+    const Pair tolerance{EdgeTolerance, EdgeTolerance};
+    Mask all{-1, -1};
+    for (const QPointF& p : block) {
+        const Pair f = (Pair{p.x(), p.y()} - o) * k + tolerance;
+        all &= (f >= lo) & (f < hi);
+    }
+    return (all[0] & all[1]) != 0;
+#else
+    bool all = true;
+    for (const QPointF& p : block) {
+        const double fx = (p.x() - origin.x()) * scale.x() + EdgeTolerance;
+        const double fy = (p.y() - origin.y()) * scale.y() + EdgeTolerance;
+        all &= (fx >= low.x()) & (fx < high.x()) & (fy >= low.y()) & (fy < high.y());
+    }
+    return all;
+#endif
+}
+
 inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) // b > 0
 {
     std::int64_t q = a / b;
@@ -689,10 +717,8 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const QRgb pen = ToRgb32(colour);
     if (recording) {
         // Most points join the list of the point before them.
-        if (record.pointsOpen && drawMode == record.openMode && persistent != record.openScreenOnly
-            && record.points.size() < MaxRecorded) {
+        if (JoinsPoints(colour)) {
             record.points.emplace_back(x, y);
-            record.pointColours.push_back(colour);
             ++record.ops.back().count;
         } else {
             RecordPoint(x, y, colour);
@@ -745,6 +771,56 @@ void PlotCanvas::DrawPoint(double x, double y, Colour colour)
     const int x0 = px - n, y0 = py - n, x1 = px + n, y1 = py + n;
     if (x0 < reqLeft || x1 > reqRight || y0 < reqTop || y1 > reqBottom)
         Touch(x0, y0, x1, y1);
+}
+
+// Point after point as DrawPoint draws them. A point that falls on the pixel the point before
+// it took, drawn there in copy mode in the same pen and nothing drawn since, would change
+// nothing, and DrawPoint passes it over by the same test: it is made here, with what the test
+// reads held from one drawn point to the next, and DrawPoint is called only for the others.
+// The sequence is recorded beforehand in one go.
+void PlotCanvas::DrawPoints(std::span<const QPointF> points, Colour colour)
+{
+    if (points.empty())
+        return;
+    if (recording)
+        RecordPoints(points, colour);
+    const bool wasRecording = std::exchange(recording, false);
+    const QRgb pen = ToRgb32(colour);
+    double left = 0, top = 0, kx = 0, ky = 0, cellX = 0, cellX1 = 0, cellY = 0, cellY1 = 0;
+    bool same = false;
+    const auto draw = [&](const QPointF& p) {
+        DrawPoint(p.x(), p.y(), colour);
+        left = worldLeft;
+        top = worldTop;
+        kx = pixelsPerX;
+        ky = pixelsPerY;
+        cellX = lastCellX;
+        cellX1 = lastCellX + 1;
+        cellY = lastCellY;
+        cellY1 = lastCellY + 1;
+        same = pen == lastPen && persistent == lastPersistent && drawMode == DrawMode::Copy;
+    };
+    const auto inside = [&](const QPointF& p) {
+        const double fx = (p.x() - left) * kx + EdgeTolerance;
+        const double fy = (p.y() - top) * ky + EdgeTolerance;
+        return (fx >= cellX) & (fx < cellX1) & (fy >= cellY) & (fy < cellY1);
+    };
+    draw(points.front());
+    // Blocks of samples wholly on the last pixel are passed over without a branch a sample.
+    constexpr std::size_t Block = 8;
+    static_assert(sizeof(QPointF) == 2 * sizeof(double));
+    const std::size_t n = points.size();
+    for (std::size_t i = 1; i < n;) {
+        if (same && n - i >= Block
+            && BlockOnCell(points.subspan(i, Block), {left, top}, {kx, ky}, {cellX, cellY}, {cellX1, cellY1})) {
+            i += Block;
+            continue;
+        }
+        for (const std::size_t end = std::min(n, i + Block); i < end; ++i)
+            if (!(same && inside(points[i])))
+                draw(points[i]);
+    }
+    recording = wasRecording;
 }
 
 void PlotCanvas::DrawSegment(double x1, double y1, double x2, double y2) { DrawSegment(x1, y1, x2, y2, ink); }

@@ -76,6 +76,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -186,6 +187,10 @@ public:
     // ImagePenWidth().
     void DrawPoint(double x, double y, Colour colour);
     void DrawPoint(double x, double y) { DrawPoint(x, y, ink); }
+    // The points one after another in one colour, as DrawPoint draws and records each: a
+    // graph's samples in one call, the canvas's state settled once and the samples that fall
+    // on the pixel the point before them took passed over at once.
+    void DrawPoints(std::span<const QPointF> points, Colour colour);
     // The outline of a circle; the radius is measured along the abscissa (in world units in
     // a world window, layout pixels in the pixel scale).
     void DrawCircle(double x, double y, double radius, Colour colour);
@@ -249,9 +254,9 @@ public:
     // drawing takes those operations out, as does hiding the canvas (the showing that follows
     // wipes that drawing: a hidden live canvas keeps no operations). A primitive drawn in not-merge-pen and then again
     // in invert, as an animation step draws and erases it, is one operation that ORs the pen into the pixels, and none
-    // at all for a black pen. Consecutive points of one state share one operation with a list of points, each with its
-    // colour. More than MaxRecorded points and operations are not kept: the sequence is given up until the next Clear
-    // or SetBackground.
+    // at all for a black pen. Consecutive points of one state and one colour share one operation with a list of points.
+    // More than MaxRecorded points and operations are not kept: the sequence is given up until the next Clear or
+    // SetBackground.
     static constexpr std::size_t MaxRecorded = std::size_t(1) << 20;
     // Whether the canvas keeps the sequence: only when asked (a plot area whose picture can be
     // saved), so that the other canvases spend no memory on it. Asked after something was
@@ -272,6 +277,9 @@ public:
     // circles and text, each in its pen width, colour and font, clipped to the inner area. The
     // background is filled first. Raster operations are left out (see RedrawableAsVector).
     void RedrawVector(QPainter& painter) const;
+    // The memory the kept sequence holds: its lists as allocated, in bytes (the texts' own
+    // characters and the operations' fonts aside).
+    std::size_t RecordBytes() const;
 
 signals:
     // The images were made anew at another ratio (the mapping to image pixels changed).
@@ -412,8 +420,7 @@ private:
         std::uint32_t state = 0;
         Colour colour = 0;
         double a = 0, b = 0, c = 0, d = 0;
-        // Points: the range in Record::points (and pointColours); text: the index in
-        // Record::texts.
+        // Points: the range in Record::points, all in `colour`; text: the index in Record::texts.
         std::uint32_t first = 0, count = 0;
     };
     // What the operations are drawn in besides their own colour and mode.
@@ -433,14 +440,13 @@ private:
         bool stateDirty = true;
         // The text position was set since the last text.
         bool textPlaced = true;
-        // The last operation is a list of points that takes more points of this key.
+        // The last operation is a list of points that takes more points of this key and of its
+        // colour.
         bool pointsOpen = false;
         DrawMode openMode = DrawMode::Copy;
         bool openScreenOnly = false;
         std::vector<Op> ops;
         std::vector<QPointF> points;
-        // The colour of each point, beside it.
-        std::vector<Colour> pointColours;
         std::vector<OpState> states;
         std::vector<QString> texts;
     };
@@ -451,7 +457,14 @@ private:
     void ResetRecord(bool release = false);
     void GiveUpRecord();
     std::uint32_t CurrentState();
+    // A point that joins the open list of points (see DrawPoint), else a new list.
+    bool JoinsPoints(Colour colour) const
+    {
+        return record.pointsOpen && drawMode == record.openMode && persistent != record.openScreenOnly
+            && colour == record.ops.back().colour && record.points.size() < MaxRecorded;
+    }
     void RecordPoint(double x, double y, Colour colour);
+    void RecordPoints(std::span<const QPointF> points, Colour colour);
     void RecordShape(OpKind kind, double a, double b, double c, double d, Colour colour);
     void RecordText(const QString& text);
     void DropScreenOnlyOps();

@@ -56,7 +56,6 @@ void PlotCanvas::ResetRecord(bool release)
     }
     record.ops.clear();
     record.points.clear();
-    record.pointColours.clear();
     record.states.clear();
     record.texts.clear();
     record.stateDirty = true;
@@ -102,11 +101,33 @@ void PlotCanvas::RecordPoint(double x, double y, Colour colour)
     op.first = std::uint32_t(record.points.size());
     op.count = 1;
     record.points.emplace_back(x, y);
-    record.pointColours.push_back(colour);
     record.ops.push_back(op);
     record.pointsOpen = true;
     record.openMode = drawMode;
     record.openScreenOnly = !persistent;
+}
+
+// As DrawPoint records the points one by one: the first joins the open list or opens one,
+// the others join it, and the sequence is given up when the points reach the bound.
+void PlotCanvas::RecordPoints(std::span<const QPointF> points, Colour colour)
+{
+    if (points.empty() || record.givenUp)
+        return;
+    if (JoinsPoints(colour)) {
+        record.points.push_back(points.front());
+        ++record.ops.back().count;
+    } else {
+        RecordPoint(points.front().x(), points.front().y(), colour);
+        if (record.givenUp)
+            return;
+    }
+    const std::size_t rest = points.size() - 1;
+    if (record.points.size() + rest > MaxRecorded) {
+        GiveUpRecord();
+        return;
+    }
+    record.points.insert(record.points.end(), points.begin() + 1, points.end());
+    record.ops.back().count += std::uint32_t(rest);
 }
 
 void PlotCanvas::RecordShape(OpKind kind, double a, double b, double c, double d, Colour colour)
@@ -193,8 +214,6 @@ void PlotCanvas::DropScreenOnlyOps()
         if (op.kind == OpKind::Points) {
             std::copy(record.points.begin() + op.first, record.points.begin() + op.first + op.count,
                       record.points.begin() + std::ptrdiff_t(pointAt));
-            std::copy(record.pointColours.begin() + op.first, record.pointColours.begin() + op.first + op.count,
-                      record.pointColours.begin() + std::ptrdiff_t(pointAt));
             kept.first = std::uint32_t(pointAt);
             pointAt += op.count;
         } else if (op.kind == OpKind::Text) {
@@ -207,11 +226,16 @@ void PlotCanvas::DropScreenOnlyOps()
     }
     record.ops.resize(opAt);
     record.points.resize(pointAt);
-    record.pointColours.resize(pointAt);
     record.texts.resize(textAt);
     // A canvas left with nothing (a live canvas) gives its memory back.
     if (record.ops.empty())
         ResetRecord(true);
+}
+
+std::size_t PlotCanvas::RecordBytes() const
+{
+    return record.ops.capacity() * sizeof(Op) + record.points.capacity() * sizeof(QPointF)
+        + record.states.capacity() * sizeof(OpState) + record.texts.capacity() * sizeof(QString);
 }
 
 bool PlotCanvas::RedrawableAsVector() const
@@ -249,8 +273,7 @@ std::unique_ptr<PlotCanvas> PlotCanvas::Redraw(double ratio) const
         const auto draw = [&] {
             switch (op.kind) {
             case OpKind::Points:
-                for (std::uint32_t i = op.first; i < op.first + op.count; ++i)
-                    copy->DrawPoint(record.points[i].x(), record.points[i].y(), record.pointColours[i]);
+                copy->DrawPoints(std::span(record.points).subspan(op.first, op.count), op.colour);
                 break;
             case OpKind::Segment: copy->DrawSegment(op.a, op.b, op.c, op.d, op.colour); break;
             case OpKind::Circle: copy->DrawCircle(op.a, op.b, op.c, op.colour); break;
@@ -360,19 +383,10 @@ void PlotCanvas::RedrawVector(QPainter& painter) const
             continue;
         const OpState& s = record.states[op.state];
         switch (op.kind) {
-        case OpKind::Points: {
-            // Each run of one colour by itself: points that touch are one path; a point alone
-            // is a dot of the pen width.
-            for (std::uint32_t run = op.first, end = op.first + op.count; run < end;) {
-                const Colour colour = record.pointColours[run];
-                std::uint32_t next = run + 1;
-                while (next < end && record.pointColours[next] == colour)
-                    ++next;
-                PointsAsPaths(painter, s, run, next, colour);
-                run = next;
-            }
+        case OpKind::Points:
+            // Points that touch are one path; a point alone is a dot of the pen width.
+            PointsAsPaths(painter, s, op.first, op.first + op.count, op.colour);
             break;
-        }
         case OpKind::Segment: {
             QPointF p1 = at(s, op.a, op.b), p2 = at(s, op.c, op.d);
             // Like the rasteriser, from the left end (the top end of a steep segment).

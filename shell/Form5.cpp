@@ -3,6 +3,13 @@
 
 #include "shell/Form5.h"
 
+#include <array>
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+#include <QPointF>
+
 #include "canvas/Amostragem.h"
 #include "canvas/EixosRelacao.h"
 #include "canvas/PlotCanvas.h"
@@ -86,13 +93,15 @@ Form5::Form5()
 
     FrameVarelta = new Frame(this, QRect(0, 0, 11475, 6735), QString(), Palette::LightBlue);
     FrameVarelta->setAccessibleName(QStringLiteral("Exemplos de funções"));
-    Label2 = new Label(FrameVarelta, QRect(840, 120, 0, 0),
-                       QStringLiteral("Clique no botão para transferir o exemplo para a outra página."), true);
-    Label1 = new Label(FrameVarelta, QRect(2460, 480, 0, 0), QStringLiteral("Depois, feche esta janela."), true);
+    // Their text comes after their font, so that it is laid out once.
+    Label2 = new Label(FrameVarelta, QRect(840, 120, 0, 0), QString(), true);
+    Label1 = new Label(FrameVarelta, QRect(2460, 480, 0, 0), QString(), true);
     for (Label* l : {Label2, Label1}) {
         l->SetForeColour(Palette::LightBlue);
         l->SetFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     }
+    Label2->SetCaption(QStringLiteral("Clique no botão para transferir o exemplo para a outra página."));
+    Label1->SetCaption(QStringLiteral("Depois, feche esta janela."));
     Label7 = new Label(FrameVarelta, QRect(7440, 360, 0, 0),
                        QStringLiteral("(As imagens pequenas são das funções varelta)"), true);
     Label7->SetForeColour(Palette::LightBlue);
@@ -144,11 +153,41 @@ void Form5::Load()
     }
 }
 
+namespace {
+
+// The points of one picture, gathered along a walk and drawn a batch at a time in light blue.
+class Lote {
+public:
+    explicit Lote(PlotCanvas& tela) : tela(tela) { }
+    ~Lote() { Desenhar(); }
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+    void Juntar(double x, double y)
+    {
+        pontos[n++] = QPointF(x, y);
+        if (n == pontos.size())
+            Desenhar();
+    }
+
+private:
+    void Desenhar()
+    {
+        tela.DrawPoints(std::span(pontos.data(), n), Palette::LightBlue);
+        n = 0;
+    }
+    PlotCanvas& tela;
+    std::array<QPointF, 1024> pontos;
+    std::size_t n = 0;
+};
+
+} // namespace
+
 // Each example is sampled as the relation window samples it (step 0.001 from -8 to 8,
 // backward quotients) and drawn in light blue inside the band (-8, 8).
 void Form5::DesenharExemplos()
 {
-    constexpr Colour cor = Palette::LightBlue;
+    relacao::Tabela F = relacao::NovaTabela();
+    relacao::Tabela Q = relacao::NovaTabela();
     for (const Exemplo& e : Exemplos) {
         PlotCanvas& grande = *(this->*e.grande);
         PlotCanvas& primeira = *(this->*e.primeira);
@@ -160,20 +199,25 @@ void Form5::DesenharExemplos()
         Legenda(segunda, QStringLiteral("f''"));
 
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
-        relacao::Tabela F = relacao::NovaTabela();
-        relacao::Tabela Q = relacao::NovaTabela();
+        // Each example starts on clean tables: every entry 0 and defined, all bytes zero.
+        static_assert(std::is_trivially_copyable_v<relacao::Valor>);
+        std::memset(static_cast<void*>(F.data()), 0, F.size() * sizeof(relacao::Valor));
+        std::memset(static_cast<void*>(Q.data()), 0, Q.size() * sizeof(relacao::Valor));
         const auto dentro = [](double v) { return v > -8 && v < 8; };
-        relacao::PassagemPrimeira(eq, {}, F, &Q, [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
-            const relacao::Valor& y = F[k];
-            if (!y.indefinido && dentro(y.v))
-                grande.DrawPoint(x, y.v, cor);
-            if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
-                primeira.DrawPoint(x, q.v, cor);
-        });
-        relacao::PassagemSegunda(eq, {.segundaAvaliaF = false}, Q, [&](double x, double s) {
-            if (dentro(s))
-                segunda.DrawPoint(x, s, cor);
-        });
+        Lote pontosGrande(grande), pontosPrimeira(primeira), pontosSegunda(segunda);
+        relacao::PassagensJuntas(
+            eq, {}, F, Q,
+            [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
+                const relacao::Valor& y = F[k];
+                if (!y.indefinido && dentro(y.v))
+                    pontosGrande.Juntar(x, y.v);
+                if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
+                    pontosPrimeira.Juntar(x, q.v);
+            },
+            [&](double x, double s) {
+                if (dentro(s))
+                    pontosSegunda.Juntar(x, s);
+            });
     }
 }
 
