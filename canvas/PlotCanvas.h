@@ -74,6 +74,7 @@
 // event loop runs.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -391,9 +392,10 @@ private:
     // The run of pixels across each line along the major axis of a wide solid segment.
     std::vector<int> runLow, runHigh;
     // The image pixel the last point drawn in copy mode fell on (the centre of its dot), its pen
-    // and whether it was kept; (-2, -2), where no point is drawn, once anything else may have
-    // been drawn over it.
-    double lastCellX = -2, lastCellY = -2;
+    // and whether it was kept; no pixel at all (NaN, which no sample falls on) once anything
+    // else may have been drawn over it. A pixel outside the canvas would not do: a wide dot
+    // centred there still reaches in.
+    double lastCellX = std::numeric_limits<double>::quiet_NaN(), lastCellY = std::numeric_limits<double>::quiet_NaN();
     QRgb lastPen = 0;
     bool lastPersistent = false;
     void RememberPoint(int px, int py, QRgb pen)
@@ -403,7 +405,7 @@ private:
         lastPen = pen;
         lastPersistent = persistent;
     }
-    void ForgetPoint() { lastCellX = lastCellY = -2; }
+    void ForgetPoint() { lastCellX = lastCellY = std::numeric_limits<double>::quiet_NaN(); }
     // Whether the screen image holds drawing the kept image has not (drawn with persistent
     // drawing off): only then has Repaint anything to copy.
     bool screenOnly = false;

@@ -417,6 +417,21 @@ TEST(PlotCanvas, APointDrawnAgainOnItsPixelShowsOverWhatWasDrawnThereMeanwhile)
     }
 }
 
+// Once something else is drawn, no pixel is taken for the last point's, not even one outside
+// the canvas: a wide dot centred just beyond the corner still reaches in.
+TEST(PlotCanvas, AWideDotCentredJustOutsideACornerReachesIn)
+{
+    Tela t;
+    t.canvas.DrawPoint(40, 40, Palette::LightRed);
+    t.canvas.SetDrawMode(DrawMode::Invert);
+    t.canvas.DrawPoint(40, 40, Palette::LightRed);
+    t.canvas.SetDrawMode(DrawMode::Copy);
+    t.canvas.SetPenWidth(7);
+    t.canvas.DrawPoint(-1.5, -1.5, Palette::LightRed);
+    EXPECT_EQ(FromRgb32(t.canvas.ScreenImage().pixel(0, 0)), Palette::LightRed);
+    EXPECT_EQ(FromRgb32(t.canvas.KeptImage().pixel(0, 0)), Palette::LightRed);
+}
+
 // A wide segment covers exactly the dots of the pen width centred on the pixels of the
 // same segment drawn one pixel wide, dotted or not, also where it leaves the canvas.
 TEST(PlotCanvas, AWideSegmentIsTheUnionOfTheDotsOnItsThinPixels)
