@@ -38,7 +38,7 @@
 
 namespace {
 
-// A field of /proc/self/status in MB (VmRSS now, VmHWM the peak).
+// A field of /proc/self/status in MB (VmRSS now, VmHWM the peak, RssAnon and RssFile its parts).
 double Memoria(const char* campo)
 {
     std::ifstream status("/proc/self/status");
@@ -66,8 +66,10 @@ double Gravacao()
 void Mostrar(const char* quando)
 {
     QApplication::processEvents();
-    std::printf("  %s %7.1f MB  (operações guardadas nas telas %5.2f MB)\n", Coluna(quando).constData(),
-                Memoria("VmRSS"), Gravacao());
+    // The resident memory is the program's own (RssAnon: heap, images, backing stores) and the
+    // pages of the files it maps (RssFile: the libraries' code, the fonts), shared with others.
+    std::printf("  %s %7.1f MB  (própria %5.1f, de ficheiros %5.1f; operações guardadas nas telas %5.2f MB)\n",
+                Coluna(quando).constData(), Memoria("VmRSS"), Memoria("RssAnon"), Memoria("RssFile"), Gravacao());
     std::fflush(stdout);
 }
 
