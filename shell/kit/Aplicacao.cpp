@@ -15,10 +15,6 @@
 
 #include <exception>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 // The platform's look, with the menu bar reachable from the keyboard: Alt selects
@@ -116,13 +112,6 @@ public:
 
 void PrepararAplicacao(QApplication& app)
 {
-#if defined(__GLIBC__)
-    // Pictures, canvases and page layouts are large blocks that live as long as their window.
-    // Each is taken straight from the system and given back when its window closes: left to
-    // itself the allocator raises its threshold after the first such block is freed and then
-    // keeps the later ones in its heap, where a closed window's memory stays with the process.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     app.setApplicationName(QStringLiteral("VARELTA"));
     app.setDesktopFileName(QStringLiteral("pt.varelta.Varelta"));
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
