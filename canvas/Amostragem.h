@@ -111,28 +111,51 @@ void PassagemSegunda(Avaliacao& eq, const Percurso& percurso, const Tabela& Q, D
 }
 
 // Both walks in one pass, for a second quotient that does not evaluate f again (as with
-// segundaAvaliaF false, whatever the walk says): at every x, right after PassagemPrimeira
-// stored Q[k] and called passo(x, k, q, permissao), the second quotient of PassagemSegunda
-// from Q[k - 1] and Q[k], under its own flag, and desenhar(x, s) when it may be drawn. The
-// same calls with the same values as the two walks one after the other, those of the second
-// walk each coming right after the first walk's call at the same x.
+// segundaAvaliaF false, whatever the walk says), with no tables: what the walks would store
+// and read back, F[k - 1] and Q[k - 1], is held from one sample to the next. At every x,
+// passo(x, k, y, q, permissao) with y = f(x), what PassagemPrimeira stores in F[k], and the
+// values and flag PassagemPrimeira gives its passo; right after it, the second quotient of
+// PassagemSegunda from Q[k - 1] and Q[k], and desenhar(x, s) when it may be drawn. The same
+// calls with the same values as the two walks one after the other on clean tables of
+// EntradasTabela entries, those of the second walk each coming right after the first walk's
+// call at the same x; past the end of such tables the samples are not drawn, as there.
 template <class PassoAmostra, class Desenhar>
-void PassagensJuntas(Avaliacao& eq, const Percurso& percurso, Tabela& F, Tabela& Q, PassoAmostra passo,
-                     Desenhar desenhar)
+void PassagensJuntas(Avaliacao& eq, const Percurso& percurso, PassoAmostra passo, Desenhar desenhar)
 {
-    std::int16_t permissao = 0;
-    PassagemPrimeira(eq, percurso, F, &Q, [&](double x, int k, const Valor& q, std::int16_t& flag) {
-        passo(x, k, q, flag);
-        // What a failed step leaves in y0, y1 or s is never drawn: the flag is 0 then.
-        const double x0 = x - Passo;
-        const double x1 = x;
+    Valor primeiro = AindaSemValor;
+    if (eq.Resolver(percurso.antes))
+        eq.Ler(primeiro);
+    // F[k - 1] and Q[k - 1]: Q[0] is never written, 0 and defined.
+    Valor y0 = primeiro, q0{};
+    Valor y1 = AindaSemValor, q = AindaSemValor;
+    // Both flags start at 0 and are 1 from the second sample on.
+    bool depoisDoPrimeiro = false;
+    int k = 1;
+    for (double x = percurso.inicio; x <= percurso.fim; x += Passo) {
+        const double d = x - (x - Passo);
+        const bool avaliou = eq.Resolver(x);
+        const bool leu = eq.Ler(y1);
+        // A sample beyond the tables' end is stored nowhere, nor is a quotient after it.
+        const bool cabe = k < EntradasTabela;
+        // What Q[k] holds: the quotient, or, when it could not be formed, the 0 of the clean
+        // table, undefined.
+        Valor qk{0.0, true};
+        const bool formou = Quociente(y1, y0, d, q);
+        if (formou)
+            qk = q;
+        const std::int16_t permissao = depoisDoPrimeiro && avaliou && leu && cabe && formou;
+        passo(x, k, static_cast<const Valor&>(y1), static_cast<const Valor&>(q), permissao);
+        // What a failed step leaves in s is never drawn.
         Valor s;
-        if (!(k >= 1 && k < static_cast<int>(Q.size()) && Quociente(Q[k], Q[k - 1], x1 - x0, s)))
-            permissao = 0;
-        if (PodeDesenhar(permissao, s))
+        if (depoisDoPrimeiro && cabe && Quociente(qk, q0, d, s) && !s.indefinido)
             desenhar(x, s.v);
-        permissao = 1;
-    });
+        if (cabe) {
+            y0 = y1;
+            q0 = qk;
+        }
+        ++k;
+        depoisDoPrimeiro = true;
+    }
 }
 
 // The second quotient of f along the walk: the first walk fills the tables and draws nothing,

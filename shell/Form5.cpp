@@ -4,9 +4,7 @@
 #include "shell/Form5.h"
 
 #include <array>
-#include <cstring>
 #include <span>
-#include <type_traits>
 
 #include <QPointF>
 
@@ -156,29 +154,37 @@ void Form5::Load()
 namespace {
 
 // The points of one picture, gathered along a walk and drawn a batch at a time in light blue.
+// Each sample is written to the next place whether it is taken or not, and taken by counting
+// it: no branch a sample on whether it lies in the band.
 class Lote {
 public:
-    explicit Lote(PlotCanvas& tela) : tela(tela) { }
-    ~Lote() { Desenhar(); }
+    explicit Lote(PlotCanvas* tela = nullptr) : tela(tela) { }
     Lote(const Lote&) = delete;
     Lote& operator=(const Lote&) = delete;
-    void Juntar(double x, double y)
+    // The points gathered from now on are this picture's.
+    void Para(PlotCanvas& outra) { tela = &outra; }
+    void Juntar(double x, double y, bool tomado)
     {
-        pontos[n++] = QPointF(x, y);
+        pontos[n] = QPointF(x, y);
+        n += tomado;
         if (n == pontos.size())
             Desenhar();
     }
-
-private:
     void Desenhar()
     {
-        tela.DrawPoints(std::span(pontos.data(), n), Palette::LightBlue);
+        if (n)
+            tela->DrawPoints(std::span(pontos.data(), n), Palette::LightBlue);
         n = 0;
     }
-    PlotCanvas& tela;
+
+private:
+    PlotCanvas* tela;
     std::array<QPointF, 1024> pontos;
     std::size_t n = 0;
 };
+
+// Inside the band of the graphs, (-8, 8).
+bool Dentro(double v) { return (v > -8) & (v < 8); }
 
 } // namespace
 
@@ -186,8 +192,7 @@ private:
 // backward quotients) and drawn in light blue inside the band (-8, 8).
 void Form5::DesenharExemplos()
 {
-    relacao::Tabela F = relacao::NovaTabela();
-    relacao::Tabela Q = relacao::NovaTabela();
+    Lote pontosGrande, pontosPrimeira, pontosSegunda;
     for (const Exemplo& e : Exemplos) {
         PlotCanvas& grande = *(this->*e.grande);
         PlotCanvas& primeira = *(this->*e.primeira);
@@ -199,25 +204,19 @@ void Form5::DesenharExemplos()
         Legenda(segunda, QStringLiteral("f''"));
 
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
-        // Each example starts on clean tables: every entry 0 and defined, all bytes zero.
-        static_assert(std::is_trivially_copyable_v<relacao::Valor>);
-        std::memset(static_cast<void*>(F.data()), 0, F.size() * sizeof(relacao::Valor));
-        std::memset(static_cast<void*>(Q.data()), 0, Q.size() * sizeof(relacao::Valor));
-        const auto dentro = [](double v) { return v > -8 && v < 8; };
-        Lote pontosGrande(grande), pontosPrimeira(primeira), pontosSegunda(segunda);
+        pontosGrande.Para(grande);
+        pontosPrimeira.Para(primeira);
+        pontosSegunda.Para(segunda);
         relacao::PassagensJuntas(
-            eq, {}, F, Q,
-            [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
-                const relacao::Valor& y = F[k];
-                if (!y.indefinido && dentro(y.v))
-                    pontosGrande.Juntar(x, y.v);
-                if (relacao::PodeDesenhar(flag, q) && dentro(q.v))
-                    pontosPrimeira.Juntar(x, q.v);
+            eq, {},
+            [&](double x, int, const relacao::Valor& y, const relacao::Valor& q, std::int16_t permissao) {
+                pontosGrande.Juntar(x, y.v, !y.indefinido & Dentro(y.v));
+                pontosPrimeira.Juntar(x, q.v, relacao::PodeDesenhar(permissao, q) & Dentro(q.v));
             },
-            [&](double x, double s) {
-                if (dentro(s))
-                    pontosSegunda.Juntar(x, s);
-            });
+            [&](double x, double s) { pontosSegunda.Juntar(x, s, Dentro(s)); });
+        pontosSegunda.Desenhar();
+        pontosPrimeira.Desenhar();
+        pontosGrande.Desenhar();
     }
 }
 

@@ -30,6 +30,8 @@ struct Chamada {
 struct Percorrido {
     std::vector<Chamada> primeira;
     std::vector<std::pair<double, double>> segunda;
+    // The tables of the two walks; of the walk in one pass, the values of f it gave, a call
+    // after another.
     relacao::Tabela F, Q;
 };
 
@@ -49,6 +51,11 @@ const Caso Casos[] = {
     {"x*a", {}},
     {"(x", {}},
     {"log(x-1)", {.antes = -0.501, .inicio = -0.5, .fim = 4.2}},
+    // A jump between values near the largest double: the first quotient across it cannot be
+    // formed, and neither second quotient built on that sample is drawn.
+    {"sgn(x)*10^308", {}},
+    // A walk longer than the tables: the samples past their end are not drawn.
+    {"3sen(x)-cos(2x)", {.antes = -9.001, .inicio = -9, .fim = 9}},
 };
 
 Percorrido UmaAposOutra(const Caso& caso)
@@ -70,15 +77,16 @@ class Amostragem : public ::testing::TestWithParam<Caso> { };
 TEST_P(Amostragem, BothWalksInOnePassCallWhatTheTwoWalksCall)
 {
     const Percorrido duas = UmaAposOutra(GetParam());
-    Percorrido juntas{{}, {}, relacao::NovaTabela(), relacao::NovaTabela()};
+    Percorrido juntas{};
     relacao::Avaliacao eq(QString::fromUtf8(GetParam().texto));
     // The second walk's calls come in between: each right after the first walk's call at the
-    // same abscissa.
+    // same abscissa. Each call's value of f is the one the first walk stored for it.
     std::size_t antes = 0;
     relacao::PassagensJuntas(
-        eq, GetParam().percurso, juntas.F, juntas.Q,
-        [&](double x, int k, const relacao::Valor& q, std::int16_t& flag) {
-            juntas.primeira.push_back({x, k, q.v, q.indefinido, flag});
+        eq, GetParam().percurso,
+        [&](double x, int k, const relacao::Valor& y, const relacao::Valor& q, std::int16_t permissao) {
+            juntas.primeira.push_back({x, k, q.v, q.indefinido, permissao});
+            juntas.F.push_back(y);
             antes = juntas.primeira.size();
         },
         [&](double x, double s) {
@@ -87,12 +95,13 @@ TEST_P(Amostragem, BothWalksInOnePassCallWhatTheTwoWalksCall)
         });
     EXPECT_EQ(juntas.primeira, duas.primeira);
     EXPECT_EQ(juntas.segunda, duas.segunda);
-    ASSERT_EQ(juntas.Q.size(), duas.Q.size());
-    for (std::size_t i = 0; i < duas.Q.size(); ++i) {
-        ASSERT_EQ(juntas.F[i].v, duas.F[i].v) << i;
-        ASSERT_EQ(juntas.F[i].indefinido, duas.F[i].indefinido) << i;
-        ASSERT_EQ(juntas.Q[i].v, duas.Q[i].v) << i;
-        ASSERT_EQ(juntas.Q[i].indefinido, duas.Q[i].indefinido) << i;
+    ASSERT_EQ(juntas.F.size(), duas.primeira.size());
+    for (std::size_t i = 0; i < juntas.F.size(); ++i) {
+        const std::size_t k = juntas.primeira[i].k;
+        if (k >= duas.F.size())
+            continue;
+        ASSERT_EQ(juntas.F[i].v, duas.F[k].v) << k;
+        ASSERT_EQ(juntas.F[i].indefinido, duas.F[k].indefinido) << k;
     }
 }
 
