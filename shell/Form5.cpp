@@ -193,15 +193,19 @@ bool Dentro(double v) { return (v > -8) & (v < 8); }
 void Form5::DesenharExemplos()
 {
     Lote pontosGrande, pontosPrimeira, pontosSegunda;
+    // Every picture's axes and legend first, then the six walks, each drawing into pictures
+    // already made: measured, the window opens faster so.
+    for (const Exemplo& e : Exemplos) {
+        Eixos(*(this->*e.grande), EixosGrandes);
+        Eixos(*(this->*e.primeira), EixosPequenos);
+        Eixos(*(this->*e.segunda), EixosPequenos);
+        Legenda(*(this->*e.primeira), QStringLiteral("f'"));
+        Legenda(*(this->*e.segunda), QStringLiteral("f''"));
+    }
     for (const Exemplo& e : Exemplos) {
         PlotCanvas& grande = *(this->*e.grande);
         PlotCanvas& primeira = *(this->*e.primeira);
         PlotCanvas& segunda = *(this->*e.segunda);
-        Eixos(grande, EixosGrandes);
-        Eixos(primeira, EixosPequenos);
-        Eixos(segunda, EixosPequenos);
-        Legenda(primeira, QStringLiteral("f'"));
-        Legenda(segunda, QStringLiteral("f''"));
 
         relacao::Avaliacao eq(QString::fromUtf8(e.expressao));
         pontosGrande.Para(grande);

@@ -15,6 +15,10 @@
 
 #include <exception>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The platform's look, with the menu bar reachable from the keyboard: Alt selects
@@ -112,6 +116,14 @@ public:
 
 void PrepararAplicacao(QApplication& app)
 {
+#if defined(__GLIBC__)
+    // Memory freed while the program works (a graph drawn again, a window opened again) stays
+    // with it for the next drawing instead of going back to the system block by block, which
+    // made every new picture fault its pages in anew; a window that closes gives its pages back
+    // at once (Window::Fechar).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
     app.setApplicationName(QStringLiteral("VARELTA"));
     app.setDesktopFileName(QStringLiteral("pt.varelta.Varelta"));
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
