@@ -79,6 +79,23 @@ void AbrirExemplos(benchmark::State& state)
 }
 BENCHMARK(AbrirExemplos)->Unit(benchmark::kMillisecond);
 
+// The same, the window closed each time by its own Fechar, as a student closes it: a closed
+// window's pages go back to the system, and the next opening takes them anew.
+void AbrirExemplosDepoisDeFechar(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ExamplesOrigin = 3;
+        Form5& janela = Forms::Show<Form5>();
+        QApplication::processEvents();
+        state.PauseTiming();
+        janela.Fechar_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AbrirExemplosDepoisDeFechar)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) { return CorrerComJanelas(argc, argv); }
