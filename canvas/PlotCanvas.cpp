@@ -989,6 +989,7 @@ void PlotCanvas::DrawCircle(double x, double y, double radius, Colour colour)
     Touch(cx - r - w, cy - r - w, cx + r + w, cy + r + w);
 }
 
+// A picture is drawn as the snapshot of it, at the canvas's size.
 void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transparent)
 {
     if (picture.isNull())
@@ -997,25 +998,7 @@ void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transp
     QImage source = picture.convertToFormat(QImage::Format_RGB32);
     if (source.size() != screenImage.size())
         source = source.scaled(screenImage.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!persistent)
-        screenOnly = true;
-    const QRgb skipped = transparent ? ToRgb32(*transparent) : 0;
-    const bool both = persistent && keptBits != screenBits;
-    for (int row = 0; row < imageHeight; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        QRgb* screenRow = screenBits + std::ptrdiff_t(row) * stride;
-        QRgb* keptRow = keptBits + std::ptrdiff_t(row) * stride;
-        for (int col = 0; col < imageWidth; ++col) {
-            const QRgb pixel = from[col] | 0xFF000000u;
-            if (transparent && pixel == skipped)
-                continue;
-            screenRow[col] = pixel;
-            if (both)
-                keptRow[col] = pixel;
-        }
-    }
-    ForgetRequests();
-    update();
+    DrawSnapshot(CanvasSnapshot(source), transparent);
 }
 
 CanvasSnapshot PlotCanvas::Snapshot() const
