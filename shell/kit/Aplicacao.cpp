@@ -114,13 +114,20 @@ public:
 
 } // namespace
 
+void DevolverMemoriaLivre()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void PrepararAplicacao(QApplication& app)
 {
 #if defined(__GLIBC__)
     // Memory freed while the program works (a graph drawn again, a window opened again) stays
     // with it for the next drawing instead of going back to the system block by block, which
     // made every new picture fault its pages in anew; a window that closes gives its pages back
-    // at once (Window::Fechar).
+    // at once (DevolverMemoriaLivre, from Window::Fechar).
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif

@@ -9,6 +9,10 @@
 // locale, application name and icon. The tests call it too.
 void PrepararAplicacao(QApplication& app);
 
+// Gives the memory the program freed back to the system. PrepararAplicacao has the allocator
+// keep freed memory for the next drawing; a window calls this once it is closed and gone.
+void DevolverMemoriaLivre();
+
 // The program's application object. An error that escapes an event handler would end the
 // program in front of the class; here it ends only the operation that raised it, with a
 // message, and the program goes on.

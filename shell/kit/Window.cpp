@@ -27,23 +27,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "shell/kit/Aplicacao.h"
 #include "shell/kit/Module1.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Widgets.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
-
-// Gives the freed pages of the heap back to the system.
-void DevolverMemoriaLivre()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 // The frame the older screens counted in a window's outer size: a border of 4 pixels each
 // side and a title bar of 19 pixels (menu bar extra, when the window has one).
@@ -294,10 +283,9 @@ void Window::Fechar()
     discarded = true;
     Forms::Forget(this);
     deleteLater();
-    // A closed window's pictures, canvases and pages go back to the system once it is gone:
-    // the allocator would keep them for the next blocks. Asked for only here, at a close, so
-    // that drawing and opening windows keep the allocator's reuse of freed blocks.
-    connect(this, &QObject::destroyed, [] { QTimer::singleShot(0, [] { DevolverMemoriaLivre(); }); });
+    // A closed window's pictures, canvases and pages go back to the system once it is gone;
+    // while the program works the allocator keeps freed memory (PrepararAplicacao).
+    connect(this, &QObject::destroyed, [] { QTimer::singleShot(0, &DevolverMemoriaLivre); });
 }
 
 bool Window::Interrompida() const { return discarded || Forms::ProgramEnding(); }
