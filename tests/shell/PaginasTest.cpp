@@ -29,6 +29,29 @@
 
 namespace {
 
+// A folder of page sources and formula pictures of a test's own (sintaxe/ and formulas/), read
+// in place of the program's with LerPaginasDe(Caminho()).
+class FontesDeTeste {
+public:
+    FontesDeTeste()
+    {
+        feita = pasta.isValid() && QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"))
+            && QDir(pasta.path()).mkpath(QStringLiteral("formulas"));
+    }
+    bool Feita() const { return feita; }
+    QString Caminho() const { return pasta.path(); }
+    // Writes a file of the folder anew; false when it cannot.
+    bool Escrever(const QString& nome, const QString& texto) const
+    {
+        QFile f(pasta.filePath(nome));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) == texto.toUtf8().size();
+    }
+
+private:
+    QTemporaryDir pasta;
+    bool feita = false;
+};
+
 struct PaginaExistente {
     QString pasta;
     int numero;
@@ -153,32 +176,25 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
         bool abreALinha;
     };
     const Barra barras[] = {{20, 5, true}, {12, 2, false}};
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
-    QDir(pasta.path()).mkpath(QStringLiteral("formulas"));
-    const auto escrever = [&pasta](const QString& nome, const QString& texto) {
-        QFile f(pasta.filePath(nome));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        f.write(texto.toUtf8());
-        return true;
-    };
-    ASSERT_TRUE(escrever(QStringLiteral("sintaxe/02.html"), QStringLiteral("<p>xxxx</p>")));
+    const FontesDeTeste pasta;
+    ASSERT_TRUE(pasta.Feita());
+    ASSERT_TRUE(pasta.Escrever(QStringLiteral("sintaxe/02.html"), QStringLiteral("<p>xxxx</p>")));
     for (const Barra& b : barras) {
         const QString tex = QStringLiteral("\\rule{10px}{%1px}").arg(b.altura);
-        ASSERT_TRUE(escrever(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex)),
-                             QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"%2\" "
-                                            "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"%3\" "
-                                            "viewBox=\"0 0 10 %3\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"%3\" "
-                                            "fill=\"currentColor\"/></svg>")
-                                 .arg(tex)
-                                 .arg(b.profundidade)
-                                 .arg(b.altura)));
-        ASSERT_TRUE(escrever(QStringLiteral("sintaxe/01.html"),
-                             QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex)));
+        ASSERT_TRUE(
+            pasta.Escrever(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex)),
+                           QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"%2\" "
+                                          "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"%3\" "
+                                          "viewBox=\"0 0 10 %3\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"%3\" "
+                                          "fill=\"currentColor\"/></svg>")
+                               .arg(tex)
+                               .arg(b.profundidade)
+                               .arg(b.altura)));
+        ASSERT_TRUE(
+            pasta.Escrever(QStringLiteral("sintaxe/01.html"),
+                           QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex)));
     }
-    LerPaginasDe(pasta.path());
+    LerPaginasDe(pasta.Caminho());
     const double soTexto = Pagina(QStringLiteral("sintaxe"), 2, QSize(200, 100)).TamanhoDoConteudo().height();
 
     struct Tinta {
@@ -202,9 +218,10 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
     const auto vermelho = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     for (const Barra& b : barras) {
         const QString tex = QStringLiteral("\\rule{10px}{%1px}").arg(b.altura);
-        ASSERT_TRUE(escrever(QStringLiteral("sintaxe/01.html"),
-                             QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex)));
-        LerPaginasDe(pasta.path());
+        ASSERT_TRUE(
+            pasta.Escrever(QStringLiteral("sintaxe/01.html"),
+                           QStringLiteral("<p>xxxx<span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(tex)));
+        LerPaginasDe(pasta.Caminho());
         const Pagina p(QStringLiteral("sintaxe"), 1, QSize(200, 100));
         if (b.abreALinha)
             EXPECT_GT(p.TamanhoDoConteudo().height(), soTexto) << "bar " << b.altura;
@@ -234,26 +251,21 @@ TEST(Pagina, AnInlineFormulaSitsOnTheBaselineAndIsCrispAtTwiceTheScale)
 // once the cache has forgotten them.
 TEST(Pagina, AFormulaPictureIsSharedByThePagesShowingItAndGoesWithTheLast)
 {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    QDir(pasta.path()).mkpath(QStringLiteral("sintaxe"));
-    QDir(pasta.path()).mkpath(QStringLiteral("formulas"));
-    const auto escrever = [&pasta](const QString& nome, const QString& texto) {
-        QFile f(pasta.filePath(nome));
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) > 0;
-    };
+    const FontesDeTeste pasta;
+    ASSERT_TRUE(pasta.Feita());
     const QString a = QStringLiteral("\\rule{10px}{8px}"), b = QStringLiteral("\\rule{6px}{12px}");
     for (const QString& tex : {a, b})
-        ASSERT_TRUE(escrever(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex)),
-                             QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"0\" "
-                                            "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"12\" "
-                                            "viewBox=\"0 0 10 12\"><rect width=\"10\" height=\"12\" "
-                                            "fill=\"currentColor\"/></svg>")
-                                 .arg(tex)));
-    ASSERT_TRUE(escrever(QStringLiteral("sintaxe/01.html"), QStringLiteral("<p>x \\(%1\\) e \\(%2\\)</p>").arg(a, b)));
-    ASSERT_TRUE(escrever(QStringLiteral("sintaxe/02.html"),
-                         QStringLiteral("<p>x <span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(b)));
-    LerPaginasDe(pasta.path());
+        ASSERT_TRUE(pasta.Escrever(QStringLiteral("formulas/%1.svg").arg(ChaveDaFormula(QStringLiteral("inline"), tex)),
+                                   QStringLiteral("<svg data-tex=\"%1\" data-modo=\"inline\" data-profundidade=\"0\" "
+                                                  "xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"12\" "
+                                                  "viewBox=\"0 0 10 12\"><rect width=\"10\" height=\"12\" "
+                                                  "fill=\"currentColor\"/></svg>")
+                                       .arg(tex)));
+    ASSERT_TRUE(
+        pasta.Escrever(QStringLiteral("sintaxe/01.html"), QStringLiteral("<p>x \\(%1\\) e \\(%2\\)</p>").arg(a, b)));
+    ASSERT_TRUE(pasta.Escrever(QStringLiteral("sintaxe/02.html"),
+                               QStringLiteral("<p>x <span style=\"color:#FF0000\">\\(%1\\)</span></p>").arg(b)));
+    LerPaginasDe(pasta.Caminho());
     const int antes = FormulasVivas();
     {
         auto primeira = std::make_unique<Pagina>(QStringLiteral("sintaxe"), 1, QSize(200, 100));
