@@ -53,13 +53,13 @@ double Memoria(const char* campo)
 // The label padded to one width in characters, not in bytes (the accents take two).
 QByteArray Coluna(const char* texto) { return QString::fromUtf8(texto).leftJustified(44).toUtf8(); }
 
-// What the canvases' kept sequences of operations hold, over every canvas alive.
-double Gravacao()
+// What the canvases' images and kept sequences of operations hold, over every canvas alive.
+double Telas(std::size_t (PlotCanvas::*medida)() const)
 {
     std::size_t bytes = 0;
     for (QWidget* w : QApplication::allWidgets())
         if (const auto* tela = qobject_cast<const PlotCanvas*>(w))
-            bytes += tela->RecordBytes();
+            bytes += (tela->*medida)();
     return double(bytes) / (1024.0 * 1024.0);
 }
 
@@ -68,8 +68,9 @@ void Mostrar(const char* quando)
     QApplication::processEvents();
     // The resident memory is the program's own (RssAnon: heap, images, backing stores) and the
     // pages of the files it maps (RssFile: the libraries' code, the fonts), shared with others.
-    std::printf("  %s %7.1f MB  (própria %5.1f, de ficheiros %5.1f; operações guardadas nas telas %5.2f MB)\n",
-                Coluna(quando).constData(), Memoria("VmRSS"), Memoria("RssAnon"), Memoria("RssFile"), Gravacao());
+    std::printf("  %s %7.1f MB  (própria %5.1f, de ficheiros %5.1f; nas telas: imagens %5.1f, operações %5.2f MB)\n",
+                Coluna(quando).constData(), Memoria("VmRSS"), Memoria("RssAnon"), Memoria("RssFile"),
+                Telas(&PlotCanvas::ImageBytes), Telas(&PlotCanvas::RecordBytes));
     std::fflush(stdout);
 }
 

@@ -366,11 +366,25 @@ void PlotCanvas::resizeEvent(QResizeEvent* event)
 }
 
 // What was drawn on the screen only is wiped when the canvas is shown again: its operations
-// are let go now.
+// are let go now, and so are its pixels when the canvas is hidden for good (not with its
+// minimised window, whose restoring shows it as it was). A live canvas hidden between two
+// operations so holds no image, and a kept one its kept image only.
 void PlotCanvas::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
     DropScreenOnlyOps();
+    if (event->spontaneous() || !screenOnly || !screenBits)
+        return;
+    ForgetPoint();
+    if (keptBits) {
+        ShareScreen();
+    } else {
+        screenImage = QImage();
+        screenBits = nullptr;
+        UpdateReady();
+    }
+    screenOnly = false;
+    ForgetRequests();
 }
 
 void PlotCanvas::showEvent(QShowEvent* event)

@@ -12,7 +12,9 @@
 // With persistent drawing on, every drawing goes into both images; off, into the screen
 // image only. When the canvas is shown, or on Repaint(), the screen image is reset from the
 // kept image, so screen-only drawing vanishes then, as on a canvas that keeps nothing. Its
-// window restored from minimised is no new showing: the canvas shows what it showed.
+// window restored from minimised is no new showing: the canvas shows what it showed. Hidden
+// otherwise, the canvas resets its screen image at once, since no one sees it before the
+// showing would: a canvas that keeps nothing then holds no image at all.
 //
 // While the two images hold the same picture they are one buffer: the screen image shares
 // the kept image's pixels, and persistent drawing combines each pixel once. The screen image
@@ -175,6 +177,11 @@ public:
     void Repaint();
     // Whether the screen image is the kept image's buffer (see the top of this file).
     bool ScreenSharesKept() const { return screenBits != nullptr && screenBits == keptBits; }
+    // The memory the images hold, in bytes: a shared buffer counts once.
+    std::size_t ImageBytes() const
+    {
+        return std::size_t(keptImage.sizeInBytes()) + (ScreenSharesKept() ? 0 : std::size_t(screenImage.sizeInBytes()));
+    }
     // Off, the screen image is always a copy of its own, as a canvas was before the images
     // were shared: tests draw the same on a canvas held apart to compare the pictures.
     void SetImageSharing(bool on);

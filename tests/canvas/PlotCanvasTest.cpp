@@ -601,6 +601,58 @@ TEST(PlotCanvas, ARestoredWindowShowsItsCanvasAsItWas)
     EXPECT_EQ(c->PixelAt(50, 20), Palette::White);
 }
 
+// Hidden for good, a canvas lets its screen-only pixels go at once: the kept canvas shares its
+// kept image again and the one that keeps nothing holds no image. What either shows next
+// is what the showing would have made of it, and drawing while hidden starts a new image.
+TEST(PlotCanvas, AHiddenCanvasHoldsNoScreenOnlyPixels)
+{
+    struct Caso {
+        const char* nome;
+        bool guarda; // persistent drawing before the screen-only line
+    };
+    for (const Caso& caso : {Caso{"guardada", true}, Caso{"viva", false}}) {
+        SCOPED_TRACE(caso.nome);
+        QWidget janela;
+        janela.resize(120, 120);
+        auto* c = new PlotCanvas(&janela);
+        c->resize(104, 104);
+        c->SetBackground(Palette::White);
+        c->SetPixelScale();
+        c->SetPersistent(caso.guarda);
+        janela.show();
+        QCoreApplication::processEvents();
+        c->DrawSegment(10, 10, 90, 10);
+        c->SetPersistent(false);
+        c->DrawSegment(10, 20, 90, 20);
+        const std::size_t umaImagem = std::size_t(c->ScreenImage().sizeInBytes());
+        ASSERT_EQ(c->ImageBytes(), caso.guarda ? 2 * umaImagem : umaImagem);
+
+        c->hide();
+        EXPECT_EQ(c->ImageBytes(), caso.guarda ? umaImagem : 0u);
+        EXPECT_EQ(c->ScreenSharesKept(), caso.guarda);
+        EXPECT_EQ(c->PixelAt(50, 10), caso.guarda ? Palette::Black : Palette::White);
+        EXPECT_EQ(c->PixelAt(50, 20), Palette::White);
+
+        // Drawn on while hidden, then shown: the showing wipes it as ever.
+        c->DrawSegment(10, 30, 90, 30);
+        EXPECT_EQ(c->PixelAt(50, 30), Palette::Black);
+        c->show();
+        EXPECT_EQ(c->PixelAt(50, 30), Palette::White);
+        EXPECT_EQ(c->PixelAt(50, 10), caso.guarda ? Palette::Black : Palette::White);
+        c->DrawSegment(10, 40, 90, 40);
+        EXPECT_EQ(c->PixelAt(50, 40), Palette::Black);
+        EXPECT_EQ(FromRgb32(c->KeptImage().pixel(50, 40)), Palette::White);
+
+        // Minimised with its window, it keeps what it shows.
+        janela.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->ImageBytes(), caso.guarda ? 2 * umaImagem : umaImagem);
+        janela.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->PixelAt(50, 40), Palette::Black);
+    }
+}
+
 // A picture taken earlier is drawn back in copy mode whatever the draw mode, where drawing
 // goes; its pixels of the transparent colour leave what lies beneath.
 TEST(PlotCanvas, APictureTakenEarlierIsDrawnBackInCopyMode)

@@ -114,17 +114,32 @@ TEST_F(Bancada, MenuClosesTheWorkbenchOrOpensTheOtherWindows)
 
 TEST_F(Bancada, DrawsTheInitialFunctionOnTheKeptCanvas)
 {
+    // What the live canvas showed, taken as it is hidden at the end (its pixels go then).
+    QImage viva;
+    struct AoEsconder : QObject {
+        QImage* imagem;
+        explicit AoEsconder(QImage* i) : imagem(i) { }
+        bool eventFilter(QObject* objecto, QEvent* evento) override
+        {
+            if (evento->type() == QEvent::Hide)
+                *imagem = static_cast<PlotCanvas*>(objecto)->ScreenImage();
+            return false;
+        }
+    } filtro(&viva);
+    f->Picture2->installEventFilter(&filtro);
     f->DesenharGráfico->click();
+    f->Picture2->removeEventFilter(&filtro);
     EXPECT_TRUE(Mensagens().empty());
     EXPECT_TRUE(f->GraficoDesenhado);
     EXPECT_TRUE(f->Picture1->isVisible());
     EXPECT_FALSE(f->Picture2->isVisible());
     // Single points of the graph colour, on both canvases, on the curve.
+    ASSERT_FALSE(viva.isNull());
     for (double x : {-9.63, -2.0, 2.0, 5.0, 9.63}) {
         const double y = x * (1 - std::cos(x)) / 2;
         EXPECT_TRUE(CorPerto(*f->Picture1, f->Picture1->KeptImage(), x, y, AzulClaro)) << x;
         EXPECT_TRUE(CorPerto(*f->Picture1, f->Picture1->ScreenImage(), x, y, AzulClaro)) << x;
-        EXPECT_TRUE(CorPerto(*f->Picture2, f->Picture2->ScreenImage(), x, y, AzulClaro)) << x;
+        EXPECT_TRUE(CorPerto(*f->Picture2, viva, x, y, AzulClaro)) << x;
     }
 }
 
