@@ -92,6 +92,7 @@
 
 #include "canvas/CanvasSnapshot.h"
 #include "canvas/Colour.h"
+#include "canvas/PointBlocks.h"
 
 class QPainter;
 
@@ -454,8 +455,10 @@ private:
         bool pointsOpen = false;
         DrawMode openMode = DrawMode::Copy;
         bool openScreenOnly = false;
+        // The state of the operations drawn now (valid while stateDirty is off).
+        std::uint32_t state = 0;
         std::vector<Op> ops;
-        std::vector<QPointF> points;
+        PointBlocks points;
         std::vector<OpState> states;
         std::vector<QString> texts;
     };

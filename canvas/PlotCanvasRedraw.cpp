@@ -45,12 +45,13 @@ void PlotCanvas::SetRecording(bool on)
         record.givenUp = true;
 }
 
-// The lists keep their memory for the next drawing of the same size (a graph drawn again
-// after a clearing), unless they grew far beyond a graph.
+// The lists of operations keep their memory for the next drawing of the same size (a graph
+// drawn again after a clearing: some hundred operations), unless they grew far beyond one (the
+// steps of a sweep); the points let their blocks go, which are as cheap to take again.
 void PlotCanvas::ResetRecord(bool release)
 {
-    constexpr std::size_t Keep = 1 << 17;
-    if (release || record.givenUp || record.points.capacity() > Keep || record.ops.capacity() > Keep) {
+    constexpr std::size_t Keep = 1024;
+    if (release || record.givenUp || record.ops.capacity() > Keep || record.texts.capacity() > Keep) {
         record = Record();
         return;
     }
@@ -71,16 +72,25 @@ void PlotCanvas::GiveUpRecord()
     record.givenUp = true;
 }
 
+// A state among the last few is taken again: an animation that switches between two pens at
+// each step adds no state a step.
 std::uint32_t PlotCanvas::CurrentState()
 {
     if (record.stateDirty || record.states.empty()) {
+        constexpr std::size_t LookBack = 4;
         OpState state{pixelScale, worldLeft, worldTop, worldRight, worldBottom,
                       penWidth,   lineStyle, fontFace, fontPoints, fontBold};
-        if (record.states.empty() || !(record.states.back() == state))
+        const std::size_t n = record.states.size();
+        std::size_t found = n;
+        for (std::size_t back = 1; back <= std::min(n, LookBack) && found == n; ++back)
+            if (record.states[n - back] == state)
+                found = n - back;
+        if (found == n)
             record.states.push_back(std::move(state));
+        record.state = std::uint32_t(found);
         record.stateDirty = false;
     }
-    return std::uint32_t(record.states.size() - 1);
+    return record.state;
 }
 
 void PlotCanvas::RecordPoint(double x, double y, Colour colour)
@@ -126,7 +136,7 @@ void PlotCanvas::RecordPoints(std::span<const QPointF> points, Colour colour)
         GiveUpRecord();
         return;
     }
-    record.points.insert(record.points.end(), points.begin() + 1, points.end());
+    record.points.append(points.subspan(1));
     record.ops.back().count += std::uint32_t(rest);
 }
 
@@ -212,10 +222,20 @@ void PlotCanvas::DropScreenOnlyOps()
         }
         Op kept = op;
         if (op.kind == OpKind::Points) {
-            std::copy(record.points.begin() + op.first, record.points.begin() + op.first + op.count,
-                      record.points.begin() + std::ptrdiff_t(pointAt));
+            if (pointAt != op.first)
+                for (std::uint32_t i = 0; i < op.count; ++i)
+                    record.points[pointAt + i] = record.points[op.first + i];
             kept.first = std::uint32_t(pointAt);
             pointAt += op.count;
+            // Kept points that the steps taken out had split go on in the list before them.
+            if (opAt > 0) {
+                Op& before = record.ops[opAt - 1];
+                if (before.kind == OpKind::Points && before.mode == op.mode && before.state == op.state
+                    && before.colour == op.colour && before.first + before.count == kept.first) {
+                    before.count += op.count;
+                    continue;
+                }
+            }
         } else if (op.kind == OpKind::Text) {
             record.texts[textAt] = record.texts[op.first];
             kept.first = std::uint32_t(textAt++);
@@ -225,17 +245,40 @@ void PlotCanvas::DropScreenOnlyOps()
         record.ops[opAt++] = kept;
     }
     record.ops.resize(opAt);
-    record.points.resize(pointAt);
+    record.points.truncate(pointAt);
     record.texts.resize(textAt);
     // A canvas left with nothing (a live canvas) gives its memory back.
-    if (record.ops.empty())
+    if (record.ops.empty()) {
         ResetRecord(true);
+        return;
+    }
+    // The states only the operations taken out were drawn in go too.
+    std::vector<std::uint32_t> renumbered(record.states.size(), std::numeric_limits<std::uint32_t>::max());
+    std::vector<OpState> states;
+    for (Op& op : record.ops) {
+        std::uint32_t& to = renumbered[op.state];
+        if (to == std::numeric_limits<std::uint32_t>::max()) {
+            to = std::uint32_t(states.size());
+            states.push_back(record.states[op.state]);
+        }
+        op.state = to;
+    }
+    if (states.size() < record.states.size())
+        record.states = std::move(states);
+    record.stateDirty = true;
+    // Lists left far larger than what they hold (the steps of a long sweep) give the rest back.
+    const auto fit = [](auto& list) {
+        if (list.capacity() > 4 * list.size() && list.capacity() * sizeof(list[0]) > 65536)
+            list.shrink_to_fit();
+    };
+    fit(record.ops);
+    fit(record.texts);
 }
 
 std::size_t PlotCanvas::RecordBytes() const
 {
-    return record.ops.capacity() * sizeof(Op) + record.points.capacity() * sizeof(QPointF)
-        + record.states.capacity() * sizeof(OpState) + record.texts.capacity() * sizeof(QString);
+    return record.ops.capacity() * sizeof(Op) + record.points.Bytes() + record.states.capacity() * sizeof(OpState)
+        + record.texts.capacity() * sizeof(QString);
 }
 
 bool PlotCanvas::RedrawableAsVector() const
@@ -273,7 +316,8 @@ std::unique_ptr<PlotCanvas> PlotCanvas::Redraw(double ratio) const
         const auto draw = [&] {
             switch (op.kind) {
             case OpKind::Points:
-                copy->DrawPoints(std::span(record.points).subspan(op.first, op.count), op.colour);
+                record.points.ForEachSpan(op.first, op.count,
+                                          [&](std::span<const QPointF> part) { copy->DrawPoints(part, op.colour); });
                 break;
             case OpKind::Segment: copy->DrawSegment(op.a, op.b, op.c, op.d, op.colour); break;
             case OpKind::Circle: copy->DrawCircle(op.a, op.b, op.c, op.colour); break;

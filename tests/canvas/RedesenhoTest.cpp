@@ -219,6 +219,44 @@ TEST(RedesenhoDaTela, ARepaintTakesOutTheScreenOnlyDrawingAndItsOperations)
     EXPECT_TRUE(t->RedrawableAsVector());
 }
 
+// A long sweep over a graph, its steps on the screen only in pens that change at each step
+// and among kept points: once repainted, the sequence is the kept drawing alone, drawn anew
+// as it shows, and holds no more memory than that drawing recorded by itself.
+TEST(RedesenhoDaTela, AfterALongSweepTheSequenceHoldsTheKeptDrawingOnly)
+{
+    const auto desenhar = [](PlotCanvas& t, bool varrimento) {
+        t.SetWorldWindow(-10, 10, 10, -10);
+        for (int i = 0; i < 6000; ++i) {
+            const double x = -10 + i / 300.0;
+            t.DrawPoint(x, 5 * std::sin(x), Palette::LightBlue);
+            if (!varrimento || i % 3)
+                continue;
+            t.SetPersistent(false);
+            t.SetLineStyle(i % 2 ? LineStyle::Dotted : LineStyle::Solid);
+            t.SetPenWidth(1 + i % 2);
+            t.DrawPoint(x, -5, Palette::LightRed);
+            t.SetDrawMode(DrawMode::NotMergePen);
+            t.DrawSegment(x, -8, x, 8, Palette::LightGreen);
+            t.SetDrawMode(DrawMode::Invert);
+            t.DrawSegment(x, -8, x, 8, Palette::LightGreen);
+            t.SetDrawMode(DrawMode::Copy);
+            t.SetPersistent(true);
+            t.SetLineStyle(LineStyle::Solid);
+            t.SetPenWidth(1);
+        }
+    };
+    const auto varrida = Tela(1);
+    desenhar(*varrida, true);
+    const std::size_t durante = varrida->RecordBytes();
+    varrida->Repaint();
+    const auto so = Tela(1);
+    desenhar(*so, false);
+    ASSERT_TRUE(varrida->ScreenImage() == so->ScreenImage());
+    EXPECT_TRUE(varrida->Redraw(1)->ScreenImage() == so->ScreenImage());
+    EXPECT_TRUE(varrida->Redraw(2)->ScreenImage() == so->Redraw(2)->ScreenImage());
+    EXPECT_LE(varrida->RecordBytes(), so->RecordBytes()) << "during the sweep: " << durante;
+}
+
 TEST(RedesenhoDaTela, ASequenceTooLongIsGivenUpUntilTheNextClear)
 {
     const auto t = Tela(1);
