@@ -211,8 +211,11 @@ void PlotCanvas::DropScreenOnlyOps()
     record.pointsOpen = false;
     if (std::none_of(record.ops.begin(), record.ops.end(), [](const Op& op) { return op.screenOnly; }))
         return;
-    // In place, the lists keeping their memory: what is kept only moves towards the front.
+    // In place, the lists keeping their memory: what is kept only moves towards the front. The
+    // kept points after the first taken out are gathered and put back after those before it.
     std::size_t opAt = 0, pointAt = 0, textAt = 0;
+    std::vector<QPointF> moved;
+    std::size_t movedTo = 0;
     // A text that went on from one taken out starts where it started.
     bool textTakenOut = false;
     for (const Op& op : record.ops) {
@@ -222,9 +225,13 @@ void PlotCanvas::DropScreenOnlyOps()
         }
         Op kept = op;
         if (op.kind == OpKind::Points) {
-            if (pointAt != op.first)
-                for (std::uint32_t i = 0; i < op.count; ++i)
-                    record.points[pointAt + i] = record.points[op.first + i];
+            if (pointAt != op.first) {
+                if (moved.empty())
+                    movedTo = pointAt;
+                record.points.ForEachSpan(op.first, op.count, [&](std::span<const QPointF> part) {
+                    moved.insert(moved.end(), part.begin(), part.end());
+                });
+            }
             kept.first = std::uint32_t(pointAt);
             pointAt += op.count;
             // Kept points that the steps taken out had split go on in the list before them.
@@ -245,7 +252,12 @@ void PlotCanvas::DropScreenOnlyOps()
         record.ops[opAt++] = kept;
     }
     record.ops.resize(opAt);
-    record.points.truncate(pointAt);
+    if (moved.empty()) {
+        record.points.truncate(pointAt);
+    } else {
+        record.points.truncate(movedTo);
+        record.points.append(moved);
+    }
     record.texts.resize(textAt);
     // A canvas left with nothing (a live canvas) gives its memory back.
     if (record.ops.empty()) {
@@ -381,10 +393,10 @@ void PlotCanvas::PointsAsPaths(QPainter& painter, const OpState& s, std::uint32_
             lines.lineTo(last);
         open = false;
     };
-    for (std::uint32_t i = first; i < end; ++i) {
-        const QPointF p = LayoutPoint(s, record.points[i].x(), record.points[i].y());
+    const auto visit = [&](const QPointF& world) {
+        const QPointF p = LayoutPoint(s, world.x(), world.y());
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-            continue;
+            return;
         if (open && QLineF(last, p).length() <= JoinBelow) {
             if (!joined) {
                 lines.moveTo(start);
@@ -395,13 +407,17 @@ void PlotCanvas::PointsAsPaths(QPainter& painter, const OpState& s, std::uint32_
                 kept = p;
             }
             last = p;
-            continue;
+            return;
         }
         close();
         open = true;
         joined = false;
         start = last = kept = p;
-    }
+    };
+    record.points.ForEachSpan(first, end - first, [&](std::span<const QPointF> part) {
+        for (const QPointF& world : part)
+            visit(world);
+    });
     close();
     if (!lines.isEmpty()) {
         painter.setPen(PenOf(colour, s.penWidth));

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 VARELTA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The list of points a canvas keeps, against a plain array doing the same: appended one by
-// one and in runs that fall short of, reach and cross the ends of blocks, shortened into a
-// block and to nothing, and read back whole and as the spans of a stretch.
+// The list of points a canvas keeps, against a plain array doing the same: abscissas that step
+// as a graph's samples do and others that do not, appended one by one and in runs that fall
+// short of, reach and cross the ends of blocks, shortened into a block and to nothing, and
+// read back whole and from points inside blocks, to the last bit.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "canvas/PointBlocks.h"
@@ -14,81 +19,129 @@ namespace {
 
 constexpr std::size_t B = PointBlocks::BlockSize;
 
+// The abscissas of a walk: each the one before plus the step, as a drawing loop adds it.
+std::vector<QPointF> Passeio(double inicio, double passo, std::size_t n)
+{
+    std::vector<QPointF> pontos;
+    double x = inicio;
+    for (std::size_t i = 0; i < n; ++i, x += passo)
+        pontos.emplace_back(x, std::sin(x) * 3);
+    return pontos;
+}
+
+bool MesmosBits(const QPointF& a, const QPointF& b)
+{
+    return std::bit_cast<std::uint64_t>(a.x()) == std::bit_cast<std::uint64_t>(b.x())
+        && std::bit_cast<std::uint64_t>(a.y()) == std::bit_cast<std::uint64_t>(b.y());
+}
+
+std::vector<QPointF> Ler(const PointBlocks& lista, std::size_t first, std::size_t n)
+{
+    std::vector<QPointF> lido;
+    lista.ForEachSpan(first, n, [&](std::span<const QPointF> parte) {
+        EXPECT_FALSE(parte.empty());
+        lido.insert(lido.end(), parte.begin(), parte.end());
+    });
+    return lido;
+}
+
+void Verificar(const PointBlocks& lista, const std::vector<QPointF>& modelo)
+{
+    ASSERT_EQ(lista.size(), modelo.size());
+    // Never more than a block of whole points beyond the last point, and the index.
+    EXPECT_LE(lista.Bytes(), (modelo.size() + B) * sizeof(QPointF) + 1024);
+    for (std::size_t first : {std::size_t(0), std::size_t(1), B - 1, B, B + 7, modelo.size() / 3}) {
+        if (first > modelo.size())
+            continue;
+        const std::vector<QPointF> lido = Ler(lista, first, modelo.size() - first);
+        ASSERT_EQ(lido.size(), modelo.size() - first) << first;
+        for (std::size_t i = 0; i < lido.size(); ++i)
+            ASSERT_TRUE(MesmosBits(lido[i], modelo[first + i])) << first << " + " << i;
+    }
+}
+
 struct Passo {
     enum Tipo { UmAUm, Bloco, Encurtar } tipo;
-    std::size_t n;
+    std::vector<QPointF> pontos; // appended
+    std::size_t n = 0; // kept by Encurtar
 };
 
 struct Caso {
     const char* nome;
     std::vector<Passo> passos;
+    // Blocks that keep only their ordinates at the end.
+    std::size_t soOrdenadas;
 };
 
-void Verificar(const PointBlocks& lista, const std::vector<QPointF>& modelo)
+Passo UmAUm(std::vector<QPointF> p) { return {Passo::UmAUm, std::move(p)}; }
+Passo Bloco(std::vector<QPointF> p) { return {Passo::Bloco, std::move(p)}; }
+Passo Encurtar(std::size_t n) { return {Passo::Encurtar, {}, n}; }
+
+std::vector<QPointF> Juntos(std::vector<QPointF> a, const std::vector<QPointF>& b)
 {
-    ASSERT_EQ(lista.size(), modelo.size());
-    for (std::size_t i = 0; i < modelo.size(); ++i)
-        ASSERT_EQ(lista[i], modelo[i]) << i;
-    // Never more than one block beyond the last point.
-    EXPECT_LT(lista.capacity(), modelo.size() + B + (modelo.empty() ? 1 : 0));
-    EXPECT_GE(lista.capacity(), modelo.size());
-    // Any stretch, read as spans, is the stretch.
-    for (std::size_t first : {std::size_t(0), B - 1, B, modelo.size() / 3}) {
-        if (first > modelo.size())
-            continue;
-        const std::size_t n = modelo.size() - first;
-        std::vector<QPointF> lido;
-        lista.ForEachSpan(first, n, [&](std::span<const QPointF> parte) {
-            EXPECT_FALSE(parte.empty());
-            lido.insert(lido.end(), parte.begin(), parte.end());
-        });
-        ASSERT_EQ(lido, std::vector<QPointF>(modelo.begin() + std::ptrdiff_t(first), modelo.end())) << first;
-    }
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 } // namespace
 
 TEST(PointBlocks, HoldsWhatAPlainArrayHolds)
 {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Caso casos[] = {
-        {"one by one across three blocks", {{Passo::UmAUm, 2 * B + 5}}},
-        {"a run that ends a block exactly, then one more", {{Passo::Bloco, B}, {Passo::UmAUm, 1}}},
-        {"runs that cross ends of blocks", {{Passo::Bloco, B - 3}, {Passo::Bloco, 7}, {Passo::Bloco, 3 * B}}},
-        {"shortened into a block, then grown",
-         {{Passo::Bloco, 3 * B + 9}, {Passo::Encurtar, B + 2}, {Passo::UmAUm, B}}},
-        {"shortened to an end of a block", {{Passo::Bloco, 2 * B + 1}, {Passo::Encurtar, B}, {Passo::Bloco, 4}}},
-        {"shortened to nothing, then grown", {{Passo::Bloco, B + 1}, {Passo::Encurtar, 0}, {Passo::UmAUm, 3}}},
-        {"an empty run", {{Passo::Bloco, 0}, {Passo::UmAUm, 2}, {Passo::Bloco, 0}}},
+        {"a walk one by one across three blocks", {UmAUm(Passeio(0, 0.0005, 2 * B + 5))}, 3},
+        {"a walk towards zero, whose first differences are off its step", {Bloco(Passeio(-12, 0.0005, 5 * B))}, 5},
+        {"a walk across zero", {Bloco(Passeio(-0.5, 0.0005, B))}, 1},
+        {"a walk in runs that cross ends of blocks",
+         {Bloco(Passeio(-8, 0.001, B - 3)), Bloco(Passeio(-8 + (B - 3) * 0.001, 0.001, 3 * B))},
+         3},
+        {"a gap in a walk turns its block into whole points",
+         {Bloco(Juntos(Passeio(-8, 0.001, 100), Passeio(-7, 0.001, B + 50)))},
+         1},
+        {"abscissas that do not step",
+         {Bloco(Passeio(0, 0.5, 10)), UmAUm({{3, 1}, {2, 1}, {2, 1}, {nan, 0}, {5, 5}})},
+         0},
+        {"minus zero is not zero", {UmAUm({{-1, 0}, {-0.0, 1}, {1, 2}, {0.0, 3}, {-0.0, 4}})}, 0},
+        {"a single point, then a block whole", {UmAUm({{7, 7}}), Bloco(Passeio(8, 1, B - 1))}, 1},
+        {"shortened into a walk's block, then off its step",
+         {Bloco(Passeio(-12, 0.0005, 3 * B + 9)), Encurtar(B + 2), UmAUm({{100, 1}, {101, 2}})},
+         1},
+        {"shortened to one point of a walk, then on with another step",
+         {Bloco(Passeio(0, 0.25, B + 10)), Encurtar(B + 1), Bloco(Passeio(1000, 2, 20))},
+         1},
+        {"shortened to an end of a block, then on",
+         {Bloco(Passeio(0, 1, 2 * B + 1)), Encurtar(B), Bloco(Passeio(5, 1, 4))},
+         2},
+        {"shortened to nothing, then grown", {Bloco(Passeio(0, 1, B + 1)), Encurtar(0), UmAUm(Passeio(3, 1, 3))}, 1},
+        {"an empty run", {Bloco({}), UmAUm(Passeio(0, 1, 2)), Bloco({})}, 1},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         PointBlocks lista;
         std::vector<QPointF> modelo;
-        double k = 0;
         for (const Passo& p : caso.passos) {
             if (p.tipo == Passo::Encurtar) {
                 lista.truncate(p.n);
                 modelo.resize(p.n);
-                continue;
-            }
-            std::vector<QPointF> novos;
-            for (std::size_t i = 0; i < p.n; ++i, ++k)
-                novos.emplace_back(k, -k / 3);
-            if (p.tipo == Passo::Bloco)
-                lista.append(novos);
-            else
-                for (const QPointF& q : novos)
+            } else if (p.tipo == Passo::Bloco) {
+                lista.append(p.pontos);
+            } else {
+                for (const QPointF& q : p.pontos)
                     lista.push_back(q);
-            modelo.insert(modelo.end(), novos.begin(), novos.end());
+            }
+            if (p.tipo != Passo::Encurtar)
+                modelo.insert(modelo.end(), p.pontos.begin(), p.pontos.end());
         }
         Verificar(lista, modelo);
-        // Moved, the list is whole in its new place and the old one is empty.
+        EXPECT_EQ(lista.StepBlocks(), caso.soOrdenadas);
+        // Moved, the list is whole in its new place and the old one is empty and usable.
         PointBlocks movida = std::move(lista);
         Verificar(movida, modelo);
         EXPECT_EQ(lista.size(), 0u);
         lista.push_back({1, 2});
-        EXPECT_EQ(lista[0], QPointF(1, 2));
+        EXPECT_EQ(Ler(lista, 0, 1), std::vector<QPointF>{QPointF(1, 2)});
         movida.clear();
-        EXPECT_EQ(movida.capacity(), 0u);
+        EXPECT_EQ(movida.size(), 0u);
+        EXPECT_EQ(movida.Bytes(), 0u);
     }
 }
