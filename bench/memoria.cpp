@@ -66,11 +66,13 @@ double Telas(std::size_t (PlotCanvas::*medida)() const)
 void Mostrar(const char* quando)
 {
     QApplication::processEvents();
-    // The resident memory is the program's own (RssAnon: heap, images, backing stores) and the
-    // pages of the files it maps (RssFile: the libraries' code, the fonts), shared with others.
-    std::printf("  %s %7.1f MB  (própria %5.1f, de ficheiros %5.1f; nas telas: imagens %5.1f, operações %5.2f MB)\n",
+    // The resident memory is the program's own (RssAnon: heap, images, backing stores), the
+    // pages of the files it maps (RssFile: the libraries' code, the fonts), shared with others,
+    // and the memory shared with the X server (RssShmem: there, the windows' backing stores).
+    std::printf("  %s %7.1f MB  (própria %5.1f, de ficheiros %5.1f, partilhada %5.1f; nas telas: imagens %5.1f, "
+                "operações %5.2f MB)\n",
                 Coluna(quando).constData(), Memoria("VmRSS"), Memoria("RssAnon"), Memoria("RssFile"),
-                Telas(&PlotCanvas::ImageBytes), Telas(&PlotCanvas::RecordBytes));
+                Memoria("RssShmem"), Telas(&PlotCanvas::ImageBytes), Telas(&PlotCanvas::RecordBytes));
     std::fflush(stdout);
 }
 

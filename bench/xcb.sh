@@ -7,20 +7,32 @@
 # the run; the figure per position is the client's time (the benchmark's counter) plus the
 # server's time over all positions run.
 #
+#
+# With --memoria it runs bench_memoria there instead, at scale 1 and 2: under X the windows'
+# backing stores are memory shared with the server, and more libraries are mapped.
+#
 #   bash bench/xcb.sh                    # this tree's build/bin/bench_licao
 #   bash bench/xcb.sh BENCH_LICAO...     # those programs, one after the other, in the same run
+#   bash bench/xcb.sh --memoria [BENCH_MEMORIA...]
 #   XCB_DISPLAY=:97 bash bench/xcb.sh    # another display number (the default is :96)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v Xvfb >/dev/null || { echo "Falta o Xvfb (apt-get install xvfb)." >&2; exit 1; }
 
+memoria=0
+if [ "${1:-}" = "--memoria" ]; then
+  memoria=1
+  shift
+fi
 programas=("$@")
-[ ${#programas[@]} -gt 0 ] || programas=(build/bin/bench_licao)
+if [ ${#programas[@]} -eq 0 ]; then
+  if [ "$memoria" = 1 ]; then programas=(build/bin/bench_memoria); else programas=(build/bin/bench_licao); fi
+fi
 ecra="${XCB_DISPLAY:-:96}"
 iteracoes=5
 posicoes=8002
 
-Xvfb "$ecra" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$ecra" -screen 0 2600x1800x24 -nolisten tcp >/dev/null 2>&1 &
 servidor=$!
 gestor=""
 terminar() {
@@ -37,6 +49,14 @@ if command -v openbox >/dev/null; then
   DISPLAY="$ecra" openbox >/dev/null 2>&1 &
   gestor=$!
   sleep 0.5
+fi
+
+if [ "$memoria" = 1 ]; then
+  for programa in "${programas[@]}"; do
+    echo "== $programa"
+    env -u QT_SCALE_FACTOR DISPLAY="$ecra" QT_QPA_PLATFORM=xcb "$programa" 2>/dev/null
+  done
+  exit 0
 fi
 
 # The server's CPU time so far, in clock ticks (fields 14 and 15 of its stat line).
