@@ -4,7 +4,7 @@
 # Installs what is missing, builds everything and runs every test:
 # first the whole program's tests, then the interpreter alone under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and the reading and layout of the pages' formulas (with Qt)
-# under the same sanitizers.
+# and the canvases' list of kept points under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -21,6 +21,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize-paginas -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARELTA_SANITIZE=ON >/dev/null
-cmake --build build/sanitize-paginas -j "$jobs" --target tests_formulas
+cmake --build build/sanitize-paginas -j "$jobs" --target tests_formulas tests_pontos
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build/sanitize-paginas/bin/tests_formulas
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  build/sanitize-paginas/bin/tests_pontos

@@ -145,3 +145,48 @@ TEST(PointBlocks, HoldsWhatAPlainArrayHolds)
         EXPECT_EQ(movida.Bytes(), 0u);
     }
 }
+
+// Walks of the steps the windows use and others, from any start, with gaps, shortened and
+// appended in pieces of any size, in an order drawn at random (the same each run): every
+// abscissa comes back to the last bit.
+TEST(PointBlocks, RandomWalksComeBackBitForBit)
+{
+    const double passos[] = {0.001, 0.0005, 0.01, 0.1, 1.0 / 3, 0.25, 1e-7, 3.7e5};
+    for (unsigned semente = 1; semente <= 40; ++semente) {
+        SCOPED_TRACE(semente);
+        std::uint64_t estado = semente * 0x9E3779B97F4A7C15ull;
+        const auto aleatorio = [&](std::uint64_t n) {
+            estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+            return (estado >> 33) % n;
+        };
+        PointBlocks lista;
+        std::vector<QPointF> modelo;
+        for (int volta = 0; volta < 12; ++volta) {
+            const double passo = passos[aleatorio(std::size(passos))] * (aleatorio(2) ? 1 : -1);
+            const double inicio = (double(aleatorio(2001)) - 1000) / 37;
+            std::vector<QPointF> novos = Passeio(inicio, passo, aleatorio(3 * B));
+            // A gap: samples left out, as a graph leaves those outside its band.
+            if (!novos.empty() && aleatorio(2)) {
+                const std::size_t de = aleatorio(novos.size());
+                const std::size_t ate = de + aleatorio(novos.size() - de + 1);
+                novos.erase(novos.begin() + std::ptrdiff_t(de), novos.begin() + std::ptrdiff_t(ate));
+            }
+            for (std::size_t i = 0; i < novos.size();) {
+                const std::size_t n = std::min(novos.size() - i, std::size_t(1 + aleatorio(2 * B)));
+                if (aleatorio(3) == 0)
+                    for (std::size_t k = i; k < i + n; ++k)
+                        lista.push_back(novos[k]);
+                else
+                    lista.append(std::span(novos).subspan(i, n));
+                i += n;
+            }
+            modelo.insert(modelo.end(), novos.begin(), novos.end());
+            if (aleatorio(4) == 0) {
+                const std::size_t n = aleatorio(modelo.size() + 1);
+                lista.truncate(n);
+                modelo.resize(n);
+            }
+        }
+        Verificar(lista, modelo);
+    }
+}
