@@ -575,16 +575,30 @@ TEST(PlotCanvas, PersistentDrawingGoesIntoTheKeptImageScreenOnlyDrawingVanishes)
     EXPECT_EQ(FromRgb32(c.KeptImage().pixel(50, 10)), Palette::Black);
 }
 
+namespace {
+
+// A white canvas of 100 x 100 inside, in the pixel scale, in a window not yet shown.
+struct NumaJanela {
+    QWidget janela;
+    PlotCanvas* canvas = new PlotCanvas(&janela);
+    NumaJanela()
+    {
+        janela.resize(120, 120);
+        canvas->resize(104, 104);
+        canvas->SetBackground(Palette::White);
+        canvas->SetPixelScale();
+    }
+};
+
+} // namespace
+
 // Its window minimised and restored, the canvas shows what it showed; hidden and shown again,
 // it starts from what it kept.
 TEST(PlotCanvas, ARestoredWindowShowsItsCanvasAsItWas)
 {
-    QWidget janela;
-    janela.resize(120, 120);
-    auto* c = new PlotCanvas(&janela);
-    c->resize(104, 104);
-    c->SetBackground(Palette::White);
-    c->SetPixelScale();
+    NumaJanela t;
+    QWidget& janela = t.janela;
+    PlotCanvas* c = t.canvas;
     janela.show();
     QCoreApplication::processEvents();
     c->SetPersistent(false);
@@ -612,12 +626,9 @@ TEST(PlotCanvas, AHiddenCanvasHoldsNoScreenOnlyPixels)
     };
     for (const Caso& caso : {Caso{"guardada", true}, Caso{"viva", false}}) {
         SCOPED_TRACE(caso.nome);
-        QWidget janela;
-        janela.resize(120, 120);
-        auto* c = new PlotCanvas(&janela);
-        c->resize(104, 104);
-        c->SetBackground(Palette::White);
-        c->SetPixelScale();
+        NumaJanela t;
+        QWidget& janela = t.janela;
+        PlotCanvas* c = t.canvas;
         c->SetPersistent(caso.guarda);
         janela.show();
         QCoreApplication::processEvents();
