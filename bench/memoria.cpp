@@ -11,14 +11,18 @@
 // Without arguments it runs itself twice, on a screen at scale 1 and at scale 2 (the
 // canvases draw four image pixels a layout pixel there), each run in a process of its own so
 // that each peak is its own. `--escala N` runs one scale in this process.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
+#include <QWindow>
 #include <QtGlobal>
 
 #include "canvas/PlotCanvas.h"
@@ -63,9 +67,28 @@ double Telas(std::size_t (PlotCanvas::*medida)() const)
     return double(bytes) / (1024.0 * 1024.0);
 }
 
+// Under an X server a window is shown, and its backing store made, only once the server has
+// mapped it: the events are pumped until every shown window is exposed (a second at most).
+void Expostas()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        QApplication::processEvents();
+        const QWidgetList janelas = QApplication::topLevelWidgets();
+        const bool todas = std::all_of(janelas.begin(), janelas.end(), [](QWidget* w) {
+            return !w->isVisible() || (w->windowHandle() && w->windowHandle()->isExposed());
+        });
+        if (todas || relogio.elapsed() > 1000)
+            break;
+        QThread::msleep(5);
+    }
+    QApplication::processEvents();
+}
+
 void Mostrar(const char* quando)
 {
-    QApplication::processEvents();
+    Expostas();
     // The resident memory is the program's own (RssAnon: heap, images, backing stores), the
     // pages of the files it maps (RssFile: the libraries' code, the fonts), shared with others,
     // and the memory shared with the X server (RssShmem: there, the windows' backing stores).
