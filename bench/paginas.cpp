@@ -10,7 +10,10 @@
 
 #include <QApplication>
 
+#include "shell/Form11.h"
+#include "shell/Form3.h"
 #include "shell/Form4.h"
+#include "shell/Form6.h"
 #include "shell/kit/Aplicacao.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/kit/Pagina.h"
@@ -131,6 +134,30 @@ void BM_VirarParaTrasEParaDiante(benchmark::State& state)
     v.Fechar();
 }
 BENCHMARK(BM_VirarParaTrasEParaDiante)->Unit(benchmark::kMillisecond);
+
+// Opening each reference window, up to its first page painted, nothing read before: the
+// window lays out each of its pages once for the links over them, and keeps the first.
+template <class Janela> void BM_AbrirJanela(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        EsquecerPaginas();
+        state.ResumeTiming();
+        Janela& v = Forms::Show<Janela>();
+        benchmark::DoNotOptimize(v.Client()->grab());
+        state.PauseTiming();
+        v.Fechar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["paginas"] = Forms::Get<Janela>().Desenho().paginas;
+    Forms::Get<Janela>().Fechar();
+}
+BENCHMARK(BM_AbrirJanela<Form3>)->Name("BM_AbrirJanela/Form3")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirJanela<Form4>)->Name("BM_AbrirJanela/Form4")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirJanela<Form6>)->Name("BM_AbrirJanela/Form6")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirJanela<Form11>)->Name("BM_AbrirJanela/Form11")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

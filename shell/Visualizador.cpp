@@ -38,10 +38,22 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
     const QString pasta = QString::fromLatin1(d.pasta);
     Image1.assign(d.paginas + 1, nullptr);
     for (int n = 1; n <= d.paginas; ++n) {
-        Image1[n] = new PaginaImagem(this, QRect(QPoint(60, 120), CaixaDaPaginaEmTwips(pasta, n)), pasta, n, d.paginas);
-        Image1[n]->hide();
-        for (LigacaoDaPagina* l : LigacoesSobre(Image1[n], *PaginaGuardada(pasta, n, Image1[n]->size())))
-            connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
+        PaginaImagem* pagina
+            = new PaginaImagem(this, QRect(QPoint(60, 120), CaixaDaPaginaEmTwips(pasta, n)), pasta, n, d.paginas);
+        Image1[n] = pagina;
+        pagina->hide();
+        // The links over a page are made when it is first shown: opening the window lays out
+        // the page it shows, not all of them. Tab goes from the page to its links, in order.
+        pagina->PrimeiraMostra([this, pagina] {
+            QWidget* antes = pagina;
+            for (LigacaoDaPagina* l :
+                 LigacoesSobre(pagina, *PaginaGuardada(pagina->Pasta(), pagina->Numero(), pagina->size()))) {
+                connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
+                l->show();
+                QWidget::setTabOrder(antes, l);
+                antes = l;
+            }
+        });
     }
     MenuDasPaginas(Image1);
 

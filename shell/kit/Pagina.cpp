@@ -4,6 +4,7 @@
 #include "shell/kit/Pagina.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,12 +25,20 @@ PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, 
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Página %1 de %2").arg(numero).arg(paginas));
-    texto = PaginaGuardada(pasta, numero, size())->TextoSimples();
+}
+
+const QString& PaginaImagem::Texto() const
+{
+    if (!textoLido) {
+        texto = (pagina ? pagina : PaginaGuardada(pasta, numero, size()))->TextoSimples();
+        textoLido = true;
+    }
+    return texto;
 }
 
 void PaginaImagem::SetCursor(int posicao)
 {
-    posicao = std::clamp(posicao, 0, int(texto.size()));
+    posicao = std::clamp(posicao, 0, int(Texto().size()));
     if (posicao == cursor)
         return;
     cursor = posicao;
@@ -78,6 +87,7 @@ void PaginaImagem::keyPressEvent(QKeyEvent* event)
 {
     const bool ctrl = event->modifiers() == Qt::ControlModifier;
     const bool nenhum = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const QString& texto = Texto();
     const int inicio = InicioDaLinha(texto, cursor);
     switch (event->key()) {
     case Qt::Key_Down:
@@ -134,6 +144,13 @@ void PaginaImagem::paintEvent(QPaintEvent* event)
         p.setPen(marca);
         p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+}
+
+void PaginaImagem::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    if (primeiraMostra)
+        std::exchange(primeiraMostra, nullptr)();
 }
 
 void PaginaImagem::hideEvent(QHideEvent* event)

@@ -4,6 +4,7 @@
 #pragma once
 // The pages of text that the reference windows and the lesson show as pictures: the widget that
 // shows one. Reading a page's source is FontesDasPaginas, laying it out ComposicaoDaPagina.
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -21,7 +22,8 @@
 // other key goes to the window (the page turns).
 // It holds its page laid out only while it is shown, and draws it straight from that layout:
 // a window of 23 pages keeps one page laid out, and closing it gives that back. For its life
-// it keeps only its text (the links over it are controls of their own).
+// it keeps only its text, read when first asked for (the links over it are controls of their
+// own, which its window makes when the page is first shown: PrimeiraMostra).
 class PaginaImagem : public QLabel {
     Q_OBJECT
 public:
@@ -31,12 +33,16 @@ public:
     int Numero() const { return numero; }
 
     // The text a screen reader reads, and the caret in it (0 to its length).
-    const QString& Texto() const { return texto; }
+    const QString& Texto() const;
     int Cursor() const { return cursor; }
     void SetCursor(int posicao);
+    // Done once, when the page is first shown, before it is painted (a page never shown lays
+    // nothing out).
+    void PrimeiraMostra(std::function<void()> feito) { primeiraMostra = std::move(feito); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -46,8 +52,10 @@ private:
     QString pasta;
     int numero = 0;
     std::shared_ptr<const Pagina> pagina; // while it is shown
-    QString texto;
+    mutable QString texto;
+    mutable bool textoLido = false;
     int cursor = 0;
+    std::function<void()> primeiraMostra;
 };
 
 // In a page's text (Texto): the start of the line a position lies on, and the end of that line

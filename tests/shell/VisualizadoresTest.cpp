@@ -5,6 +5,9 @@
 // and the menus that open them again. Nothing here depends on what the pages say.
 #include "support/WindowTest.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -379,6 +383,49 @@ TEST_P(Visualizadores, KeepsOnlyItsShownPageLaidOutAndGivesItBackWhenClosed)
     EsquecerPaginas();
     EXPECT_EQ(PaginasVivas(), paginas);
     EXPECT_EQ(FormulasVivas(), formulas);
+}
+
+// Opening a window lays out the page it shows and no other; each page gets its links when it
+// is first shown, and Tab goes from the page through its links, in the order of its text, and
+// then on to the arrows as from a page without links, whether the page is the first shown or
+// one turned to later.
+TEST_P(Visualizadores, OpensLayingOutItsShownPageOnlyAndGivesEachPageItsLinksInTabOrder)
+{
+    EsquecerPaginas();
+    const int paginas = PaginasVivas();
+    Visualizador& v = GetParam().mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    EXPECT_LE(PaginasVivas(), paginas + 1) << "the shown page only";
+    const int total = v.Desenho().paginas;
+    for (int n = 1; n <= total; ++n) {
+        if (!v.Image1[n]->isVisibleTo(&v)) {
+            EXPECT_TRUE(v.Image1[n]->findChildren<LigacaoDaPagina*>().isEmpty()) << n;
+        }
+    }
+    int comLigacoes = 0;
+    for (int n = 1; n <= total; ++n) {
+        SCOPED_TRACE(n);
+        v.IrParaPagina(n);
+        const QList<LigacaoDaPagina*> ligacoes = v.Image1[n]->findChildren<LigacaoDaPagina*>();
+        comLigacoes += !ligacoes.isEmpty();
+        // The order of the page's text: by the first area of each link.
+        QList<LigacaoDaPagina*> esperadas = ligacoes;
+        std::stable_sort(esperadas.begin(), esperadas.end(), [](const LigacaoDaPagina* a, const LigacaoDaPagina* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        v.Image1[n]->setFocus();
+        for (LigacaoDaPagina* l : esperadas) {
+            ASSERT_TRUE(l->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), l) << l->accessibleName().toStdString();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* depois = QApplication::focusWidget();
+        EXPECT_TRUE(depois == v.SetaE || depois == v.SetaD || depois == v.Command1) << "after the links, the arrows";
+    }
+    if (std::string(GetParam().nome) == "Form6") {
+        EXPECT_GT(comLigacoes, 0);
+    }
 }
 
 TEST_F(Visualizador1, SintaxeReachesPage4InThreeClicksAndComesBackFrom2)
