@@ -366,14 +366,16 @@ void PlotCanvas::resizeEvent(QResizeEvent* event)
 }
 
 // What was drawn on the screen only is wiped when the canvas is shown again: its operations
-// are let go now, and so are its pixels when the canvas is hidden for good (not with its
-// minimised window, whose restoring shows it as it was). A live canvas hidden between two
-// operations so holds no image, and a kept one its kept image only.
+// and its pixels are let go now. Not with its minimised window, whose restoring shows the
+// canvas as it was: then both stay, so that its picture is still what it shows. A live canvas
+// hidden between two operations so holds no image, and a kept one its kept image only.
 void PlotCanvas::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
+    if (event->spontaneous())
+        return;
     DropScreenOnlyOps();
-    if (event->spontaneous() || !screenOnly || !screenBits)
+    if (!screenOnly || !screenBits)
         return;
     ForgetPoint();
     if (keptBits) {

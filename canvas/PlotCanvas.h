@@ -261,7 +261,8 @@ public:
     // colour, draw mode, line style and font, in the order drawn, the screen-only ones among
     // them. Clear and SetBackground start it anew, and a Repaint that wipes the screen-only
     // drawing takes those operations out, as does hiding the canvas (the showing that follows
-    // wipes that drawing: a hidden live canvas keeps no operations). A primitive drawn in not-merge-pen and then again
+    // wipes that drawing: a hidden live canvas keeps no operations), though not its window
+    // minimised. A primitive drawn in not-merge-pen and then again
     // in invert, as an animation step draws and erases it, is one operation that ORs the pen into the pixels, and none
     // at all for a black pen. Consecutive points of one state and one colour share one operation with a list of points.
     // More than MaxRecorded points and operations are not kept: the sequence is given up until the next Clear or

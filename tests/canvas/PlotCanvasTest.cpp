@@ -592,15 +592,17 @@ struct NumaJanela {
 
 } // namespace
 
-// Its window minimised and restored, the canvas shows what it showed; hidden and shown again,
-// it starts from what it kept.
+// Its window minimised and restored, the canvas shows what it showed, and its picture drawn
+// anew from its operations shows the same; hidden and shown again, it starts from what it kept.
 TEST(PlotCanvas, ARestoredWindowShowsItsCanvasAsItWas)
 {
     NumaJanela t;
     QWidget& janela = t.janela;
     PlotCanvas* c = t.canvas;
+    c->SetRecording(true);
     janela.show();
     QCoreApplication::processEvents();
+    c->DrawSegment(10, 10, 90, 10);
     c->SetPersistent(false);
     c->DrawSegment(10, 20, 90, 20);
 
@@ -609,6 +611,9 @@ TEST(PlotCanvas, ARestoredWindowShowsItsCanvasAsItWas)
     janela.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_EQ(c->PixelAt(50, 20), Palette::Black);
+    // Its picture, drawn anew from its operations, is still what it shows.
+    ASSERT_TRUE(c->Redrawable());
+    EXPECT_TRUE(c->Redraw(1)->ScreenImage() == c->ScreenImage());
 
     janela.hide();
     janela.show();
