@@ -16,16 +16,11 @@
 #include <QSignalSpy>
 
 #include "LicaoFixture.h"
+#include "support/Acessivel.h"
 #include "support/CaseNames.h"
 #include "support/EsperasGravadas.h"
 
 namespace {
-
-void Premir(QWidget* controlo)
-{
-    QAccessible::queryAccessibleInterface(controlo)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
-}
 
 class RitmoDaLicao : public LicaoTeste { };
 

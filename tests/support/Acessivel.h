@@ -3,16 +3,26 @@
 
 #pragma once
 // What assistive tools are told and see, for the tests: the kit's accessibility events recorded
-// while a recorder lives (no assistive tool needs to listen), and a window's accessible tree.
+// while a recorder lives (no assistive tool needs to listen), a window's accessible tree, and a
+// control's default action done as an assistive tool does it.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 #include "shell/kit/Acessibilidade.h"
+
+// A control's default action, as a screen reader does it.
+inline void Premir(QWidget* controlo)
+{
+    QAccessible::queryAccessibleInterface(controlo)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
 
 class EventosAcessiveis {
 public:

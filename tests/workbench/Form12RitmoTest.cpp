@@ -16,19 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/Acessivel.h"
 #include "support/CaseNames.h"
 #include "support/EsperasGravadas.h"
 
 namespace {
 
 enum class Animacao { Esquerda, Direita, Varrimento };
-
-// The accessible default action of a control, as a screen reader asks for it.
-void Premir(QWidget* controlo)
-{
-    QAccessible::queryAccessibleInterface(controlo)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
-}
 
 void Iniciar(Form12& f, Animacao animacao)
 {
