@@ -136,7 +136,7 @@ void BM_VirarParaTrasEParaDiante(benchmark::State& state)
 BENCHMARK(BM_VirarParaTrasEParaDiante)->Unit(benchmark::kMillisecond);
 
 // Opening each reference window, up to its first page painted, nothing read before: the
-// window lays out each of its pages once for the links over them, and keeps the first.
+// window lays out the page it shows; the others wait until they are turned to.
 template <class Janela> void BM_AbrirJanela(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -7,7 +7,6 @@
 # the run; the figure per position is the client's time (the benchmark's counter) plus the
 # server's time over all positions run.
 #
-#
 # With --memoria it runs bench_memoria there instead, at scale 1 and 2: under X the windows'
 # backing stores are memory shared with the server, and more libraries are mapped.
 #

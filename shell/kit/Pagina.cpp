@@ -30,7 +30,7 @@ PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, 
 const QString& PaginaImagem::Texto() const
 {
     if (!textoLido) {
-        texto = (pagina ? pagina : PaginaGuardada(pasta, numero, size()))->TextoSimples();
+        texto = (pagina && pagina->Caixa() == size() ? pagina : PaginaGuardada(pasta, numero, size()))->TextoSimples();
         textoLido = true;
     }
     return texto;
@@ -87,30 +87,30 @@ void PaginaImagem::keyPressEvent(QKeyEvent* event)
 {
     const bool ctrl = event->modifiers() == Qt::ControlModifier;
     const bool nenhum = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    const QString& texto = Texto();
-    const int inicio = InicioDaLinha(texto, cursor);
+    const QString& t = Texto();
+    const int inicio = InicioDaLinha(t, cursor);
     switch (event->key()) {
     case Qt::Key_Down:
         if (!nenhum)
             break;
-        SetCursor(std::min(FimDaLinha(texto, cursor) + 1, int(texto.size())));
+        SetCursor(std::min(FimDaLinha(t, cursor) + 1, int(t.size())));
         return;
     case Qt::Key_Up:
         if (!nenhum)
             break;
-        SetCursor(inicio == 0 ? 0 : InicioDaLinha(texto, inicio - 1));
+        SetCursor(inicio == 0 ? 0 : InicioDaLinha(t, inicio - 1));
         return;
     case Qt::Key_Home: SetCursor(ctrl ? 0 : inicio); return;
-    case Qt::Key_End: SetCursor(ctrl ? int(texto.size()) : FimDaLinha(texto, cursor)); return;
+    case Qt::Key_End: SetCursor(ctrl ? int(t.size()) : FimDaLinha(t, cursor)); return;
     case Qt::Key_Right:
         if (!ctrl)
             break;
-        SetCursor(FimDaPalavra(texto, cursor));
+        SetCursor(FimDaPalavra(t, cursor));
         return;
     case Qt::Key_Left:
         if (!ctrl)
             break;
-        SetCursor(PalavraAnterior(texto, cursor));
+        SetCursor(PalavraAnterior(t, cursor));
         return;
     default: break;
     }
