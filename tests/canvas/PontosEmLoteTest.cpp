@@ -4,6 +4,8 @@
 // Points drawn in one call (DrawPoints) against the same points drawn one by one: the same
 // pixels in both images, the same sequence of operations (drawn anew at other ratios and as
 // an SVG), and the canvas left in the same state for what is drawn next.
+#include "TelaQueGrava.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,11 +27,7 @@ namespace {
 
 std::unique_ptr<PlotCanvas> Tela(double ratio)
 {
-    auto canvas = std::make_unique<PlotCanvas>();
-    canvas->resize(124, 104);
-    canvas->ForcePixelRatio(ratio);
-    canvas->SetRecording(true);
-    canvas->SetBackground(Palette::White);
+    auto canvas = TelaQueGrava(120, 100, ratio);
     canvas->SetWorldWindow(-10, 10, 10, -10);
     return canvas;
 }

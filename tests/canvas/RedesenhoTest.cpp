@@ -5,6 +5,8 @@
 // screen shows, at another ratio what a canvas of that ratio shows after the same drawing; an
 // animation's draw-and-erase pairs, screen-only drawing wiped by a repaint, and a sequence too
 // long to keep.
+#include "TelaQueGrava.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,15 +29,7 @@
 namespace {
 
 // A canvas of 160 x 120 layout pixels inside, white, at a ratio.
-std::unique_ptr<PlotCanvas> Tela(double ratio)
-{
-    auto canvas = std::make_unique<PlotCanvas>();
-    canvas->resize(164, 124);
-    canvas->ForcePixelRatio(ratio);
-    canvas->SetRecording(true);
-    canvas->SetBackground(Palette::White);
-    return canvas;
-}
+std::unique_ptr<PlotCanvas> Tela(double ratio) { return TelaQueGrava(160, 120, ratio); }
 
 struct Desenho {
     const char* text;
