@@ -19,14 +19,15 @@
 // While the two images hold the same picture they are one buffer: the screen image shares
 // the kept image's pixels, and persistent drawing combines each pixel once. The screen image
 // gets its own copy when something is drawn with persistent drawing off (Prepare copies it
-// before the first screen-only pixel, even for a drawing that falls outside), and shares the kept one again when it is
-// reset from it (Repaint) or when both are cleared alike. A canvas that never draws on the screen only so holds one
-// image, and a canvas that keeps nothing (persistent drawing off from the start) holds only
-// the screen image. Every write into the pixels goes through keptBits and screenBits, which
-// are equal while shared: a path that writes both must write the kept pixels only when they
-// differ from the screen's (keptBits != screenBits), or a not-merge-pen or invert would be
-// combined twice with one pixel. No other QImage ever holds the buffer (what is handed out is
-// a deep copy), so writing through the raw pointers never changes a picture taken earlier.
+// before the first screen-only pixel, even for a drawing that falls outside), and shares the
+// kept one again when it is reset from it (Repaint, a hiding) or when both are cleared alike.
+// A canvas that never draws on the screen only so holds one image, and a canvas that keeps
+// nothing (persistent drawing off from the start) holds only the screen image. Every write
+// into the pixels goes through keptBits and screenBits, which are equal while shared: a path
+// that writes both must write the kept pixels only when they differ from the screen's
+// (keptBits != screenBits), or a not-merge-pen or invert would be combined twice with one
+// pixel. No other QImage ever holds the buffer (what is handed out is a deep copy), so
+// writing through the raw pointers never changes a picture taken earlier.
 //
 // Two kinds of pixel. The layout pixel is the one the twips layout and the widget's size
 // are in; the image pixel is a pixel of the kept and screen images, which are made at the
@@ -262,11 +263,11 @@ public:
     // them. Clear and SetBackground start it anew, and a Repaint that wipes the screen-only
     // drawing takes those operations out, as does hiding the canvas (the showing that follows
     // wipes that drawing: a hidden live canvas keeps no operations), though not its window
-    // minimised. A primitive drawn in not-merge-pen and then again
-    // in invert, as an animation step draws and erases it, is one operation that ORs the pen into the pixels, and none
-    // at all for a black pen. Consecutive points of one state and one colour share one operation with a list of points.
-    // More than MaxRecorded points and operations are not kept: the sequence is given up until the next Clear or
-    // SetBackground.
+    // minimised. A primitive drawn in not-merge-pen and then again in invert, as an animation
+    // step draws and erases it, is one operation that ORs the pen into the pixels, and none at
+    // all for a black pen. Consecutive points of one state and one colour share one operation
+    // with a list of points. More than MaxRecorded points and operations are not kept: the
+    // sequence is given up until the next Clear or SetBackground.
     static constexpr std::size_t MaxRecorded = std::size_t(1) << 20;
     // Whether the canvas keeps the sequence: only when asked (a plot area whose picture can be
     // saved), so that the other canvases spend no memory on it. Asked after something was

@@ -158,7 +158,7 @@ namespace {
 // it: no branch a sample on whether it lies in the band.
 class Lote {
 public:
-    explicit Lote(PlotCanvas* tela = nullptr) : tela(tela) { }
+    Lote() = default;
     Lote(const Lote&) = delete;
     Lote& operator=(const Lote&) = delete;
     // The points gathered from now on are this picture's.
@@ -178,7 +178,7 @@ public:
     }
 
 private:
-    PlotCanvas* tela;
+    PlotCanvas* tela = nullptr;
     std::array<QPointF, 1024> pontos;
     std::size_t n = 0;
 };

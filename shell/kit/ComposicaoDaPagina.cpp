@@ -641,8 +641,8 @@ QString Chave(const QString& pasta, int numero, QSize caixa)
 // caller holds it), so a page turned past and a window closed give theirs back. The two laid
 // out last are also held here (about a third of a megabyte with their pictures and formulas;
 // four held a megabyte and earned little more): the page turned from is drawn again at once
-// when the reader turns back to it, a window opening lays each page out once for its text and
-// its links, and a tool or a test asking for the same page again does not lay it out anew.
+// when the reader turns back to it, and a tool or a test asking for the same page again does
+// not lay it out anew.
 struct PaginasGuardadas {
     QHash<QString, std::weak_ptr<const Pagina>> todas;
     std::array<std::shared_ptr<const Pagina>, 2> ultimas;
