@@ -45,14 +45,14 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
         // The links over a page are made when it is first shown: opening the window lays out
         // the page it shows, not all of them. Tab goes from the page to its links, in order.
         pagina->PrimeiraMostra([this, pagina] {
-            QWidget* antes = pagina;
+            QList<QWidget*> ordem{pagina};
             for (LigacaoDaPagina* l :
                  LigacoesSobre(pagina, *PaginaGuardada(pagina->Pasta(), pagina->Numero(), pagina->size()))) {
                 connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
                 l->show();
-                QWidget::setTabOrder(antes, l);
-                antes = l;
+                ordem << l;
             }
+            SetTabOrder(ordem);
         });
     }
     MenuDasPaginas(Image1);
