@@ -372,21 +372,8 @@ void PlotCanvas::resizeEvent(QResizeEvent* event)
 void PlotCanvas::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
-    if (event->spontaneous())
-        return;
-    DropScreenOnlyOps();
-    if (!screenOnly || !screenBits)
-        return;
-    ForgetPoint();
-    if (keptBits) {
-        ShareScreen();
-    } else {
-        screenImage = QImage();
-        screenBits = nullptr;
-        UpdateReady();
-    }
-    screenOnly = false;
-    ForgetRequests();
+    if (!event->spontaneous())
+        ResetScreen(true);
 }
 
 void PlotCanvas::showEvent(QShowEvent* event)
@@ -401,19 +388,32 @@ void PlotCanvas::showEvent(QShowEvent* event)
 
 void PlotCanvas::Repaint()
 {
-    ForgetPoint();
     EnsureImages();
-    if (screenOnly && screenBits)
+    ResetScreen(false);
+    update();
+}
+
+// The screen image made what the kept image is, its screen-only drawing and the operations of
+// that drawing gone: the kept image's buffer again, or the background where nothing is kept
+// (no image at all with `release`). A screen that holds only what was kept is left as it is,
+// yet shares the kept image again if it was given a copy that nothing drew on.
+void PlotCanvas::ResetScreen(bool release)
+{
+    ForgetPoint();
+    const bool wipe = screenOnly && screenBits;
+    if (wipe)
         DropScreenOnlyOps();
-    // A screen that holds only what was kept is left as it is, yet shares the kept image again
-    // if it was given a copy that nothing drew on.
-    if (keptBits && screenBits && (screenOnly || (imageSharing && screenBits != keptBits)))
+    if (keptBits && screenBits && (screenOnly || (imageSharing && screenBits != keptBits))) {
         ShareScreen();
-    else if (screenOnly && screenBits)
+    } else if (wipe && release) {
+        screenImage = QImage();
+        screenBits = nullptr;
+        UpdateReady();
+    } else if (wipe) {
         screenImage.fill(ToRgb32(background));
+    }
     screenOnly = false;
     ForgetRequests();
-    update();
 }
 
 // The painting is done in device pixels: the screen image is copied one pixel to one

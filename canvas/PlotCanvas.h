@@ -330,6 +330,7 @@ private:
     void UpdateReady() { imagesReady = screenBits && (persistent ? keptBits != nullptr : keptBits != screenBits); }
     void ShareScreen();
     void UnshareScreen();
+    void ResetScreen(bool release);
     QImage BlankImage(int iw, int ih) const;
     QImage AtCurrentSize(const QImage& image) const;
     void UpdateMapping();
