@@ -3,7 +3,8 @@
 
 // The drawing surface under the loads of the windows: the workbench's graph (96 000 single
 // pixels on the kept and the live canvas), one animation step (a secant drawn in
-// not-merge-pen and erased in invert), and a full redraw of the workbench's axes.
+// not-merge-pen and erased in invert), a full redraw of the workbench's axes, and a plot area
+// left alone keeping its images as runs and making them again.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -105,6 +106,25 @@ void BM_WideMarks(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WideMarks)->Unit(benchmark::kNanosecond);
+
+// A plot area left alone: its graph and a construction drawn on the screen only kept as runs
+// (Compact, what the canvas does after a while with nothing drawn), then made images again by
+// the next point (Expand), at the device pixel ratio of the argument.
+void BM_CompactarEExpandir(benchmark::State& state)
+{
+    Bancada b(double(state.range(0)));
+    for (double x = -12; x <= 12; x += 0.0005)
+        b.picture1.DrawPoint(x, x * (1 - std::cos(x)) / 2, Palette::LightBlue);
+    b.picture1.SetPersistent(false);
+    b.picture1.DrawSegment(-12, -10, 12, 10, Palette::LightRed);
+    for (auto _ : state) {
+        b.picture1.Compact();
+        b.picture1.DrawPoint(0, 0, Palette::LightRed);
+    }
+    b.picture1.Compact();
+    state.counters["MB_imagens"] = double(b.picture1.ImageBytes()) / 1e6;
+}
+BENCHMARK(BM_CompactarEExpandir)->ArgNames({"racio"})->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

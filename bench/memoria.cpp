@@ -8,6 +8,11 @@
 // memory at start, after each window and at the peak (the kernel's high-water mark), then
 // closes the reference windows and prints what is left.
 //
+// A class pauses between one window and the next, and a plot area left alone keeps its images
+// as runs (after 2 s). So each window is left alone a moment before the figure is read, with
+// that delay shortened to 50 ms to keep the run short; the peak still counts every image while
+// it is drawn.
+//
 // Without arguments it runs itself twice, on a screen at scale 1 and at scale 2 (the
 // canvases draw four image pixels a layout pixel there), each run in a process of its own so
 // that each peak is its own. `--escala N` runs one scale in this process.
@@ -86,15 +91,29 @@ void Expostas()
     QApplication::processEvents();
 }
 
+constexpr int Sossego = 50;
+
+// The windows left alone for four times the delay after which a plot area compacts its images.
+void Sossegar()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < 4 * Sossego) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
 void Mostrar(const char* quando)
 {
     Expostas();
+    Sossegar();
     // The resident memory is the program's own (RssAnon: heap, images, backing stores), the
     // pages of the files it maps (RssFile: the libraries' code, the fonts), shared with others,
     // and the memory shared with the X server (RssShmem: there, the windows' backing stores).
-    std::printf("  %s %7.1f MB  (própria %5.1f, de ficheiros %5.1f, partilhada %5.1f; nas telas: imagens %5.1f, "
-                "operações %5.2f MB)\n",
-                Coluna(quando).constData(), Memoria("VmRSS"), Memoria("RssAnon"), Memoria("RssFile"),
+    std::printf("  %s %7.1f MB, pico até aqui %6.1f  (própria %5.1f, de ficheiros %5.1f, partilhada %5.1f; nas "
+                "telas: imagens %5.1f, operações %5.2f MB)\n",
+                Coluna(quando).constData(), Memoria("VmRSS"), Memoria("VmHWM"), Memoria("RssAnon"), Memoria("RssFile"),
                 Memoria("RssShmem"), Telas(&PlotCanvas::ImageBytes), Telas(&PlotCanvas::RecordBytes));
     std::fflush(stdout);
 }
@@ -157,6 +176,7 @@ int UmaEscala(int argc, char** argv)
     QApplication app(argc, argv);
     PrepararAplicacao(app);
     DialogSeam::Record();
+    PlotCanvas::SetCompactionDelay(Sossego);
     std::printf("escala %s\n", qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR").constData());
     Mostrar("no início");
     Bancada();

@@ -39,3 +39,29 @@ QImage CanvasSnapshot::ToImage() const
     }
     return image;
 }
+
+QImage CanvasSnapshot::Part(const QRect& rect) const
+{
+    QImage image(rect.size(), QImage::Format_RGB32);
+    const int left = rect.left(), right = rect.right() + 1;
+    for (int row = rect.top(); row <= rect.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row - rect.top()));
+        ForEachRun(row, [&](int column, int length, QRgb colour) {
+            const int from = std::max(column, left), to = std::min(column + length, right);
+            if (from < to)
+                std::fill(line + (from - left), line + (to - left), colour);
+        });
+    }
+    return image;
+}
+
+QRgb CanvasSnapshot::Pixel(int column, int row) const
+{
+    int start = 0;
+    for (std::size_t i = rowStart[std::size_t(row)]; i < rowStart[std::size_t(row) + 1]; ++i) {
+        start += int(runs[i].length);
+        if (column < start)
+            return runs[i].colour;
+    }
+    return 0;
+}

@@ -6,11 +6,12 @@
 // DrawSnapshot): the lesson takes one before a sweep and draws it back after, so that the
 // sweep leaves no trace. It is kept as runs of one colour along each row: a plot area is
 // mostly background, so the copy of a 1266 x 1266 area takes some hundred kilobytes, where
-// the image takes 6.4 MB.
+// the image takes 6.4 MB. A canvas left alone keeps its own images so (PlotCanvas::Compact).
 #include <cstdint>
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 class CanvasSnapshot {
@@ -23,6 +24,13 @@ public:
     QSize Size() const { return size; }
     // The snapshot as an image again (Format_RGB32), pixel for pixel.
     QImage ToImage() const;
+    // The part of that image inside `rect` (which must lie within the snapshot), made from the
+    // rows it covers only.
+    QImage Part(const QRect& rect) const;
+    // The pixel at (column, row), inside the snapshot.
+    QRgb Pixel(int column, int row) const;
+    // The memory the runs hold, in bytes.
+    std::size_t Bytes() const { return rowStart.capacity() * sizeof(std::size_t) + runs.capacity() * sizeof(Run); }
 
     // Calls paint(column, length, colour) for each run of one colour on a row, left to right.
     template <class Paint> void ForEachRun(int row, Paint&& paint) const

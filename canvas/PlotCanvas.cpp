@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRegion>
+#include <QTimer>
+#include <QTimerEvent>
 
 #include "canvas/Fonts.h"
 #include "canvas/ScreenFollower.h"
@@ -39,6 +41,12 @@ constexpr int SmoothTextBelow = 10;
 // The ratios the images are made at: a screen reporting something outside (or nothing
 // sensible) gets the nearest of these.
 constexpr double MinRatio = 0.25, MaxRatio = 16;
+
+// How long a canvas is left alone before it compacts its images, and what is done then with the
+// memory let go (once for the canvases that compact together).
+int compactionDelay = 2000;
+void (*afterCompaction)() = nullptr;
+bool releasePending = false;
 
 inline int FloorToInt(double v)
 {
@@ -249,6 +257,7 @@ QPoint PlotCanvas::DevicePoint(const QPointF& device)
 // everywhere, and a canvas that never keeps anything (a live canvas) never has a kept image.
 void PlotCanvas::EnsureImages()
 {
+    Expand();
     const int w = InnerWidth(), h = InnerHeight();
     if (w == innerW && h == innerH && pixelRatio == imageRatio)
         return;
@@ -322,6 +331,8 @@ void PlotCanvas::Prepare()
     if (!persistent)
         UnshareScreen();
     UpdateReady();
+    ++activity;
+    WatchIdle();
 }
 
 // The screen image becomes the kept image's buffer (with sharing off, a copy of it); the kept
@@ -353,9 +364,93 @@ void PlotCanvas::UnshareScreen()
 
 void PlotCanvas::SetImageSharing(bool on)
 {
+    if (!on)
+        Expand();
     imageSharing = on;
     if (!on)
         UnshareScreen();
+}
+
+std::size_t PlotCanvas::ImageBytes() const
+{
+    if (compacted)
+        return compacted->kept.Bytes() + compacted->screen.Bytes();
+    return std::size_t(keptImage.sizeInBytes()) + (ScreenSharesKept() ? 0 : std::size_t(screenImage.sizeInBytes()));
+}
+
+int PlotCanvas::CompactionDelay() { return compactionDelay; }
+
+void PlotCanvas::SetCompactionDelay(int milliseconds) { compactionDelay = std::max(1, milliseconds); }
+
+void PlotCanvas::SetAfterCompaction(void (*release)()) { afterCompaction = release; }
+
+void PlotCanvas::Compact()
+{
+    if (compacted || !(keptBits || screenBits) || ImagesStale())
+        return;
+    auto runs = std::make_unique<CompactImages>();
+    if (keptBits)
+        runs->kept = CanvasSnapshot(keptImage);
+    runs->shared = ScreenSharesKept();
+    if (screenBits && !runs->shared)
+        runs->screen = CanvasSnapshot(screenImage);
+    if ((runs->kept.Bytes() + runs->screen.Bytes()) * 4 > ImageBytes())
+        return;
+    ForgetPoint();
+    keptImage = QImage();
+    screenImage = QImage();
+    keptBits = screenBits = nullptr;
+    compacted = std::move(runs);
+    UpdateReady();
+    idleTimer.stop();
+    if (afterCompaction && !releasePending) {
+        releasePending = true;
+        QTimer::singleShot(0, [] {
+            releasePending = false;
+            afterCompaction();
+        });
+    }
+}
+
+// The images made again from the runs, pixel for pixel, each buffer held alone as before.
+void PlotCanvas::Expand()
+{
+    if (!compacted)
+        return;
+    const std::unique_ptr<CompactImages> runs = std::move(compacted);
+    if (!runs->kept.IsNull()) {
+        keptImage = runs->kept.ToImage();
+        keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
+    }
+    if (runs->shared) {
+        ShareScreen();
+    } else if (!runs->screen.IsNull()) {
+        screenImage = runs->screen.ToImage();
+        screenBits = reinterpret_cast<QRgb*>(screenImage.bits());
+    }
+    UpdateReady();
+    ++activity;
+    WatchIdle();
+}
+
+void PlotCanvas::WatchIdle()
+{
+    if (!idleTimer.isActive() && (keptBits || screenBits))
+        idleTimer.start(compactionDelay, Qt::CoarseTimer, this);
+}
+
+void PlotCanvas::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != idleTimer.timerId()) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    if (activity != activitySeen) {
+        activitySeen = activity;
+        return;
+    }
+    idleTimer.stop();
+    Compact();
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* event)
@@ -388,7 +483,8 @@ void PlotCanvas::showEvent(QShowEvent* event)
 
 void PlotCanvas::Repaint()
 {
-    EnsureImages();
+    if (!compacted || ImagesStale())
+        EnsureImages();
     ResetScreen(false);
     update();
 }
@@ -400,6 +496,21 @@ void PlotCanvas::Repaint()
 void PlotCanvas::ResetScreen(bool release)
 {
     ForgetPoint();
+    if (compacted) {
+        // The same done to the runs: the screen becomes the kept image again, or nothing (all
+        // background, as the image filled with it would be).
+        if (screenOnly)
+            DropScreenOnlyOps();
+        if (!compacted->kept.IsNull()) {
+            compacted->shared = imageSharing;
+            compacted->screen = imageSharing ? CanvasSnapshot() : compacted->kept;
+        } else if (screenOnly) {
+            compacted.reset();
+        }
+        screenOnly = false;
+        ForgetRequests();
+        return;
+    }
     const bool wipe = screenOnly && screenBits;
     if (wipe)
         DropScreenOnlyOps();
@@ -421,7 +532,14 @@ void PlotCanvas::ResetScreen(bool release)
 void PlotCanvas::paintEvent(QPaintEvent* event)
 {
     FollowScreen();
-    EnsureImages();
+    // Compacted, the canvas paints from the runs, unless its images must be made anew anyway.
+    if (compacted && ImagesStale())
+        EnsureImages();
+    const CanvasSnapshot* runs = compacted ? &CompactScreen() : nullptr;
+    if (!compacted) {
+        EnsureImages();
+        ++activity;
+    }
     ForgetRequests();
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
@@ -435,12 +553,17 @@ void PlotCanvas::paintEvent(QPaintEvent* event)
     for (const QRect& parte : event->region()) {
         const QRect exposed = toDevice.mapRect(QRectF(parte)).toAlignedRect();
         const QRect target = exposed & inner;
-        // Nothing drawn yet: the background, without making the image.
-        if (!target.isEmpty() && screenImage.isNull())
-            painter.fillRect(target, ToQColor(background));
-        else if (!target.isEmpty())
-            painter.drawImage(target.topLeft(), screenImage, target.translated(-inner.topLeft()));
         edge = edge || !inner.contains(exposed);
+        if (target.isEmpty())
+            continue;
+        const QRect source = target.translated(-inner.topLeft());
+        // Nothing drawn yet: the background, without making the image.
+        if (runs && !runs->IsNull())
+            painter.drawImage(target.topLeft(), runs->Part(source));
+        else if (runs || screenImage.isNull())
+            painter.fillRect(target, ToQColor(background));
+        else
+            painter.drawImage(target.topLeft(), screenImage, source);
     }
     if (edge)
         DrawSunkenBorder(painter, frame, inner);
@@ -571,6 +694,16 @@ void PlotCanvas::Clear()
 void PlotCanvas::FillBoth()
 {
     ForgetPoint();
+    // Runs erased: a kept image made blank is filled below as ever, both images one buffer again;
+    // a screen image alone goes, all background as an image not made yet.
+    if (compacted) {
+        const bool kept = !compacted->kept.IsNull();
+        compacted.reset();
+        if (kept) {
+            keptImage = BlankImage(imageWidth, imageHeight);
+            keptBits = reinterpret_cast<QRgb*>(keptImage.bits());
+        }
+    }
     EnsureImages();
     if (keptBits) {
         // Both alike: one buffer again, filled once, its only holder while it is (no copy made).
@@ -1019,6 +1152,10 @@ void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transp
 
 CanvasSnapshot PlotCanvas::Snapshot() const
 {
+    if (compacted && !ImagesStale() && !CompactScreen().IsNull())
+        return CompactScreen();
+    if (compacted)
+        return CanvasSnapshot(ScreenImage());
     if (!screenImage.isNull() && screenImage.width() == ImageWidth() && screenImage.height() == ImageHeight())
         return CanvasSnapshot(screenImage);
     return CanvasSnapshot(ScreenImage());
@@ -1202,9 +1339,9 @@ QImage PlotCanvas::AtCurrentSize(const QImage& image) const
     return copy;
 }
 
-QImage PlotCanvas::ScreenImage() const { return AtCurrentSize(screenImage); }
+QImage PlotCanvas::ScreenImage() const { return AtCurrentSize(compacted ? CompactScreen().ToImage() : screenImage); }
 
-QImage PlotCanvas::KeptImage() const { return AtCurrentSize(keptImage); }
+QImage PlotCanvas::KeptImage() const { return AtCurrentSize(compacted ? compacted->kept.ToImage() : keptImage); }
 
 Colour PlotCanvas::PixelAt(double x, double y) const
 {
@@ -1212,6 +1349,12 @@ Colour PlotCanvas::PixelAt(double x, double y) const
     const QPoint p = PixelOf(x, y);
     if (p.x() < 0 || p.y() < 0 || p.x() >= ImageWidth() || p.y() >= ImageHeight())
         return Colour(-1);
+    if (compacted) {
+        const CanvasSnapshot& runs = CompactScreen();
+        if (p.x() >= runs.Size().width() || p.y() >= runs.Size().height())
+            return background;
+        return FromRgb32(runs.Pixel(p.x(), p.y()));
+    }
     if (p.x() >= screenImage.width() || p.y() >= screenImage.height())
         return background;
     return FromRgb32(screenImage.pixel(p));

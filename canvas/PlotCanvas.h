@@ -29,6 +29,12 @@
 // pixel. No other QImage ever holds the buffer (what is handed out is a deep copy), so
 // writing through the raw pointers never changes a picture taken earlier.
 //
+// A canvas left alone (nothing drawn on it nor painted for CompactionDelay()) keeps its images
+// as runs of one colour along each row, as a snapshot is kept (Compact): a plot area is mostly
+// background, so a few hundred kilobytes stand for megabytes of pixels. It paints from the runs,
+// hands out copies made from them, and is hidden, shown and cleared on them; the next drawing,
+// or a new size or ratio, makes the images again first, pixel for pixel as they were (Expand).
+//
 // Two kinds of pixel. The layout pixel is the one the twips layout and the widget's size
 // are in; the image pixel is a pixel of the kept and screen images, which are made at the
 // screen's device pixel ratio (PixelRatio(): 1, 1.25, 1.5, 2, 3...) so that the drawing stays
@@ -84,6 +90,7 @@
 #include <utility>
 #include <vector>
 
+#include <QBasicTimer>
 #include <QFont>
 #include <QFrame>
 #include <QImage>
@@ -178,12 +185,26 @@ public:
     // Resets the screen image from the kept image and repaints.
     void Repaint();
     // Whether the screen image is the kept image's buffer (see the top of this file).
-    bool ScreenSharesKept() const { return screenBits != nullptr && screenBits == keptBits; }
-    // The memory the images hold, in bytes: a shared buffer counts once.
-    std::size_t ImageBytes() const
+    bool ScreenSharesKept() const
     {
-        return std::size_t(keptImage.sizeInBytes()) + (ScreenSharesKept() ? 0 : std::size_t(screenImage.sizeInBytes()));
+        return compacted ? compacted->shared : screenBits != nullptr && screenBits == keptBits;
     }
+    // The memory the images hold, in bytes: a shared buffer counts once; compacted, their runs.
+    std::size_t ImageBytes() const;
+    // Keeps the images as runs of one colour until they are needed again (see the top of this
+    // file): what the canvas does by itself once left alone. Nothing changes when the runs would
+    // not take less than a quarter of the images, or there is no image, or the images are not at
+    // the canvas's size.
+    void Compact();
+    bool Compacted() const { return compacted != nullptr; }
+    // How long a canvas is left alone before it compacts its images (2 s; tests and benchmarks
+    // shorten it). It applies from the next drawing on.
+    static int CompactionDelay();
+    static void SetCompactionDelay(int milliseconds);
+    // What is done with the memory the images let go, after the canvases that compact together
+    // have: the allocator keeps freed blocks for the next drawing unless the program gives them
+    // back (the application does).
+    static void SetAfterCompaction(void (*release)());
     // Off, the screen image is always a copy of its own, as a canvas was before the images
     // were shared: tests draw the same on a canvas held apart to compare the pictures.
     void SetImageSharing(bool on);
@@ -302,6 +323,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 public:
     // The sunken border's width in layout pixels: the inner area starts this far into the widget.
@@ -351,6 +373,26 @@ private:
 
     QImage keptImage;
     QImage screenImage;
+    // The images as runs while the canvas is left alone: a null kept snapshot where there was no
+    // kept image; the screen the kept image's buffer (shared), else its own runs, null where there
+    // was no screen image. The images are null meanwhile, and their bits too.
+    struct CompactImages {
+        CanvasSnapshot kept;
+        CanvasSnapshot screen;
+        bool shared = false;
+    };
+    std::unique_ptr<CompactImages> compacted;
+    void Expand();
+    // The snapshot the screen image stands for while compacted.
+    const CanvasSnapshot& CompactScreen() const { return compacted->shared ? compacted->kept : compacted->screen; }
+    // The images are not at the widget's size or ratio (EnsureImages has work to do).
+    bool ImagesStale() const { return InnerWidth() != innerW || InnerHeight() != innerH || pixelRatio != imageRatio; }
+    // Left alone: every drawing that prepares the images, and every painting, counts as activity;
+    // the timer, running while there are images, compacts them at a tick that saw none since
+    // the last.
+    QBasicTimer idleTimer;
+    std::uint64_t activity = 0, activitySeen = 0;
+    void WatchIdle();
     // The ratio asked for, the one forced (0: none), and the layout size and ratio the
     // images were made for; imageWidth x imageHeight is their size in image pixels.
     double pixelRatio = 1;

@@ -41,7 +41,7 @@ void PlotCanvas::SetRecording(bool on)
     recording = on;
     ResetRecord(true);
     // What the images hold already was never recorded.
-    if (on && !(screenImage.isNull() && keptImage.isNull()))
+    if (on && (compacted || !(screenImage.isNull() && keptImage.isNull())))
         record.givenUp = true;
 }
 

@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "canvas/Fonts.h"
+#include "canvas/PlotCanvas.h"
 #include "shell/kit/Dialogs.h"
 
 #include <exception>
@@ -126,11 +127,12 @@ void PrepararAplicacao(QApplication& app)
 #if defined(__GLIBC__)
     // Memory freed while the program works (a graph drawn again, a window opened again) stays
     // with it for the next drawing instead of going back to the system block by block, which
-    // made every new picture fault its pages in anew; a window that closes gives its pages back
-    // at once (DevolverMemoriaLivre, from Window::Fechar).
+    // made every new picture fault its pages in anew; a window that closes, and the plot areas
+    // left alone once they compact their images, give their pages back (DevolverMemoriaLivre).
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
+    PlotCanvas::SetAfterCompaction(&DevolverMemoriaLivre);
     app.setApplicationName(QStringLiteral("VARELTA"));
     app.setDesktopFileName(QStringLiteral("pt.varelta.Varelta"));
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/common/varelta.svg")));
