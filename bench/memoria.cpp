@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's memory with every window open and drawn, as a class would leave it after a
-// lesson: the workbench with a graph, both one-sided derivatives at 2 and the sweep; the
-// relation window with every drawing, marking and colouring; the examples window; the four
-// reference windows paged to their ends; the lesson to its last page. It prints the resident
+// lesson: the main window it starts on; the workbench with a graph, both one-sided derivatives
+// at 2 and the sweep; the relation window with every drawing, marking and colouring; the
+// examples window; the four reference windows paged to their ends; the lesson to its last page. It prints the resident
 // memory at start, after each window and at the peak (the kernel's high-water mark), then
 // closes the reference windows and prints what is left.
 //
@@ -34,6 +34,7 @@
 #include "lesson/Form9.h"
 #include "relation/Form13.h"
 #include "shell/Form11.h"
+#include "shell/Form2.h"
 #include "shell/Form3.h"
 #include "shell/Form4.h"
 #include "shell/Form5.h"
@@ -179,6 +180,9 @@ int UmaEscala(int argc, char** argv)
     PlotCanvas::SetCompactionDelay(Sossego);
     std::printf("escala %s\n", qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR").constData());
     Mostrar("no início");
+    // The program starts on its main window, which stays open under all the others.
+    Forms::Show<Form2>();
+    Mostrar("janela principal");
     Bancada();
     Mostrar("bancada com gráfico, derivadas e varrimento");
     Relacao();
