@@ -345,8 +345,12 @@ TEST(ImagensPartilhadas, ACanvasThatKeepsNothingHasItsScreenImageAlone)
 // A canvas whose runs would save little, and one with nothing drawn, keep what they hold.
 TEST(ImagensCompactadas, ACanvasLeftAloneCompactsAndTheNextDrawingMakesItsImagesAgain)
 {
-    const int antes = PlotCanvas::CompactionDelay();
-    PlotCanvas::SetCompactionDelay(20);
+    // The delay shortened for this test only, whatever way it ends.
+    struct Atraso {
+        const int antes = PlotCanvas::CompactionDelay();
+        Atraso() { PlotCanvas::SetCompactionDelay(20); }
+        ~Atraso() { PlotCanvas::SetCompactionDelay(antes); }
+    } atraso;
     QWidget janela;
     janela.resize(700, 700);
     auto* c = new PlotCanvas(&janela);
@@ -382,6 +386,10 @@ TEST(ImagensCompactadas, ACanvasLeftAloneCompactsAndTheNextDrawingMakesItsImages
     while (!c->Compacted() && !prazo.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(c->Compacted());
+    // Time for the other two to have been left alone as long.
+    const QDeadlineTimer depois(150);
+    while (!depois.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_LT(c->ImageBytes() * 10, duasImagens);
     EXPECT_FALSE(ruido->Compacted());
     EXPECT_EQ(ruido->ImageBytes(), doRuido);
@@ -394,5 +402,4 @@ TEST(ImagensCompactadas, ACanvasLeftAloneCompactsAndTheNextDrawingMakesItsImages
     EXPECT_EQ(c->PixelAt(-9.5, 9.5), Palette::Black);
     EXPECT_EQ(c->PixelAt(5, 4), FromRgb32(ecra.pixel(c->PixelOf(5, 4))));
     EXPECT_TRUE(c->KeptImage() == guardada) << "the point was drawn on the screen only";
-    PlotCanvas::SetCompactionDelay(antes);
 }
