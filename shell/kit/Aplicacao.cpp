@@ -127,8 +127,9 @@ void PrepararAplicacao(QApplication& app)
 #if defined(__GLIBC__)
     // Memory freed while the program works (a graph drawn again, a window opened again) stays
     // with it for the next drawing instead of going back to the system block by block, which
-    // made every new picture fault its pages in anew; a window that closes, and the plot areas
-    // left alone once they compact their images, give their pages back (DevolverMemoriaLivre).
+    // made every new picture fault its pages in anew; a window that closes, a large picture
+    // hidden and the plot areas left alone once they compact their images give their pages
+    // back (DevolverMemoriaLivre).
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif

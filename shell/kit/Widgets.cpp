@@ -28,12 +28,16 @@
 #include "canvas/Fonts.h"
 #include "canvas/ScreenFollower.h"
 #include "shell/kit/Acessibilidade.h"
+#include "shell/kit/Aplicacao.h"
 #include "shell/kit/Twips.h"
 #include "shell/kit/Window.h"
 
 namespace {
 
 constexpr int PictureButtonTwips = 615;
+
+// A picture this large (in bytes of pixels) gives its memory back to the system when hidden.
+constexpr qint64 LargePicture = 1 << 20;
 
 bool IsActivationKey(const QKeyEvent* event)
 {
@@ -597,7 +601,13 @@ void Image::showEvent(QShowEvent* event)
 void Image::hideEvent(QHideEvent* event)
 {
     QLabel::hideEvent(event);
+    const qint64 bytes = pixmap().isNull() ? 0 : qint64(pixmap().width()) * pixmap().height() * 4;
     setPixmap(QPixmap());
+    // A large picture's pages go back to the system at once, before whatever is drawn next in
+    // its place (the lesson's first drawing after its introduction) makes the heap grow beside
+    // them.
+    if (bytes >= LargePicture)
+        DevolverMemoriaLivre();
 }
 
 // Shape --------------------------------------------------------------------------------
