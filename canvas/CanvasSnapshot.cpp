@@ -28,17 +28,7 @@ CanvasSnapshot::CanvasSnapshot(const QImage& image)
     runs.shrink_to_fit();
 }
 
-QImage CanvasSnapshot::ToImage() const
-{
-    if (IsNull())
-        return {};
-    QImage image(size, QImage::Format_RGB32);
-    for (int row = 0; row < size.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        ForEachRun(row, [line](int column, int length, QRgb colour) { std::fill_n(line + column, length, colour); });
-    }
-    return image;
-}
+QImage CanvasSnapshot::ToImage() const { return IsNull() ? QImage() : Part(QRect(QPoint(0, 0), size)); }
 
 QImage CanvasSnapshot::Part(const QRect& rect) const
 {

@@ -255,8 +255,11 @@ QPoint PlotCanvas::DevicePoint(const QPointF& device)
 // hidden gets no resize event until it is shown, yet may be drawn on before. An image is only
 // made when something is first drawn into it (Prepare): until then it holds the background
 // everywhere, and a canvas that never keeps anything (a live canvas) never has a kept image.
+// Compacted, its runs stand for the images while they are at the canvas's size and ratio.
 void PlotCanvas::EnsureImages()
 {
+    if (compacted && !ImagesStale())
+        return;
     Expand();
     const int w = InnerWidth(), h = InnerHeight();
     if (w == innerW && h == innerH && pixelRatio == imageRatio)
@@ -313,6 +316,7 @@ void PlotCanvas::Prepare()
 {
     // Whatever is drawn next may cover the last point.
     ForgetPoint();
+    Expand();
     EnsureImages();
     if (persistent && keptImage.isNull()) {
         keptImage = BlankImage(imageWidth, imageHeight);
@@ -483,8 +487,7 @@ void PlotCanvas::showEvent(QShowEvent* event)
 
 void PlotCanvas::Repaint()
 {
-    if (!compacted || ImagesStale())
-        EnsureImages();
+    EnsureImages();
     ResetScreen(false);
     update();
 }
@@ -532,14 +535,11 @@ void PlotCanvas::ResetScreen(bool release)
 void PlotCanvas::paintEvent(QPaintEvent* event)
 {
     FollowScreen();
-    // Compacted, the canvas paints from the runs, unless its images must be made anew anyway.
-    if (compacted && ImagesStale())
-        EnsureImages();
+    EnsureImages();
+    // Compacted, the canvas paints from the runs; a painting of its images is activity.
     const CanvasSnapshot* runs = compacted ? &CompactScreen() : nullptr;
-    if (!compacted) {
-        EnsureImages();
+    if (!compacted)
         ++activity;
-    }
     ForgetRequests();
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
@@ -935,24 +935,16 @@ void PlotCanvas::DrawPoints(std::span<const QPointF> points, Colour colour)
         RecordPoints(points, colour);
     const bool wasRecording = std::exchange(recording, false);
     const QRgb pen = ToRgb32(colour);
-    double left = 0, top = 0, kx = 0, ky = 0, cellX = 0, cellX1 = 0, cellY = 0, cellY1 = 0;
+    // What DrawPoint's test reads, as the last point drawn left it.
+    QPointF origin, scale, low, high;
     bool same = false;
     const auto draw = [&](const QPointF& p) {
         DrawPoint(p.x(), p.y(), colour);
-        left = worldLeft;
-        top = worldTop;
-        kx = pixelsPerX;
-        ky = pixelsPerY;
-        cellX = lastCellX;
-        cellX1 = lastCellX + 1;
-        cellY = lastCellY;
-        cellY1 = lastCellY + 1;
+        origin = {worldLeft, worldTop};
+        scale = {pixelsPerX, pixelsPerY};
+        low = {lastCellX, lastCellY};
+        high = low + QPointF(1, 1);
         same = pen == lastPen && persistent == lastPersistent && drawMode == DrawMode::Copy;
-    };
-    const auto inside = [&](const QPointF& p) {
-        const double fx = (p.x() - left) * kx + EdgeTolerance;
-        const double fy = (p.y() - top) * ky + EdgeTolerance;
-        return (fx >= cellX) & (fx < cellX1) & (fy >= cellY) & (fy < cellY1);
     };
     draw(points.front());
     // Blocks of samples wholly on the last pixel are passed over without a branch a sample.
@@ -960,13 +952,12 @@ void PlotCanvas::DrawPoints(std::span<const QPointF> points, Colour colour)
     static_assert(sizeof(QPointF) == 2 * sizeof(double));
     const std::size_t n = points.size();
     for (std::size_t i = 1; i < n;) {
-        if (same && n - i >= Block
-            && BlockOnCell(points.subspan(i, Block), {left, top}, {kx, ky}, {cellX, cellY}, {cellX1, cellY1})) {
+        if (same && n - i >= Block && BlockOnCell(points.subspan(i, Block), origin, scale, low, high)) {
             i += Block;
             continue;
         }
         for (const std::size_t end = std::min(n, i + Block); i < end; ++i)
-            if (!(same && inside(points[i])))
+            if (!(same && BlockOnCell(points.subspan(i, 1), origin, scale, low, high)))
                 draw(points[i]);
     }
     recording = wasRecording;
@@ -1150,13 +1141,13 @@ void PlotCanvas::DrawPicture(const QImage& picture, std::optional<Colour> transp
     DrawSnapshot(CanvasSnapshot(source), transparent);
 }
 
+// The runs or the screen image as they are, while at the canvas's size; else the copy of
+// ScreenImage at that size.
 CanvasSnapshot PlotCanvas::Snapshot() const
 {
-    if (compacted && !ImagesStale() && !CompactScreen().IsNull())
+    if (!ImagesStale() && compacted && !CompactScreen().IsNull())
         return CompactScreen();
-    if (compacted)
-        return CanvasSnapshot(ScreenImage());
-    if (!screenImage.isNull() && screenImage.width() == ImageWidth() && screenImage.height() == ImageHeight())
+    if (!ImagesStale() && !compacted && !screenImage.isNull())
         return CanvasSnapshot(screenImage);
     return CanvasSnapshot(ScreenImage());
 }

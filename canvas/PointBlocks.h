@@ -127,13 +127,8 @@ public:
             return;
         Block& b = blocks.back();
         b.n = std::uint32_t(n - (blocks.size() - 1) * BlockSize);
-        if (!b.points) {
-            // The last abscissa kept, by the same additions as ever.
-            double x = b.first;
-            for (std::uint32_t i = 1; i < b.n; ++i)
-                x = x + b.step;
-            b.last = x;
-        }
+        if (!b.points)
+            b.last = Abscissa(b, b.n - 1);
     }
     void clear()
     {
@@ -153,9 +148,7 @@ public:
                 each(std::span<const QPointF>(b.points.get() + inBlock, k));
             } else {
                 // The abscissa of point inBlock, then on from it.
-                double x = b.first;
-                for (std::size_t i = 1; i <= inBlock; ++i)
-                    x = x + b.step;
+                double x = Abscissa(b, inBlock);
                 for (std::size_t done = 0; done < k;) {
                     const std::size_t m = std::min(k - done, made.size());
                     for (std::size_t i = 0; i < m; ++i) {
@@ -239,6 +232,14 @@ private:
             return d;
         const double scale = std::pow(10.0, std::abs(digits));
         return digits >= 0 ? std::round(d * scale) / scale : std::round(d / scale) * scale;
+    }
+    // The abscissa of point i of a block that keeps its ordinates, by the same additions as ever.
+    static double Abscissa(const Block& b, std::size_t i)
+    {
+        double x = b.first;
+        for (std::size_t k = 1; k <= i; ++k)
+            x = x + b.step;
+        return x;
     }
     // Whether the step gives back every abscissa the block's own step gives.
     static bool GivesBack(const Block& b, double step)

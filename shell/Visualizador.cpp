@@ -46,8 +46,7 @@ Visualizador::Visualizador(const DesenhoDoVisualizador& d) : desenho(d)
         // the page it shows, not all of them. Tab goes from the page to its links, in order.
         pagina->PrimeiraMostra([this, pagina] {
             QList<QWidget*> ordem{pagina};
-            for (LigacaoDaPagina* l :
-                 LigacoesSobre(pagina, *PaginaGuardada(pagina->Pasta(), pagina->Numero(), pagina->size()))) {
+            for (LigacaoDaPagina* l : LigacoesSobre(pagina, *pagina->Composicao())) {
                 connect(l, &LigacaoDaPagina::Seguida, this, &Visualizador::IrParaPagina);
                 l->show();
                 ordem << l;

@@ -10,7 +10,8 @@
 void PrepararAplicacao(QApplication& app);
 
 // Gives the memory the program freed back to the system. PrepararAplicacao has the allocator
-// keep freed memory for the next drawing; a window calls this once it is closed and gone.
+// keep freed memory for the next drawing; a window calls this once it is closed and gone, a
+// large picture once hidden, and the plot areas once they have compacted their images.
 void DevolverMemoriaLivre();
 
 // The program's application object. An error that escapes an event handler would end the

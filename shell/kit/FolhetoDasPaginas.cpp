@@ -241,7 +241,7 @@ void GuardarFolheto(QWidget* janela, std::span<PaginaImagem* const> paginas)
     const QString caminho = resposta->path;
     std::vector<std::shared_ptr<const Pagina>> folhas;
     for (PaginaImagem* p : todas)
-        folhas.push_back(PaginaGuardada(p->Pasta(), p->Numero(), p->size()));
+        folhas.push_back(p->Composicao());
     // A quarter of a second for the 23 pages of formulas: the pointer shows the wait.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool escrito = EscreverFolheto(caminho, janela ? janela->windowTitle() : QString(), folhas);

@@ -27,10 +27,15 @@ PaginaImagem::PaginaImagem(QWidget* parent, QRect twips, const QString& pasta_, 
     setAccessibleName(QStringLiteral("Página %1 de %2").arg(numero).arg(paginas));
 }
 
+std::shared_ptr<const Pagina> PaginaImagem::Composicao() const
+{
+    return pagina && pagina->Caixa() == size() ? pagina : PaginaGuardada(pasta, numero, size());
+}
+
 const QString& PaginaImagem::Texto() const
 {
     if (!textoLido) {
-        texto = (pagina && pagina->Caixa() == size() ? pagina : PaginaGuardada(pasta, numero, size()))->TextoSimples();
+        texto = Composicao()->TextoSimples();
         textoLido = true;
     }
     return texto;
@@ -131,8 +136,7 @@ void PaginaImagem::focusOutEvent(QFocusEvent* event)
 
 void PaginaImagem::paintEvent(QPaintEvent* event)
 {
-    if (!pagina || pagina->Caixa() != size())
-        pagina = PaginaGuardada(pasta, numero, size());
+    pagina = Composicao();
     QPainter p(this);
     // Straight onto the window's own picture, only what the event asks for.
     const QRect area = event->rect();

@@ -32,6 +32,9 @@ public:
     QString Pasta() const { return pasta; }
     int Numero() const { return numero; }
 
+    // The page laid out at the widget's size: the one held while it is shown, else from the
+    // cache of layouts (laid out anew when it holds none).
+    std::shared_ptr<const Pagina> Composicao() const;
     // The text a screen reader reads, and the caret in it (0 to its length).
     const QString& Texto() const;
     int Cursor() const { return cursor; }
